@@ -1,0 +1,18 @@
+#include "app/registry.h"
+
+#include "start/master_menu.h"
+
+namespace tov2 {
+
+template <class P>
+static ProgramFactory make() {
+  return [](Machine& m) { return std::make_unique<P>(m); };
+}
+
+Registry systemRegistry() {
+  Registry r;
+  r.add("START", make<start::MasterMenu>());
+  return r;
+}
+
+}  // namespace tov2

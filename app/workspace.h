@@ -1,0 +1,19 @@
+// The workspace: the disks of the system (folders under disks/), the drive
+// state and the user's settings. Made from the project's seed data on first use.
+#pragma once
+
+#include <filesystem>
+
+namespace tov2 {
+
+// TOV2_WORKSPACE when set, else ./workspace.
+std::filesystem::path defaultWorkspace();
+
+// Creates the workspace when it has no disks folder yet: every folder of the
+// seed's disks/ becomes a disk, plus an empty BLANK and USER disk; DISK1 goes
+// into drive A:, DISK2 into B:, and a settings file with the defaults is
+// written. An existing workspace is left as it is. Throws
+// std::runtime_error with a message for the user when it cannot be made.
+void ensureWorkspace(const std::filesystem::path& dir);
+
+}  // namespace tov2

@@ -1,0 +1,21 @@
+#include "common/disk_error.h"
+
+namespace tov2 {
+
+const char* describe(DiskErrorKind kind) {
+  switch (kind) {
+    case DiskErrorKind::kDiskNotReady: return "disk not ready";
+    case DiskErrorKind::kFileNotFound: return "file not found";
+    case DiskErrorKind::kFileAlreadyExists: return "file already exists";
+    case DiskErrorKind::kDiskFull: return "disk full";
+    case DiskErrorKind::kWriteProtected: return "disk write protected";
+    case DiskErrorKind::kBadFileName: return "bad file name";
+    case DiskErrorKind::kDeviceError: return "device error";
+  }
+  return "disk error";
+}
+
+DiskError::DiskError(DiskErrorKind kind, const std::string& file)
+    : std::runtime_error(file + ": " + describe(kind)), kind_(kind), file_(file) {}
+
+}  // namespace tov2

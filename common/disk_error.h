@@ -1,0 +1,32 @@
+// Failures of the drives and disks, with the kinds the programs tell apart.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tov2 {
+
+enum class DiskErrorKind {
+  kDiskNotReady,       // no disk in the drive, or no such drive
+  kFileNotFound,
+  kFileAlreadyExists,
+  kDiskFull,
+  kWriteProtected,     // the disk's write-protect tab is set
+  kBadFileName,        // not a name a DOS disk can hold
+  kDeviceError,        // the host refused the operation for another reason
+};
+
+const char* describe(DiskErrorKind kind);
+
+class DiskError : public std::runtime_error {
+ public:
+  DiskError(DiskErrorKind kind, const std::string& file);
+  DiskErrorKind kind() const { return kind_; }
+  const std::string& file() const { return file_; }
+
+ private:
+  DiskErrorKind kind_;
+  std::string file_;
+};
+
+}  // namespace tov2

@@ -1,0 +1,343 @@
+#include "common/drives.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace tov2 {
+namespace {
+
+bool isNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '$';
+}
+
+// A DOS file name as the programs write it: 1-8 name characters, optionally a
+// dot and 1-3 more. Anything else (paths, "..", blanks) is refused.
+bool isDosName(const std::string& name) {
+  auto dot = name.find('.');
+  std::string base = name.substr(0, dot);
+  std::string ext = dot == std::string::npos ? "" : name.substr(dot + 1);
+  if (base.empty() || base.size() > 8) return false;
+  if (dot != std::string::npos && (ext.empty() || ext.size() > 3)) return false;
+  for (char c : base + ext) {
+    if (!isNameChar(c)) return false;
+  }
+  return true;
+}
+
+bool isDiskName(const std::string& name) {
+  if (name.empty() || name.size() > 16) return false;
+  for (char c : name) {
+    if (!isNameChar(c)) return false;
+  }
+  return true;
+}
+
+std::string upper(std::string s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  }
+  return s;
+}
+
+DiskErrorKind kindOf(int err) {
+  switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return DiskErrorKind::kDiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return DiskErrorKind::kWriteProtected;
+    case ENOENT: return DiskErrorKind::kFileNotFound;
+    default: return DiskErrorKind::kDeviceError;
+  }
+}
+
+// Writes all bytes to an open descriptor; returns 0 or the errno.
+int writeAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+int writeAllAt(int fd, const char* data, size_t size, off_t at) {
+  while (size > 0) {
+    ssize_t n = ::pwrite(fd, data, size, at);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    data += n;
+    at += n;
+    size -= static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+std::uintmax_t sizeOf(const fs::path& p) {
+  std::error_code ec;
+  auto s = fs::file_size(p, ec);
+  return ec ? 0 : s;
+}
+
+}  // namespace
+
+bool isPlainDosName(const std::string& name) {
+  if (name.empty() || name.size() > 8) return false;
+  for (char c : name) {
+    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!ok) return false;
+  }
+  return true;
+}
+
+Drives::Drives(fs::path workspace) : workspace_(std::move(workspace)) {
+  std::ifstream in(workspace_ / "drives");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string what, disk;
+    words >> what >> disk;
+    if (what.size() == 2 && what[1] == ':' && isDiskName(disk)) {
+      inDrive_[static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])))] = disk;
+    } else if (what == "size" && isDiskName(disk)) {
+      std::uintmax_t bytes = 0;
+      if (words >> bytes) capacity_[disk] = bytes;
+    } else if (what == "protect" && isDiskName(disk)) {
+      protected_[disk] = true;
+    }
+  }
+}
+
+void Drives::saveState() const {
+  std::ostringstream out;
+  for (auto& [drive, disk] : inDrive_) out << drive << ": " << disk << "\n";
+  for (auto& [disk, bytes] : capacity_) {
+    if (bytes > 0) out << "size " << disk << " " << bytes << "\n";
+  }
+  for (auto& [disk, on] : protected_) {
+    if (on) out << "protect " << disk << "\n";
+  }
+  fs::path tmp = workspace_ / "drives.tmp";
+  {
+    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+    f << out.str();
+    if (!f) throw DiskError(DiskErrorKind::kDeviceError, "drive state");
+  }
+  std::error_code ec;
+  fs::rename(tmp, workspace_ / "drives", ec);
+  if (ec) throw DiskError(DiskErrorKind::kDeviceError, "drive state");
+}
+
+std::vector<std::string> Drives::disks() const {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (auto& entry : fs::directory_iterator(workspace_ / "disks", ec)) {
+    std::string name = entry.path().filename().string();
+    if (entry.is_directory() && isDiskName(name)) out.push_back(name);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::optional<std::string> Drives::diskIn(char drive) const {
+  auto it = inDrive_.find(static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
+  if (it == inDrive_.end()) return std::nullopt;
+  return it->second;
+}
+
+void Drives::insert(char drive, const std::string& disk) {
+  drive = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
+  if ((drive != 'A' && drive != 'B') || !isDiskName(disk) ||
+      !fs::is_directory(workspace_ / "disks" / disk)) {
+    throw DiskError(DiskErrorKind::kDiskNotReady, std::string(1, drive) + ":" + disk);
+  }
+  for (auto it = inDrive_.begin(); it != inDrive_.end();) {
+    it = it->second == disk ? inDrive_.erase(it) : std::next(it);
+  }
+  inDrive_[drive] = disk;
+  saveState();
+}
+
+void Drives::eject(char drive) {
+  inDrive_.erase(static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
+  saveState();
+}
+
+std::string Drives::newBlankDisk() {
+  std::string name = "BLANK";
+  for (int n = 2; fs::exists(workspace_ / "disks" / name); ++n) name = "BLANK" + std::to_string(n);
+  std::error_code ec;
+  fs::create_directories(workspace_ / "disks" / name, ec);
+  if (ec) throw DiskError(DiskErrorKind::kDeviceError, name);
+  return name;
+}
+
+void Drives::setCapacity(const std::string& disk, std::uintmax_t bytes) {
+  capacity_[disk] = bytes;
+  saveState();
+}
+
+void Drives::setWriteProtected(const std::string& disk, bool on) {
+  protected_[disk] = on;
+  saveState();
+}
+
+Drives::Located Drives::locate(const std::string& file) const {
+  char drive = kProgramDrive;
+  std::string name = file;
+  if (file.size() >= 2 && file[1] == ':') {
+    drive = static_cast<char>(std::toupper(static_cast<unsigned char>(file[0])));
+    name = file.substr(2);
+  }
+  name = upper(name);
+  if (!isDosName(name)) throw DiskError(DiskErrorKind::kBadFileName, file);
+  auto disk = diskIn(drive);
+  if (!disk || !fs::is_directory(workspace_ / "disks" / *disk)) {
+    throw DiskError(DiskErrorKind::kDiskNotReady, file);
+  }
+  return {*disk, workspace_ / "disks" / *disk / name};
+}
+
+std::uintmax_t Drives::used(const std::string& disk) const {
+  std::uintmax_t total = 0;
+  std::error_code ec;
+  for (auto& entry : fs::directory_iterator(workspace_ / "disks" / disk, ec)) {
+    if (entry.is_regular_file()) total += sizeOf(entry.path());
+  }
+  return total;
+}
+
+void Drives::checkWritable(const Located& at, const std::string& file, std::uintmax_t oldSize,
+                           std::uintmax_t newSize) const {
+  auto p = protected_.find(at.disk);
+  if (p != protected_.end() && p->second) throw DiskError(DiskErrorKind::kWriteProtected, file);
+  auto c = capacity_.find(at.disk);
+  if (c != capacity_.end() && c->second > 0 && newSize > oldSize &&
+      used(at.disk) - oldSize + newSize > c->second) {
+    throw DiskError(DiskErrorKind::kDiskFull, file);
+  }
+}
+
+bool Drives::exists(const std::string& file) const {
+  return fs::is_regular_file(locate(file).path);
+}
+
+std::string Drives::read(const std::string& file) const {
+  Located at = locate(file);
+  std::ifstream in(at.path, std::ios::binary);
+  if (!in || !fs::is_regular_file(at.path)) throw DiskError(DiskErrorKind::kFileNotFound, file);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw DiskError(DiskErrorKind::kDeviceError, file);
+  return bytes.str();
+}
+
+void Drives::rewrite(const std::string& file, const std::string& bytes) {
+  Located at = locate(file);
+  checkWritable(at, file, sizeOf(at.path), bytes.size());
+  fs::path tmp = at.path;
+  tmp += "~";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw DiskError(kindOf(errno), file);
+  int err = writeAll(fd, bytes.data(), bytes.size());
+  if (!err && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && !err) err = errno;
+  if (!err && std::rename(tmp.c_str(), at.path.c_str()) != 0) err = errno;
+  if (err) {
+    ::unlink(tmp.c_str());
+    throw DiskError(kindOf(err) == DiskErrorKind::kFileNotFound ? DiskErrorKind::kDeviceError
+                                                                : kindOf(err),
+                    file);
+  }
+}
+
+void Drives::append(const std::string& file, const std::string& bytes) {
+  Located at = locate(file);
+  std::uintmax_t old = sizeOf(at.path);
+  checkWritable(at, file, old, old + bytes.size());
+  int fd = ::open(at.path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) throw DiskError(kindOf(errno), file);
+  int err = writeAll(fd, bytes.data(), bytes.size());
+  if (::close(fd) != 0 && !err) err = errno;
+  if (err) {
+    if (::truncate(at.path.c_str(), static_cast<off_t>(old)) != 0) { /* best effort */ }
+    throw DiskError(kindOf(err), file);
+  }
+}
+
+std::string Drives::readRecord(const std::string& file, int length, long n) const {
+  Located at = locate(file);
+  if (length <= 0 || n < 1) throw DiskError(DiskErrorKind::kDeviceError, file);
+  int fd = ::open(at.path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw DiskError(kindOf(errno), file);
+  std::string record(static_cast<size_t>(length), ' ');
+  off_t at_ = static_cast<off_t>(n - 1) * length;
+  size_t got = 0;
+  while (got < record.size()) {
+    ssize_t r = ::pread(fd, record.data() + got, record.size() - got, at_ + static_cast<off_t>(got));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    got += static_cast<size_t>(r);
+  }
+  ::close(fd);
+  return record;
+}
+
+void Drives::writeRecord(const std::string& file, int length, long n, const std::string& bytes) {
+  Located at = locate(file);
+  if (length <= 0 || n < 1) throw DiskError(DiskErrorKind::kDeviceError, file);
+  std::uintmax_t old = sizeOf(at.path);
+  std::uintmax_t end = static_cast<std::uintmax_t>(n) * static_cast<std::uintmax_t>(length);
+  checkWritable(at, file, old, std::max(old, end));
+  std::string record = bytes.substr(0, static_cast<size_t>(length));
+  record.resize(static_cast<size_t>(length), ' ');
+  off_t start = static_cast<off_t>(n - 1) * length;
+  int fd = ::open(at.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) throw DiskError(kindOf(errno), file);
+  int err = 0;
+  if (static_cast<std::uintmax_t>(start) > old) {
+    std::string gap(static_cast<size_t>(start) - old, ' ');
+    err = writeAllAt(fd, gap.data(), gap.size(), static_cast<off_t>(old));
+  }
+  if (!err) err = writeAllAt(fd, record.data(), record.size(), start);
+  if (::close(fd) != 0 && !err) err = errno;
+  if (err) {
+    if (end > old && ::truncate(at.path.c_str(), static_cast<off_t>(old)) != 0) { /* best effort */ }
+    throw DiskError(kindOf(err), file);
+  }
+}
+
+void Drives::remove(const std::string& file) {
+  Located at = locate(file);
+  if (!fs::is_regular_file(at.path)) throw DiskError(DiskErrorKind::kFileNotFound, file);
+  checkWritable(at, file, 0, 0);
+  if (::unlink(at.path.c_str()) != 0) throw DiskError(kindOf(errno), file);
+}
+
+void Drives::rename(const std::string& from, const std::string& to) {
+  Located a = locate(from);
+  Located b = locate(to);
+  if (!fs::is_regular_file(a.path)) throw DiskError(DiskErrorKind::kFileNotFound, from);
+  if (fs::exists(b.path)) throw DiskError(DiskErrorKind::kFileAlreadyExists, to);
+  if (a.disk != b.disk) throw DiskError(DiskErrorKind::kDeviceError, to);
+  checkWritable(a, from, 0, 0);
+  if (std::rename(a.path.c_str(), b.path.c_str()) != 0) throw DiskError(kindOf(errno), from);
+}
+
+}  // namespace tov2

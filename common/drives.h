@@ -1,0 +1,83 @@
+// The two floppy drives and the disks of the workspace. A disk is a folder
+// under <workspace>/disks; a drive holds one disk or none. Programs name files
+// as DOS does: an optional drive prefix ("A:", "B:") and an upper-case name;
+// no prefix means the current drive, A:, the program drive.
+//
+// Every operation opens the file, does one thing and closes it again. Failures
+// are thrown as DiskError with the kind the programs tell apart. Which disk is
+// in which drive, disk sizes and write-protect tabs live in <workspace>/drives
+// and survive between runs.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/disk_error.h"
+
+namespace tov2 {
+
+// True for a name a user may type for a file of their own: 1 to 8 letters and
+// digits, nothing else (no drive, path, dot or extension).
+bool isPlainDosName(const std::string& name);
+
+class Drives {
+ public:
+  static constexpr char kProgramDrive = 'A';
+
+  // Reads the drive state of the workspace (creating none of it).
+  explicit Drives(std::filesystem::path workspace);
+
+  // --- the drive bay: what the user does with the disks ---
+  std::vector<std::string> disks() const;  // every disk of the workspace, sorted
+  std::optional<std::string> diskIn(char drive) const;
+  // Puts a disk into a drive (taking it out of the other drive first).
+  void insert(char drive, const std::string& disk);
+  void eject(char drive);
+  // Makes a new, empty (blank formatted) disk and returns its name.
+  std::string newBlankDisk();
+  // Size of a disk in bytes; 0 means unlimited. Writes beyond it fail with
+  // disk full and leave the disk unchanged.
+  void setCapacity(const std::string& disk, std::uintmax_t bytes);
+  void setWriteProtected(const std::string& disk, bool on);
+
+  // --- files, for the programs ---
+  bool exists(const std::string& file) const;
+  // Whole contents of a file. Throws kFileNotFound when it is absent.
+  std::string read(const std::string& file) const;
+  // Creates or replaces a whole file. Written under a temporary name and
+  // renamed over the old file, so a failure leaves the old file as it was.
+  void rewrite(const std::string& file, const std::string& bytes);
+  // Appends to a file, creating it when absent.
+  void append(const std::string& file, const std::string& bytes);
+  // Record n (from 1) of a random file of fixed-length records; a record
+  // never written reads as blanks. Throws kFileNotFound when the file is absent.
+  std::string readRecord(const std::string& file, int length, long n) const;
+  // Writes record n, creating the file when absent; bytes are cut or padded
+  // with blanks to the record length, and a gap before it is filled with blanks.
+  void writeRecord(const std::string& file, int length, long n, const std::string& bytes);
+  void remove(const std::string& file);
+  // Throws kFileAlreadyExists when the new name is taken.
+  void rename(const std::string& from, const std::string& to);
+
+ private:
+  struct Located {
+    std::string disk;
+    std::filesystem::path path;
+  };
+  Located locate(const std::string& file) const;
+  void checkWritable(const Located& at, const std::string& file, std::uintmax_t oldSize,
+                     std::uintmax_t newSize) const;
+  std::uintmax_t used(const std::string& disk) const;
+  void saveState() const;
+
+  std::filesystem::path workspace_;
+  std::map<char, std::string> inDrive_;
+  std::map<std::string, std::uintmax_t> capacity_;
+  std::map<std::string, bool> protected_;
+};
+
+}  // namespace tov2

@@ -1,0 +1,40 @@
+// A program of the system and the machine it runs on. A program is started by
+// name, runs its screens, and returns the name of the program to start next
+// (empty: the system ends). Its working arrays are its members, so ending it
+// releases them. It reaches the user, the disks and the printer only through
+// the Machine, which is what lets every program run headless under test.
+#pragma once
+
+#include <string>
+
+#include "common/clock.h"
+#include "common/console.h"
+#include "common/drives.h"
+#include "common/printer.h"
+#include "common/shared_block.h"
+
+namespace tov2 {
+
+struct Machine {
+  Console& console;
+  Printer& printer;
+  Drives& drives;
+  Clock& clock;
+  SharedBlock& shared;
+};
+
+class Program {
+ public:
+  explicit Program(Machine& machine) : m_(machine) {}
+  virtual ~Program() = default;
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  virtual std::string run() = 0;
+
+ protected:
+  Machine& m_;
+  Screen& screen() { return m_.console.screen(); }
+};
+
+}  // namespace tov2

@@ -1,0 +1,109 @@
+#include "common/screen_routines.h"
+
+#include "common/keys.h"
+
+namespace tov2 {
+
+ScreenRoutines::ScreenRoutines(Console& console, int colourSet, Look look)
+    : console_(console), colourSet_(colourSet), look_(std::move(look)) {
+  if (colourSet_ == 11) {
+    highlightFg_ = 14;
+    highlightBg_ = 4;
+  }
+}
+
+void ScreenRoutines::titleBar() {
+  Screen& s = screen();
+  normalColours();
+  s.clear();
+  barColours();
+  if (look_.band >= 80) {
+    s.printLine(std::string(80, ' '));
+    s.locate(1, 2);
+  } else {
+    s.print(std::string(79, ' '));
+    s.locate(1, 2);
+  }
+  if (!look_.tag.empty()) s.print(look_.tag);
+  if (!look_.title.empty()) {
+    s.locate(1, look_.titleCol);
+    s.print(look_.title);
+  }
+  // The title ends with a line end, so printing goes on at row 2.
+  s.locate(2, 1);
+  normalColours();
+}
+
+void ScreenRoutines::commandBar(int row, const std::string& text) {
+  Screen& s = screen();
+  s.locate(row, 1);
+  barColours();
+  s.print(std::string(79, ' '));
+  s.locate(row, 2);
+  s.print(text);
+  normalColours();
+}
+
+void ScreenRoutines::drawMenuItems(const std::vector<std::string>& items,
+                                   const std::vector<int>& rows, int col, int current) {
+  for (size_t k = 0; k < items.size() && k < rows.size(); ++k) {
+    screen().locate(rows[k], col);
+    if (static_cast<int>(k) + 1 == current) {
+      highlightColours();
+    } else {
+      normalColours();
+    }
+    screen().print(items[k]);
+  }
+  normalColours();
+}
+
+void ScreenRoutines::helpScreen(const std::vector<std::string>& lines) {
+  titleBar();
+  for (const auto& line : lines) screen().printLine(line);
+  returnWait();
+}
+
+void ScreenRoutines::returnWait() {
+  Screen& s = screen();
+  s.locate(look_.waitRow, look_.waitCol);
+  s.print(kReturnPrompt);
+  if (look_.waitLineEnd) s.newLine();
+  while (console_.readKey() != key::kEnter) {
+  }
+}
+
+std::string upperCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  }
+  return text;
+}
+
+MenuKey decodeMenuKey(const std::string& key, int itemCount) {
+  if (key == " ") return {MenuKey::kNext};
+  if (key == key::kEnter) return {MenuKey::kConfirm};
+  if (isLetter(key, 'H')) return {MenuKey::kHelp};
+  if (isLetter(key, 'Q')) return {MenuKey::kExitItem};
+  if (key.size() == 1 && key[0] >= '1' && key[0] <= '9' && key[0] - '0' <= itemCount) {
+    return {MenuKey::kItem, key[0] - '0'};
+  }
+  return {};
+}
+
+ListKey decodeListKey(const std::string& key) {
+  if (key::isExtended(key)) {
+    int scan = static_cast<unsigned char>(key[1]);
+    if (scan == key::kScanUp) return {ListKey::kUp};
+    if (scan == key::kScanDown) return {ListKey::kDown};
+    return {};
+  }
+  if (key.size() == 1) return {ListKey::kChar, key[0]};
+  return {};
+}
+
+bool isLetter(const std::string& key, char letter) {
+  return key.size() == 1 && (key[0] == letter || key[0] == letter + 32);
+}
+
+}  // namespace tov2

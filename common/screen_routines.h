@@ -1,0 +1,88 @@
+// The screen routines every program of the system repeats: title bar, command
+// bar, highlight menu, cursor-list keys, help screen, RETURN wait, beep and
+// upper-case conversion. Each program passes its own entries (its Look) and
+// the colour set it found in the shared block.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/console.h"
+
+namespace tov2 {
+
+inline const std::string kProductTag = "TOV2 Version 4.0";
+inline const std::string kReturnPrompt = "< Press RETURN to continue >";
+
+// A program's entries in the tables of the screen conventions.
+struct Look {
+  int band = 79;                  // title band: 79 blanks, or 80 with a line end
+  std::string tag = kProductTag;  // text at column 2 of row 1
+  std::string title;              // program title, none when empty
+  int titleCol = 0;
+  int waitRow = 24;               // where "< Press RETURN to continue >" stands
+  int waitCol = 1;
+  bool waitLineEnd = false;
+};
+
+class ScreenRoutines {
+ public:
+  ScreenRoutines(Console& console, int colourSet, Look look);
+
+  void normalColours() { screen().colour(7, 0); }
+  void barColours() { screen().colour(0, colourSet_); }
+  void highlightColours() { screen().colour(highlightFg_, highlightBg_); }
+  int highlightFg() const { return highlightFg_; }
+  int highlightBg() const { return highlightBg_; }
+
+  // Clears the screen and draws row 1; printing continues on row 2.
+  void titleBar();
+  // A band of 79 blanks on `row` with the command text from column 2.
+  void commandBar(int row, const std::string& text);
+  // Prints item k of `items` at (rows[k], col), the current one (from 1)
+  // in the highlight colours.
+  void drawMenuItems(const std::vector<std::string>& items, const std::vector<int>& rows, int col,
+                     int current);
+  // Title bar, the lines (each printed with a line end; "" is an empty
+  // line), then the RETURN wait.
+  void helpScreen(const std::vector<std::string>& lines);
+  // "< Press RETURN to continue >" at the program's place; waits for RETURN.
+  void returnWait();
+  // Bell, printed on the line of the message that follows.
+  void beep() { screen().print("\a"); }
+
+  Screen& screen() { return console_.screen(); }
+  Console& console() { return console_; }
+  const Look& look() const { return look_; }
+
+ private:
+  Console& console_;
+  int colourSet_;
+  Look look_;
+  int highlightFg_ = 0;
+  int highlightBg_ = 7;
+};
+
+// Letters a-z become A-Z; every other byte is left as it is.
+std::string upperCase(std::string text);
+
+// A key of a highlight menu (SPACE, RETURN, H, Q, a digit of a valid item).
+struct MenuKey {
+  enum Kind { kNone, kNext, kConfirm, kHelp, kExitItem, kItem } kind = kNone;
+  int item = 0;  // for kItem
+};
+MenuKey decodeMenuKey(const std::string& key, int itemCount);
+
+// A key of a cursor list: the up and down arrows, one ordinary character, or
+// nothing of interest (no key, another extended key).
+struct ListKey {
+  enum Kind { kNone, kUp, kDown, kChar } kind = kNone;
+  char ch = 0;
+};
+ListKey decodeListKey(const std::string& key);
+
+// True when the key is this letter in upper or lower case (extended keys never
+// match).
+bool isLetter(const std::string& key, char letter);
+
+}  // namespace tov2

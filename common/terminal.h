@@ -1,0 +1,21 @@
+// The seam between the programs' screen and keyboard and whatever shows them:
+// the ncurses terminal when a user runs the system, a script under test.
+#pragma once
+
+#include <string>
+
+namespace tov2 {
+
+class Screen;
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+  // Makes the terminal show the screen as it stands (cells, colours, cursor).
+  virtual void show(const Screen& screen) = 0;
+  // Waits a short time for a key. Returns "" when none came, one byte for an
+  // ordinary key, or byte 0 and a scan code for an extended key.
+  virtual std::string readKey() = 0;
+};
+
+}  // namespace tov2

@@ -1,0 +1,140 @@
+#include "start/master_menu.h"
+
+#include "common/keys.h"
+#include "common/numbers.h"
+
+namespace tov2::start {
+namespace {
+
+// A colour set other than 7 or 11 (0 on the first start) becomes 7 and is
+// written back into the shared block.
+int correctedColourSet(SharedBlock& shared) {
+  if (shared.colourSet != 7 && shared.colourSet != 11) shared.colourSet = 7;
+  return shared.colourSet;
+}
+
+Look masterLook() {
+  Look look;
+  look.band = 79;
+  look.waitRow = 23;
+  look.waitCol = 1;
+  look.waitLineEnd = true;
+  return look;
+}
+
+const char kCreditLeft[] = "Diet and nutrient analysis";
+const char kCreditRight[] = "For professionals";
+
+}  // namespace
+
+MasterMenu::MasterMenu(Machine& machine)
+    : Program(machine), routines_(machine.console, correctedColourSet(machine.shared), masterLook()) {
+  items_ = {" 1 - DIET ANALYSIS ", " 2 - FILE EDITOR   ", " 3 - UTILITY MENU  ",
+            " 4 - EXIT TOV2     "};
+  const std::string rule(28, '\xCD');
+  box_ = {"\xC9" + rule + "\xBB", "\xBA         Tovalis 2          \xBA",
+          "\xBA       Master Options       \xBA", "\xC8" + rule + "\xBC"};
+}
+
+std::string MasterMenu::run() {
+  drawMenuScreen();
+  for (;;) {
+    lastKey_ = m_.console.readKey();
+    if (lastKey_ == " ") {
+      selection_ = selection_ % 4 + 1;
+      drawItems();
+    } else if (lastKey_ == key::kEnter) {
+      switch (selection_) {
+        case 1: return "ANALYSIS";
+        case 2: return "DBEDIT";
+        case 3: return "UTILMENU";
+        default: terminate(); return "";
+      }
+    } else if (isLetter(lastKey_, 'H')) {
+      showHelp();
+      drawMenuScreen();
+    } else if (isLetter(lastKey_, 'Q')) {
+      selection_ = 4;
+      drawItems();
+    } else {
+      // Every other read, an empty poll too, leaves its numeric value in the
+      // mode code; a digit 1-4 also moves the highlight.
+      float value = key::isExtended(lastKey_) ? 0.0f : numericValue(lastKey_);
+      m_.shared.modeCode = value;
+      if (value > 0 && value < 5) {
+        selection_ = static_cast<int>(value);
+        drawItems();
+      }
+    }
+  }
+}
+
+void MasterMenu::drawMenuScreen() {
+  Screen& s = screen();
+  routines_.titleBar();
+  s.locate(24, 1);
+  routines_.barColours();
+  s.print(std::string(79, ' '));
+  s.locate(24, 2);
+  s.print(kCreditLeft);
+  s.locate(24, 61);
+  s.print(kCreditRight);
+  routines_.normalColours();
+  s.locate(16, 16);
+  s.printLine("Press the SPACE BAR to highlight your selection");
+  s.locate(17, 21);
+  s.printLine("or press the NUMBER of your selection.");
+  s.locate(18, 20);
+  s.printLine("Press RETURN to confirm your selection.");
+  s.locate(19, 38);
+  s.printLine("< H >");
+  s.locate(21, 1);
+  std::string first = "The  < H >  symbol indicates that additional help information is available.";
+  first.resize(80, ' ');
+  s.printLine(first + "Whenever this symbol appears, you may press H to see the help information.");
+  if (m_.shared.colourSet == 11) s.colour(14, 0);
+  for (int k = 0; k < 4; ++k) {
+    s.locate(k + 3, 25);
+    s.print(box_[k]);
+  }
+  routines_.normalColours();
+  selection_ = 1;
+  drawItems();
+}
+
+void MasterMenu::drawItems() {
+  routines_.drawMenuItems({items_.begin(), items_.end()}, {8, 10, 12, 14}, 31, selection_);
+}
+
+void MasterMenu::showHelp() {
+  routines_.helpScreen({
+      "The following selections are available:",
+      "",
+      "1 - DIET ANALYSIS: Activates the TOV2 diet analysis software.  Choose this                  "
+      "       option to analyze data.  See Section 2 of the TOV2 manual                       for "
+      "more information about this option.",
+      "",
+      "2 - FILE EDITOR:   Activates the TOV2 file editing software.  Choose this option            "
+      "       to add food data to the TOV2 Data Base, modify foods, or                        "
+      "print a listing of items in the data base.  See Section 3 of",
+      "                   the TOV2 manual for more information about this option.",
+      "",
+      "3 - UTILITY MENU:  Presents the TOV2 Utility Menu which allows you to choose                "
+      "       from a list of nine utility programs.  See Section 4 of the                     "
+      "TOV2 manual for more information about TOV2 Utilities.",
+      "",
+      "4 - EXIT TOV2:     Choose this option when you are finished using TOV2.",
+  });
+}
+
+void MasterMenu::terminate() {
+  Screen& s = screen();
+  routines_.normalColours();
+  s.clear();
+  s.locate(10, 32);
+  s.printLine("TOV2 TERMINATED");
+  s.locate(23, 1);
+  m_.console.show();
+}
+
+}  // namespace tov2::start

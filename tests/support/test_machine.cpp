@@ -1,0 +1,61 @@
+#include "tests/support/test_machine.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "app/workspace.h"
+
+namespace fs = std::filesystem;
+
+namespace tov2::testing {
+namespace {
+
+fs::path makeWorkspace() {
+  std::string pattern = (fs::temp_directory_path() / "tov2-test-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test workspace");
+  fs::path dir = fs::path(pattern) / "ws";
+  ensureWorkspace(dir);
+  return dir;
+}
+
+}  // namespace
+
+TestMachine::TestMachine()
+    : workspace(makeWorkspace()),
+      port(new TestPrinterPort),
+      printer(std::unique_ptr<PrinterPort>(port)),
+      drives(workspace) {}
+
+TestMachine::~TestMachine() {
+  std::error_code ec;
+  fs::remove_all(workspace.parent_path(), ec);
+}
+
+std::string TestMachine::row(int r) const {
+  std::string text = console.screen().rowText(r);
+  auto end = text.find_last_not_of(' ');
+  return end == std::string::npos ? "" : text.substr(0, end + 1);
+}
+
+fs::path TestMachine::diskFile(const std::string& disk, const std::string& name) const {
+  return workspace / "disks" / disk / name;
+}
+
+std::string TestMachine::fileBytes(const std::string& disk, const std::string& name) const {
+  std::ifstream in(diskFile(disk, name), std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string runUntilHandOver(Program& program) {
+  try {
+    return program.run();
+  } catch (const ScriptExhausted&) {
+    return "<script ran out>";
+  }
+}
+
+}  // namespace tov2::testing

@@ -1,0 +1,41 @@
+// A machine for program tests: a fresh workspace of its own (removed
+// afterwards), a scripted terminal, a clock that never waits and an in-memory
+// printer whose faults a test can set.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "common/program.h"
+#include "common/scripted_terminal.h"
+
+namespace tov2::testing {
+
+class TestMachine {
+ public:
+  TestMachine();
+  ~TestMachine();
+
+  std::filesystem::path workspace;
+  ScriptedTerminal keys;
+  TestClock clock;
+  Console console{keys, clock};
+  TestPrinterPort* port;  // owned by printer
+  Printer printer;
+  Drives drives;
+  SharedBlock shared;
+  Machine machine{console, printer, drives, clock, shared};
+
+  Screen& screen() { return console.screen(); }
+  // Row r of the screen with trailing blanks removed.
+  std::string row(int r) const;
+  // Path of a file on a disk of the workspace, for checking its bytes.
+  std::filesystem::path diskFile(const std::string& disk, const std::string& name) const;
+  std::string fileBytes(const std::string& disk, const std::string& name) const;
+};
+
+// Runs a program until it names the next one, or until its key script runs
+// out. Returns the next program's name, or "<script ran out>".
+std::string runUntilHandOver(Program& program);
+
+}  // namespace tov2::testing
