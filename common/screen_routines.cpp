@@ -58,6 +58,18 @@ void ScreenRoutines::drawMenuItems(const std::vector<std::string>& items,
   normalColours();
 }
 
+void ScreenRoutines::menuInstructions(int row) {
+  Screen& s = screen();
+  s.locate(row, 16);
+  s.printLine("Press the SPACE BAR to highlight your selection");
+  s.locate(row + 1, 21);
+  s.printLine("or press the NUMBER of your selection.");
+  s.locate(row + 2, 20);
+  s.printLine("Press RETURN to confirm your selection.");
+  s.locate(row + 3, 38);
+  s.printLine("< H >");
+}
+
 void ScreenRoutines::helpScreen(const std::vector<std::string>& lines) {
   titleBar();
   for (const auto& line : lines) screen().printLine(line);

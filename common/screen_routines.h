@@ -43,6 +43,9 @@ class ScreenRoutines {
   // in the highlight colours.
   void drawMenuItems(const std::vector<std::string>& items, const std::vector<int>& rows, int col,
                      int current);
+  // The instructions of a highlight menu (SPACE BAR, NUMBER, RETURN) and the
+  // help marker, one per row from `row` on, centred as the master menu has them.
+  void menuInstructions(int row);
   // Title bar, the lines (each printed with a line end; "" is an empty
   // line), then the RETURN wait.
   void helpScreen(const std::vector<std::string>& lines);

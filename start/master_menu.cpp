@@ -80,14 +80,7 @@ void MasterMenu::drawMenuScreen() {
   s.locate(24, 61);
   s.print(kCreditRight);
   routines_.normalColours();
-  s.locate(16, 16);
-  s.printLine("Press the SPACE BAR to highlight your selection");
-  s.locate(17, 21);
-  s.printLine("or press the NUMBER of your selection.");
-  s.locate(18, 20);
-  s.printLine("Press RETURN to confirm your selection.");
-  s.locate(19, 38);
-  s.printLine("< H >");
+  routines_.menuInstructions(16);
   s.locate(21, 1);
   std::string first = "The  < H >  symbol indicates that additional help information is available.";
   first.resize(80, ' ');
