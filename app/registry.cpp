@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "outside/utilmenu/utility_menu.h"
 #include "start/master_menu.h"
 
 namespace tov2 {
@@ -12,6 +13,7 @@ static ProgramFactory make() {
 Registry systemRegistry() {
   Registry r;
   r.add("START", make<start::MasterMenu>());
+  r.add("UTILMENU", make<utilmenu::UtilityMenu>());
   return r;
 }
 
