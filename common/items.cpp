@@ -1,7 +1,6 @@
 #include "common/items.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 #include "common/format_error.h"
@@ -12,39 +11,9 @@ namespace {
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// Strict decimal: [sign] digits [. digits] [E|D [sign] digits], at least one
-// digit before the exponent. Returns false for anything else.
+// The whole of `s` must be one decimal number within single precision.
 bool parseDecimal(std::string_view s, float& out) {
-  size_t i = 0;
-  std::string number;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) number += s[i++];
-  bool digits = false;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-    number += s[i++];
-    digits = true;
-  }
-  if (i < s.size() && s[i] == '.') {
-    number += s[i++];
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-      number += s[i++];
-      digits = true;
-    }
-  }
-  if (!digits) return false;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-    number += 'e';
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) number += s[i++];
-    bool expDigits = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-      number += s[i++];
-      expDigits = true;
-    }
-    if (!expDigits) return false;
-  }
-  if (i != s.size()) return false;
-  out = std::strtof(number.c_str(), nullptr);
-  return std::isfinite(out);
+  return !s.empty() && scanDecimal(s, out) == s.size() && std::isfinite(out);
 }
 
 }  // namespace

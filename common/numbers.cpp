@@ -7,37 +7,44 @@
 
 namespace tov2 {
 
+size_t scanDecimal(std::string_view text, float& value) {
+  size_t i = 0;
+  std::string number;
+  auto digitsFrom = [&](size_t& at, std::string& into) {
+    bool any = false;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+      into += text[at++];
+      any = true;
+    }
+    return any;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+  bool digits = digitsFrom(i, number);
+  if (i < text.size() && text[i] == '.') {
+    number += text[i++];
+    digits = digitsFrom(i, number) || digits;
+  }
+  if (!digits) return 0;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+    if (digitsFrom(j, exponent)) {
+      number += exponent;
+      i = j;
+    }
+  }
+  value = std::strtof(number.c_str(), nullptr);
+  return i;
+}
+
 float numericValue(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  std::string number;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
-  bool digits = false;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-    number += text[i++];
-    digits = true;
-  }
-  if (i < text.size() && text[i] == '.') {
-    number += text[i++];
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-      number += text[i++];
-      digits = true;
-    }
-  }
-  if (!digits) return 0.0f;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-    std::string exponent = "e";
-    size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
-    bool expDigits = false;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9' && exponent.size() < 6) {
-      exponent += text[j++];
-      expDigits = true;
-    }
-    if (expDigits) number += exponent;
-  }
-  float value = std::strtof(number.c_str(), nullptr);
+  float value = 0.0f;
+  if (scanDecimal(std::string_view(text).substr(i), value) == 0) return 0.0f;
   // Out of single-precision range: the largest value of that sign.
+  if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
   return value;
 }
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tov2 {
 
@@ -13,6 +15,13 @@ namespace tov2 {
 // exponent; reading stops at the first character that does not fit. A text
 // with no number in front has the value 0.
 float numericValue(const std::string& text);
+
+// Reads a decimal number at the very start of `text` (optional sign, digits
+// with an optional point, an optional exponent E or D with digits) into
+// `value`; returns how many characters it took, 0 when none form a number.
+// An exponent letter without digits is not taken. A value beyond single
+// precision comes back infinite.
+size_t scanDecimal(std::string_view text, float& value);
 
 // The plain number form: a blank (or "-" when negative), the shortest decimal
 // form with at most 7 significant digits and no 0 before the point (".5",
