@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "analyte/nutrient_addition.h"
 #include "outside/utilmenu/utility_menu.h"
 #include "start/master_menu.h"
 
@@ -14,6 +15,7 @@ Registry systemRegistry() {
   Registry r;
   r.add("START", make<start::MasterMenu>());
   r.add("UTILMENU", make<utilmenu::UtilityMenu>());
+  r.add("ANALYTE", make<analyte::NutrientAddition>());
   return r;
 }
 
