@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace tov2 {
 
@@ -19,8 +20,14 @@ class RealClock : public Clock {
 
 class TestClock : public Clock {
  public:
-  void pause(int steps) override { steps_ += steps; }
+  void pause(int steps) override {
+    steps_ += steps;
+    if (onPause) onPause(steps);
+  }
   long steps() const { return steps_; }
+  // Runs at every pause, so a test can look at a message that stands on the
+  // screen only for the pause.
+  std::function<void(int steps)> onPause;
 
  private:
   long steps_ = 0;

@@ -1,5 +1,7 @@
 #include "common/disk_error.h"
 
+#include "common/screen_routines.h"
+
 namespace tov2 {
 
 const char* describe(DiskErrorKind kind) {
@@ -13,6 +15,10 @@ const char* describe(DiskErrorKind kind) {
     case DiskErrorKind::kDeviceError: return "device error";
   }
   return "disk error";
+}
+
+std::string diskErrorMessage(DiskErrorKind kind, const std::string& notDone) {
+  return "** ERROR - " + upperCase(describe(kind)) + " - " + notDone + " **";
 }
 
 DiskError::DiskError(DiskErrorKind kind, const std::string& file)

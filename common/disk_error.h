@@ -18,6 +18,10 @@ enum class DiskErrorKind {
 
 const char* describe(DiskErrorKind kind);
 
+// The message a program shows when a disk refuses an operation, naming the
+// failure and what was not done: "** ERROR - DISK FULL - DISK NOT INITIALIZED **".
+std::string diskErrorMessage(DiskErrorKind kind, const std::string& notDone);
+
 class DiskError : public std::runtime_error {
  public:
   DiskError(DiskErrorKind kind, const std::string& file);
