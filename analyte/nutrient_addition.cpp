@@ -5,21 +5,11 @@
 #include "common/format_error.h"
 
 namespace tov2::analyte {
-namespace {
-
-Look analyteLook() {
-  Look look;
-  look.title = "Nutrient Addition Utility";
-  look.titleCol = 53;
-  look.waitRow = 24;
-  look.waitCol = 1;
-  return look;
-}
-
-}  // namespace
 
 NutrientAddition::NutrientAddition(Machine& machine)
-    : Program(machine), routines_(machine.console, machine.shared.colourSet, analyteLook()) {
+    : Program(machine),
+      routines_(machine.console, machine.shared.colourSet,
+                Look{.title = "Nutrient Addition Utility", .titleCol = 53}) {
   table_.resize(kMaxNutrients);
 }
 
@@ -60,7 +50,7 @@ bool NutrientAddition::fileStep(const std::function<void()>& step, const std::st
     step();
     return true;
   } catch (const DiskError& e) {
-    showError(7, "** ERROR - " + upperCase(describe(e.kind())) + " - " + notDone + " **");
+    showError(7, diskErrorMessage(e.kind(), notDone));
   } catch (const FormatError& e) {
     showError(7, e.message());
   }

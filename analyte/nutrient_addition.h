@@ -53,8 +53,8 @@ class NutrientAddition : public Program {
   ScreenRoutines routines_;
   NutrientNames table_;  // nutrients 1..count_ are elements 0..count_-1
   int count_ = 0;
-  int unit_ = 1;         // selected unit of measure, 1 to 5
-  std::string typed_;    // text of the line editor
+  int unit_ = 1;       // selected unit of measure, 1 to 5
+  std::string typed_;  // text of the line editor
 };
 
 }  // namespace tov2::analyte

@@ -8,8 +8,8 @@
 namespace tov2::analyte {
 namespace {
 
-using testing::TestMachine;
 using testing::runUntilHandOver;
+using testing::TestMachine;
 
 const std::string kCtrlQ(1, key::kCtrlQ);
 const std::string kBackspace(1, key::kBackspace);
@@ -69,8 +69,10 @@ TEST(NutrientAddition, ListsTwoColumnsSplitAtHalfTheCountRoundedToEven) {
   seedNutrients(t, 24);
   t.keys.then([&] {
     EXPECT_EQ(t.screen().text(2, 26, 27), "< EXISTING NUTRIENT NAMES >");
-    EXPECT_EQ(t.row(3), std::string(9, ' ') + entry(1, "N1") + std::string(34, ' ') + entry(13, "N13"));
-    EXPECT_EQ(t.row(14), std::string(9, ' ') + entry(12, "N12") + std::string(33, ' ') + entry(24, "N24"));
+    EXPECT_EQ(t.row(3),
+              std::string(9, ' ') + entry(1, "N1") + std::string(34, ' ') + entry(13, "N13"));
+    EXPECT_EQ(t.row(14),
+              std::string(9, ' ') + entry(12, "N12") + std::string(33, ' ') + entry(24, "N24"));
     EXPECT_EQ(t.row(15), "");
     EXPECT_EQ(t.row(20), "Enter the name of the new nutrient (12 characters maximum)");
     EXPECT_EQ(t.row(21),
@@ -122,9 +124,12 @@ TEST(NutrientAddition, LineEditorRules) {
       {"backspace of the only character", {"a", kBackspace}, ""},
       {"backspace on empty does nothing", {kBackspace, kBackspace, "x"}, "x"},
       {"retype after backspace", {"a", "b", "c", kBackspace, kBackspace, "z"}, "az."},
-      {"twelve characters at most", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "A", "B", "C", "D"},
+      {"twelve characters at most",
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "A", "B", "C", "D"},
        "1234567890AB"},
-      {"extended and control keys ignored", {"a", key::kUp, key::extended(59), "\t", "\x1b", "b"}, "ab"},
+      {"extended and control keys ignored",
+       {"a", key::kUp, key::extended(59), "\t", "\x1b", "b"},
+       "ab"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,8 +144,9 @@ TEST(NutrientAddition, LineEditorRules) {
   // The name stored is the text typed, not what backspace left on the screen.
   TestMachine t;
   seedNutrients(t, 4);
-  t.keys.type("abc").key(kBackspace).key(kBackspace).type("z").key("\r").then(
-      [&] { EXPECT_EQ(t.row(5).substr(49), entry(5, "AZ")); });
+  t.keys.type("abc").key(kBackspace).key(kBackspace).type("z").key("\r").then([&] {
+    EXPECT_EQ(t.row(5).substr(49), entry(5, "AZ"));
+  });
   NutrientAddition program(t.machine);
   EXPECT_EQ(runUntilHandOver(program), "<script ran out>");
 }
@@ -184,8 +190,9 @@ TEST(NutrientAddition, ShortNameTemplateAndLength) {
 
   TestMachine t;
   seedNutrients(t, 4);
-  t.keys.line("X").line("N").key("3").key("\r").type("vi").key(kBackspace).then(
-      [&] { EXPECT_EQ(t.row(22), "v..(MICG)"); });
+  t.keys.line("X").line("N").key("3").key("\r").type("vi").key(kBackspace).then([&] {
+    EXPECT_EQ(t.row(22), "v..(MICG)");
+  });
   NutrientAddition program(t.machine);
   EXPECT_EQ(runUntilHandOver(program), "<script ran out>");
 }
@@ -216,13 +223,23 @@ TEST(NutrientAddition, ReentryKeepsOnlyTheLastAnswers) {
   } cases[] = {
       {"name re-entered",
        [](TestMachine& t) {
-         t.keys.line("Vitamin Q").line("maybe").then([&] { EXPECT_EQ(t.row(20), "Re-enter name? (Y/N) ->"); });
-         t.keys.line("y").line("Vitamin K").line("").line("n").key("3").key("\r").line("vitk").line("N");
+         t.keys.line("Vitamin Q").line("maybe").then([&] {
+           EXPECT_EQ(t.row(20), "Re-enter name? (Y/N) ->");
+         });
+         t.keys.line("y")
+             .line("Vitamin K")
+             .line("")
+             .line("n")
+             .key("3")
+             .key("\r")
+             .line("vitk")
+             .line("N");
        }},
       {"short name re-entered with the same unit",
        [](TestMachine& t) {
-         t.keys.line("Vitamin K").line("N").key("3").key("\r").line("abc").line("Yes").then(
-             [&] { EXPECT_EQ(t.row(22), "...(MICG)"); });
+         t.keys.line("Vitamin K").line("N").key("3").key("\r").line("abc").line("Yes").then([&] {
+           EXPECT_EQ(t.row(22), "...(MICG)");
+         });
          t.keys.line("vitk").line("no");
        }},
       {"R at the confirmation",
@@ -256,8 +273,14 @@ TEST(NutrientAddition, EveryWayOutBeforeStoreLeavesTheFileAsItWas) {
   } cases[] = {
       {"Ctrl-Q at the name", [](TestMachine& t) { t.keys.type("Vit").key(kCtrlQ); }},
       {"Ctrl-Q at the short name",
-       [](TestMachine& t) { t.keys.line("Vitamin K").line("N").key("3").key("\r").type("v").key(kCtrlQ); }},
-      {"Q at the confirmation", [](TestMachine& t) { typeAddition(t, "Vitamin K", "3", "vitk"); t.keys.key("q"); }},
+       [](TestMachine& t) {
+         t.keys.line("Vitamin K").line("N").key("3").key("\r").type("v").key(kCtrlQ);
+       }},
+      {"Q at the confirmation",
+       [](TestMachine& t) {
+         typeAddition(t, "Vitamin K", "3", "vitk");
+         t.keys.key("q");
+       }},
       {"R at the confirmation, then Ctrl-Q",
        [](TestMachine& t) {
          typeAddition(t, "Vitamin K", "3", "vitk");

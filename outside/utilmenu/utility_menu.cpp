@@ -19,19 +19,12 @@ const std::array<Item, 5> kItems = {{
 constexpr int kItemCol = 23;
 constexpr int kFirstItemRow = 6;
 
-Look utilityLook() {
-  Look look;
-  look.title = "Utility Options";
-  look.titleCol = 64;
-  look.waitRow = 24;
-  look.waitCol = 1;
-  return look;
-}
-
 }  // namespace
 
 UtilityMenu::UtilityMenu(Machine& machine)
-    : Program(machine), routines_(machine.console, machine.shared.colourSet, utilityLook()) {}
+    : Program(machine),
+      routines_(machine.console, machine.shared.colourSet,
+                Look{.title = "Utility Options", .titleCol = 64}) {}
 
 std::string UtilityMenu::run() {
   drawMenuScreen();

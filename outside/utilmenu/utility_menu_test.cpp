@@ -8,8 +8,8 @@
 namespace tov2::utilmenu {
 namespace {
 
-using testing::TestMachine;
 using testing::runUntilHandOver;
+using testing::TestMachine;
 
 // The item drawn in the highlight colours (0 when none or several).
 int highlighted(TestMachine& t) {
@@ -47,7 +47,7 @@ TEST(UtilityMenu, KeysChooseTheProgramToStart) {
       {{"4", "\r"}, "VOLPREP"},
       {{"q", "\r"}, "START"},
       {{"Q", "\r"}, "START"},
-      {{" ", " ", " ", " ", " ", "\r"}, "STDEDIT"},  // SPACE wraps from 5 to 1
+      {{" ", " ", " ", " ", " ", "\r"}, "STDEDIT"},             // SPACE wraps from 5 to 1
       {{"4", "0", "6", "x", key::kDown, "", "\r"}, "VOLPREP"},  // ignored keys
       {{"4", "h", "\r", "\r"}, "STDEDIT"},  // the help screen resets the highlight
   };
