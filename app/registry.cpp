@@ -3,6 +3,7 @@
 #include "analyte/nutrient_addition.h"
 #include "outside/utilmenu/utility_menu.h"
 #include "start/master_menu.h"
+#include "volprep/disk_initialization.h"
 
 namespace tov2 {
 
@@ -16,6 +17,7 @@ Registry systemRegistry() {
   r.add("START", make<start::MasterMenu>());
   r.add("UTILMENU", make<utilmenu::UtilityMenu>());
   r.add("ANALYTE", make<analyte::NutrientAddition>());
+  r.add("VOLPREP", make<volprep::DiskInitialization>());
   return r;
 }
 
