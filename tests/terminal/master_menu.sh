@@ -1,0 +1,46 @@
+# The master menu in a real terminal: the banner box in box-drawing
+# characters, the highlight moved by SPACE, the message of a small terminal,
+# and "4" RETURN ending the system with the terminal given back intact.
+source "$(dirname "$0")/pane.bash"
+
+start_tov2
+wait_for "the master menu" master_menu_shown
+check_banner
+row_text_is 1 2 "TOV2 Version 4.0" || fail "no product tag in the title bar"
+bg_is 1 2 47 || fail "the title bar is not black on light grey"
+bg_is 24 40 47 || fail "the band of row 24 is not black on light grey"
+wait_for "raw terminal modes while tov2 runs" tty_is_raw
+
+# Item 1 highlighted (black on light grey), then SPACE moves it to item 2.
+bg_is 8 31 47 || fail "item 1 is not highlighted at the start"
+bg_is 10 31 47 && fail "item 2 is highlighted at the start"
+tm send-keys -t tov2 Space
+wait_for "item 2 highlighted after SPACE" bg_is 10 31 47
+bg_is 8 31 47 && fail "item 1 is still highlighted after SPACE"
+
+# Keys of no meaning here change nothing; keys typed at once all count.
+tm send-keys -t tov2 Up F5 x 0 9 Home
+tm send-keys -t tov2 -l '3    '
+wait_for "item 3 highlighted after 3 and four SPACEs" bg_is 12 31 47
+for row in 8 10 14; do
+  bg_is $row 31 47 && fail "item on row $row is highlighted too"
+done
+
+# Too small a terminal shows a message instead of the screen; the screen is
+# drawn whole again when there is room.
+tm resize-window -t tov2 -x 60 -y 20
+wait_for "the message to enlarge the terminal" pane_has "Please enlarge the terminal to 80 x 25"
+tm send-keys -t tov2 1
+tm resize-window -t tov2 -x 80 -y 25
+wait_for "the master menu after the resize" master_menu_shown
+check_banner
+bg_is 12 31 47 || fail "the highlight changed while the terminal was too small"
+
+tm send-keys -t tov2 4 Enter
+wait_exit 0
+row_text_is 10 32 "TOV2 TERMINATED" || fail "no TOV2 TERMINATED at row 10, column 32"
+for row in 3 8 14 24; do
+  [[ -z "$(pane_row $row | tr -d ' ')" ]] || fail "row $row was not cleared at the end"
+done
+check_tty_restored
+echo "master menu: ok"
