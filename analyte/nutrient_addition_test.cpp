@@ -338,6 +338,7 @@ TEST(NutrientAddition, DiskThatRefusesTheStoreKeepsTheOldFile) {
 
 TEST(NutrientAddition, MissingFileReturnsToTheUtilityMenu) {
   TestMachine t;
+  t.drives.remove("NUTRIENT");
   t.keys.then([&] {
     EXPECT_EQ(t.row(5), "** LOADING NUTRIENT NAMES **");
     EXPECT_EQ(t.row(7), "** ERROR - FILE NOT FOUND - NUTRIENT NAMES NOT LOADED **");
