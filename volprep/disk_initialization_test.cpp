@@ -151,6 +151,12 @@ TEST(DiskInitialization, MakesABlankDiskIntoDataDisk3) {
   EXPECT_EQ(id.nextFreeCode(count), 4001.0f);
   EXPECT_EQ(id.highestStoredCode(count), 4000.0f);
   EXPECT_EQ(id.diskNumber(), 3);
+  // The first food added to the new disk takes code 4001.
+  FoodRecord food;
+  food.name = "FIRST FOOD OF DISK 3";
+  AddedFood added = addFood(t.drives, "", food, 24);
+  EXPECT_EQ(added.outcome, AddedFood::kAdded);
+  EXPECT_EQ(added.code, 4001.0f);
 }
 
 TEST(DiskInitialization, AnInitializedDiskIsNeverWritten) {
