@@ -1,41 +1,121 @@
 #include "common/numbers.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace tov2 {
+
+size_t scanDecimal(std::string_view text, float& value) {
+  size_t i = 0;
+  std::string number;
+  auto digitsFrom = [&](size_t& at, std::string& into) {
+    bool any = false;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+      into += text[at++];
+      any = true;
+    }
+    return any;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+  bool digits = digitsFrom(i, number);
+  if (i < text.size() && text[i] == '.') {
+    number += text[i++];
+    digits = digitsFrom(i, number) || digits;
+  }
+  if (!digits) return 0;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+    if (digitsFrom(j, exponent)) {
+      number += exponent;
+      i = j;
+    }
+  }
+  value = std::strtof(number.c_str(), nullptr);
+  return i;
+}
 
 float numericValue(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  std::string number;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
-  bool digits = false;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-    number += text[i++];
-    digits = true;
-  }
-  if (i < text.size() && text[i] == '.') {
-    number += text[i++];
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-      number += text[i++];
-      digits = true;
-    }
-  }
-  if (!digits) return 0.0f;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-    std::string exponent = "e";
-    size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
-    bool expDigits = false;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9' && exponent.size() < 6) {
-      exponent += text[j++];
-      expDigits = true;
-    }
-    if (expDigits) number += exponent;
-  }
-  float value = std::strtof(number.c_str(), nullptr);
+  float value = 0.0f;
+  if (scanDecimal(std::string_view(text).substr(i), value) == 0) return 0.0f;
   // Out of single-precision range: the largest value of that sign.
+  if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
   return value;
 }
+
+DecimalDigits sevenDigits(float value) {
+  DecimalDigits d;
+  if (std::isnan(value) || value == 0.0f) {
+    d.digits = "0";
+    return d;
+  }
+  // A value beyond single precision cannot arise from the system's arithmetic
+  // on stored data; shown as the largest value of its sign.
+  if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
+  d.negative = value < 0.0f;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(std::fabs(value)));
+  // buf is "d.dddddde+XX"
+  std::string mantissa = std::string(1, buf[0]) + std::string(buf + 2, 6);
+  int exponent = std::atoi(buf + 9);
+  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+  d.digits = mantissa;
+  d.pointAt = exponent + 1;
+  return d;
+}
+
+std::string plainNumber(float value) {
+  DecimalDigits d = sevenDigits(value);
+  std::string out = d.negative ? "-" : " ";
+  const int k = static_cast<int>(d.digits.size());
+  if (d.digits == "0") {
+    out += "0";
+  } else if (d.pointAt > 7 || (d.pointAt <= 0 && k - d.pointAt > 7)) {
+    out += d.digits.substr(0, 1);
+    if (k > 1) out += "." + d.digits.substr(1);
+    int e = d.pointAt - 1;
+    int size = e < 0 ? -e : e;  // at most 45 for a float
+    out += e < 0 ? "E-" : "E+";
+    out += static_cast<char>('0' + size / 10);
+    out += static_cast<char>('0' + size % 10);
+  } else if (d.pointAt <= 0) {
+    out += "." + std::string(static_cast<size_t>(-d.pointAt), '0') + d.digits;
+  } else if (d.pointAt >= k) {
+    out += d.digits + std::string(static_cast<size_t>(d.pointAt - k), '0');
+  } else {
+    out += d.digits.substr(0, static_cast<size_t>(d.pointAt)) + "." +
+           d.digits.substr(static_cast<size_t>(d.pointAt));
+  }
+  return out + " ";
+}
+
+float roundHalfEven(float value) {
+  if (!std::isfinite(value)) return value;
+  float whole = std::floor(value);
+  float fraction = value - whole;  // exact for floats
+  if (fraction > 0.5f) return whole + 1.0f;
+  if (fraction < 0.5f) return whole;
+  return std::fmod(whole, 2.0f) == 0.0f ? whole : whole + 1.0f;
+}
+
+namespace {
+
+int16_t toInteger(float whole) {
+  if (std::isnan(whole)) return 0;
+  if (whole >= 32767.0f) return 32767;
+  if (whole <= -32768.0f) return -32768;
+  return static_cast<int16_t>(whole);
+}
+
+}  // namespace
+
+int16_t roundToInteger(float value) { return toInteger(roundHalfEven(value)); }
+
+int16_t integerPart(float value) { return toInteger(std::floor(value)); }
 
 }  // namespace tov2

@@ -1,0 +1,71 @@
+#include "common/numbers.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace tov2 {
+namespace {
+
+TEST(PlainNumber, Forms) {
+  struct Case {
+    float value;
+    const char* text;
+  } cases[] = {
+      {0.5f, " .5 "},       {-0.5f, "-.5 "},          {24.0f, " 24 "},
+      {-1.0f, "-1 "},       {0.0f, " 0 "},            {-0.0f, " 0 "},
+      {1.5f, " 1.5 "},      {1234.0f, " 1234 "},      {2227.5f, " 2227.5 "},
+      {0.1f, " .1 "},       {0.4f, " .4 "},           {100.0f, " 100 "},
+      {1.0f / 3.0f, " .3333333 "},                    {2.0f / 3.0f, " .6666667 "},
+      {9999999.0f, " 9999999 "},                      {10000000.0f, " 1E+07 "},
+      {12345678.0f, " 1.234568E+07 "},                {-12345678.0f, "-1.234568E+07 "},
+      {123456.7f, " 123456.7 "},                      {0.001f, " .001 "},
+      {0.0001f, " .0001 "},                           {1.0f / 30.0f, " 3.333334E-02 "},
+      {1e-7f, " .0000001 "},                          {1.5e-7f, " 1.5E-07 "},
+      {1e-8f, " 1E-08 "},                             {3e38f, " 3E+38 "},
+      {0.0123f, " .0123 "},                           {-0.0123f, "-.0123 "},
+      {std::numeric_limits<float>::infinity(), " 3.402823E+38 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(plainNumber(c.value), c.text);
+  }
+}
+
+TEST(PlainNumber, ReadsBackAsTheSameFloat) {
+  for (float v : {0.5f, 24.0f, 2227.5f, 0.1f, -1.0f, 0.0123f, 98.6f, 4000.0f, 1e-7f}) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(numericValue(plainNumber(v)), v);
+  }
+}
+
+TEST(Rounding, HalfGoesToTheEvenNeighbour) {
+  struct Case {
+    float value, rounded;
+  } cases[] = {{2.5f, 2.0f},   {3.5f, 4.0f},   {0.5f, 0.0f},   {-2.5f, -2.0f}, {-3.5f, -4.0f},
+               {1.5f, 2.0f},   {2.4f, 2.0f},   {2.6f, 3.0f},   {-0.5f, 0.0f},  {-1.2f, -1.0f},
+               {-1.7f, -2.0f}, {7.0f, 7.0f},   {0.49999997f, 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(roundHalfEven(c.value), c.rounded);
+    EXPECT_EQ(roundToInteger(c.value), static_cast<int16_t>(c.rounded));
+  }
+}
+
+TEST(Rounding, IntegerLimits) {
+  EXPECT_EQ(roundToInteger(40000.0f), 32767);
+  EXPECT_EQ(roundToInteger(-40000.0f), -32768);
+  EXPECT_EQ(integerPart(-1.5f), -2);
+  EXPECT_EQ(integerPart(1.99f), 1);
+}
+
+TEST(SinglePrecision, CalorieExampleFloorsTo2227) {
+  volatile float basal = 1500.0f, activity = 1.35f, factor = 1.1f;
+  float calories = basal * activity * factor;
+  EXPECT_EQ(plainNumber(calories), " 2227.5 ");
+  EXPECT_EQ(integerPart(calories), 2227);
+}
+
+}  // namespace
+}  // namespace tov2

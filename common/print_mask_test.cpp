@@ -1,0 +1,64 @@
+#include "common/print_mask.h"
+
+#include <gtest/gtest.h>
+
+namespace tov2 {
+namespace {
+
+TEST(PrintMask, Table) {
+  struct Case {
+    const char* mask;
+    float value;
+    const char* text;
+  } cases[] = {
+      // food cost and totals
+      {"###.##", 0.4f, "  0.40"},
+      {"###.##", 0.0f, "  0.00"},
+      {"###.##", 12.345f, " 12.35"},
+      {"###.##", 999.999f, "%1000.00"},
+      // percent masks
+      {"####_%", 25.0f, "  25%"},
+      {"####_%", 100.0f, " 100%"},
+      {"###_%", 7.0f, "  7%"},
+      {"####.#_%", 50.0f, "  50.0%"},
+      {"####", 100.0f, " 100"},
+      {"####", 1234.0f, "1234"},
+      {"####", 12345.0f, "%12345"},
+      // amount masks
+      {"#######.###", 9.9999f, "     10.000"},
+      {"#######.###", 5.0f, "      5.000"},
+      {"#########.#", 10.0f, "       10.0"},
+      {"######.###", 50.0f, "    50.000"},
+      {"########.#", 5.0f, "       5.0"},
+      {"#####.#", 0.05f, "    0.1"},
+      {"#####.#", 0.04f, "    0.0"},
+      {"##.#", 1.5f, " 1.5"},
+      // the food data printout's value fields
+      {" ##.###  ", -1.0f, " -1.000  "},
+      {" ##.###  ", 12.5f, " 12.500  "},
+      {" ######  ", 250.0f, "    250  "},
+      // sign, leading zero, overflow
+      {"#.##", -0.5f, "-.50"},
+      {"##.##", -0.5f, "-0.50"},
+      {".##", 0.5f, ".50"},
+      {".##", 0.999f, "%1.00"},
+      {"##", 123.0f, "%123"},
+      {"#.##", -12.5f, "%-12.50"},
+      {"##", -5.0f, "-5"},
+      {"##.#", -0.04f, " 0.0"},
+      {"###", 2.5f, "  3"},
+      {"###", -2.5f, " -3"},
+      {"###.", 12.0f, " 12."},
+      // literals around the field
+      {"TOTAL ##.# G", 3.25f, "TOTAL  3.3 G"},
+      {"_#### ETC.", 42.0f, "# 42 ETC."},
+      {"NO FIELD", 1.0f, "NO FIELD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mask) + " with " + std::to_string(c.value));
+    EXPECT_EQ(maskedNumber(c.mask, c.value), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace tov2
