@@ -1,0 +1,201 @@
+#include "common/foodbase.h"
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "common/format_error.h"
+#include "common/numbers.h"
+#include "common/record_items.h"
+
+namespace tov2 {
+namespace {
+
+constexpr size_t kCostAt = 43;
+constexpr size_t kValuesAt = 47;
+
+void putSingle(std::string& bytes, size_t at, float value) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((bits >> (8 * i)) & 0xFFu);
+}
+
+float getSingle(const std::string& bytes, size_t at) {
+  uint32_t bits = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    bits |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  }
+  float value = 0.0f;
+  std::memcpy(&value, &bits, sizeof value);
+  return std::isfinite(value) ? value : -1.0f;
+}
+
+std::string padded(const std::string& text, size_t width) {
+  std::string out = text.substr(0, width);
+  out.resize(width, ' ');
+  return out;
+}
+
+std::string controlFile(const std::string& prefix) { return prefix + kControlFile; }
+
+// Record 1 + (x - o) of the current file; records 2 to 41 only.
+long countRecord(const DiskIdentity& id, const std::string& file) {
+  float k = roundHalfEven(id.currentFile - id.fileOffset);
+  if (!(k >= 1.0f && k <= static_cast<float>(kFilesPerDisk))) {
+    throw FormatError(file, "CURRENT FILE NOT ON THIS DISK");
+  }
+  return 1L + static_cast<long>(k);
+}
+
+ItemWriter identityItems(const DiskIdentity& id) {
+  ItemWriter w;
+  w.number(id.currentFile).number(id.fileOffset);
+  return w;
+}
+
+}  // namespace
+
+bool isValidFoodCode(float code) { return code >= 1.0f && code < 8001.0f; }
+
+FoodPlace foodPlace(float code) {
+  if (!isValidFoodCode(code)) throw std::out_of_range("food code outside 1 to 8000");
+  // The rule works on whole codes; a fraction of .6 or more would otherwise
+  // land on another food's record (4000.7 on the place of 4100).
+  code = std::floor(code);
+  FoodPlace p;
+  p.file = integerPart((code - 0.6f) / 100.0f + 1.0f);
+  p.record = integerPart(code - 100.0f * static_cast<float>(p.file - 1));
+  if (p.record == 0) p.record = kFoodsPerFile;
+  return p;
+}
+
+std::string foodFileTitle(int file) { return "FILE" + std::to_string(file); }
+std::string foodFileName(int file) { return foodFileTitle(file) + ".DAT"; }
+int diskForFile(int file) { return file > kFilesPerDisk ? 3 : 2; }
+
+std::string foodRecordBytes(const FoodRecord& food, int nutrientCount) {
+  std::string bytes = padded(food.name, kFoodNameWidth) + padded(food.servingSize, kServingSizeWidth);
+  bytes.resize(kFoodRecordLength, ' ');
+  putSingle(bytes, kCostAt, food.cost);
+  for (int k = 0; k < kFoodValues; ++k) {
+    putSingle(bytes, kValuesAt + 4 * static_cast<size_t>(k), k < nutrientCount ? food.values[k] : -1.0f);
+  }
+  return bytes;
+}
+
+FoodRecord foodFromRecord(const std::string& record) {
+  std::string bytes = padded(record, kFoodRecordLength);
+  FoodRecord food;
+  food.name = bytes.substr(0, kFoodNameWidth);
+  food.servingSize = bytes.substr(kFoodNameWidth, kServingSizeWidth);
+  food.cost = getSingle(bytes, kCostAt);
+  for (int k = 0; k < kFoodValues; ++k) {
+    food.values[k] = getSingle(bytes, kValuesAt + 4 * static_cast<size_t>(k));
+  }
+  return food;
+}
+
+FoodRecord readFood(const Drives& drives, const std::string& dataPrefix, float code) {
+  FoodPlace p = foodPlace(code);
+  return foodFromRecord(
+      drives.readRecord(dataPrefix + foodFileName(p.file), kFoodRecordLength, p.record));
+}
+
+void writeFood(Drives& drives, const std::string& dataPrefix, float code, const FoodRecord& food,
+               int nutrientCount) {
+  FoodPlace p = foodPlace(code);
+  drives.writeRecord(dataPrefix + foodFileName(p.file), kFoodRecordLength, p.record,
+                     foodRecordBytes(food, nutrientCount));
+}
+
+int DiskIdentity::diskNumber() const {
+  if (currentFile <= 0.0f) return 1;
+  return currentFile > static_cast<float>(kFilesPerDisk) ? 3 : 2;
+}
+
+bool DiskIdentity::isDataDisk() const { return currentFile >= 1.0f; }
+
+float DiskIdentity::capacity() const {
+  return currentFile <= static_cast<float>(kFilesPerDisk) ? 4000.0f : 8000.0f;
+}
+
+float DiskIdentity::nextFreeCode(float foodsInFile) const {
+  return 100.0f * currentFile - 100.0f + foodsInFile + 1.0f;
+}
+
+DiskIdentity readDiskIdentity(const Drives& drives, const std::string& prefix) {
+  ItemReader in = readItemRecord(drives, controlFile(prefix), kControlRecordLength, 1);
+  DiskIdentity id;
+  id.currentFile = in.number();
+  id.fileOffset = in.number();
+  if (std::floor(id.currentFile) != id.currentFile || std::floor(id.fileOffset) != id.fileOffset) {
+    throw FormatError(controlFile(prefix), "FILE NUMBERS NOT WHOLE");
+  }
+  return id;
+}
+
+void writeDiskIdentity(Drives& drives, const std::string& prefix, const DiskIdentity& id) {
+  writeItemRecord(drives, controlFile(prefix), kControlRecordLength, 1, identityItems(id));
+}
+
+float readFoodsInFile(const Drives& drives, const std::string& prefix, const DiskIdentity& id) {
+  const std::string file = controlFile(prefix);
+  ItemReader in = readItemRecord(drives, file, kControlRecordLength, countRecord(id, file));
+  float count = in.number();
+  if (!(count >= 0.0f && count <= static_cast<float>(kFoodsPerFile))) {
+    throw FormatError(file, "FOOD COUNT NOT 0 TO 100");
+  }
+  return count;
+}
+
+void writeFoodsInFile(Drives& drives, const std::string& prefix, const DiskIdentity& id,
+                      float count) {
+  const std::string file = controlFile(prefix);
+  ItemWriter w;
+  w.number(count);
+  writeItemRecord(drives, file, kControlRecordLength, countRecord(id, file), w);
+}
+
+AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecord& food,
+                  int nutrientCount) {
+  DiskIdentity id = readDiskIdentity(drives, dataPrefix);
+  if (!id.isDataDisk()) return {AddedFood::kNotADataDisk, 0.0f};
+  float count = readFoodsInFile(drives, dataPrefix, id);
+  float code = id.nextFreeCode(count);
+  if (id.isFull(count) || !isValidFoodCode(code)) return {AddedFood::kDiskFull, 0.0f};
+  FoodPlace p = foodPlace(code);
+  DiskIdentity moved{static_cast<float>(p.file), id.fileOffset};
+  countRecord(moved, controlFile(dataPrefix));  // the new file must lie on this disk
+  writeFood(drives, dataPrefix, code, food, nutrientCount);
+  writeDiskIdentity(drives, dataPrefix, moved);
+  writeFoodsInFile(drives, dataPrefix, moved, static_cast<float>(p.record));
+  return {AddedFood::kAdded, code};
+}
+
+void initializeDataDisk(Drives& drives, const std::string& prefix, int fileOffset) {
+  const std::string file = controlFile(prefix);
+  if (drives.exists(file)) throw DiskError(DiskErrorKind::kFileAlreadyExists, file);
+  ItemWriter placeholder;
+  placeholder.number(0);
+  const std::string first = itemRecord(placeholder, kFoodRecordLength, foodFileName(fileOffset + 1));
+  std::string control = itemRecord(
+      identityItems({static_cast<float>(fileOffset + 1), static_cast<float>(fileOffset)}),
+      kControlRecordLength, file);
+  ItemWriter zero;
+  zero.number(0);
+  for (int k = 1; k <= kFilesPerDisk; ++k) control += itemRecord(zero, kControlRecordLength, file);
+  for (int k = 1; k <= kFilesPerDisk; ++k) {
+    drives.rewrite(prefix + foodFileName(fileOffset + k), first);
+  }
+  drives.rewrite(file, control);
+}
+
+DrivePrefixes readDriveFile(const Drives& drives) {
+  ItemReader in(drives.read(kDriveFile), kDriveFile);
+  DrivePrefixes d;
+  d.programDrive = in.text();
+  d.dataDrive = in.text();
+  return d;
+}
+
+}  // namespace tov2
