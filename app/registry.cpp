@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "start/master_menu.h"
+#include "stdedit/standards_editor.h"
 
 namespace tov2 {
 
@@ -12,6 +13,7 @@ static ProgramFactory make() {
 Registry systemRegistry() {
   Registry r;
   r.add("START", make<start::MasterMenu>());
+  r.add("STDEDIT", make<stdedit::StandardsEditor>());
   return r;
 }
 
