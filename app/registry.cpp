@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "remarks/message_editor.h"
 #include "start/master_menu.h"
 #include "stdedit/standards_editor.h"
 
@@ -14,6 +15,7 @@ Registry systemRegistry() {
   Registry r;
   r.add("START", make<start::MasterMenu>());
   r.add("STDEDIT", make<stdedit::StandardsEditor>());
+  r.add("REMARKS", make<remarks::MessageEditor>());
   return r;
 }
 
