@@ -3,24 +3,16 @@
 #include "common/keys.h"
 
 namespace tov2::remarks {
-namespace {
-
-Look editorLook() {
-  Look look;
-  look.band = 79;
-  look.title = "Client Printout Message Editor";
-  look.titleCol = 49;
-  look.waitRow = 23;
-  look.waitCol = 26;
-  look.waitLineEnd = true;
-  return look;
-}
-
-}  // namespace
 
 MessageEditor::MessageEditor(Machine& machine)
     : Program(machine),
-      routines_(machine.console, machine.shared.colourSet, editorLook()),
+      routines_(machine.console, machine.shared.colourSet,
+                Look{.band = 79,
+                     .title = "Client Printout Message Editor",
+                     .titleCol = 49,
+                     .waitRow = 23,
+                     .waitCol = 26,
+                     .waitLineEnd = true}),
       printError_(routines_, true) {
   printError_.onRetry([this] {
     drawOptions();
