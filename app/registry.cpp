@@ -1,6 +1,8 @@
 #include "app/registry.h"
 
+#include "remarks/message_editor.h"
 #include "start/master_menu.h"
+#include "stdedit/standards_editor.h"
 
 namespace tov2 {
 
@@ -12,6 +14,8 @@ static ProgramFactory make() {
 Registry systemRegistry() {
   Registry r;
   r.add("START", make<start::MasterMenu>());
+  r.add("STDEDIT", make<stdedit::StandardsEditor>());
+  r.add("REMARKS", make<remarks::MessageEditor>());
   return r;
 }
 
