@@ -4,14 +4,18 @@ SAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all build run test test-asan bench clean
+.PHONY: all deps build run test test-asan bench clean
 
 all: build
 
-$(BUILD)/CMakeCache.txt:
+# The Debian packages of the build and the tests, installed when missing.
+deps:
+	@bash tools/install-deps.sh
+
+$(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
-build: $(BUILD)/CMakeCache.txt
+build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Starts TOV2 at the master menu in this terminal; the workspace (./workspace,
@@ -24,7 +28,7 @@ test: build
 
 # The unit and program tests once more with the address and undefined
 # behaviour sanitizers.
-test-asan:
+test-asan: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOV2_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE terminal

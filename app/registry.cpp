@@ -2,7 +2,9 @@
 
 #include "analyte/nutrient_addition.h"
 #include "outside/utilmenu/utility_menu.h"
+#include "remarks/message_editor.h"
 #include "start/master_menu.h"
+#include "stdedit/standards_editor.h"
 #include "volprep/disk_initialization.h"
 
 namespace tov2 {
@@ -16,6 +18,8 @@ Registry systemRegistry() {
   Registry r;
   r.add("START", make<start::MasterMenu>());
   r.add("UTILMENU", make<utilmenu::UtilityMenu>());
+  r.add("STDEDIT", make<stdedit::StandardsEditor>());
+  r.add("REMARKS", make<remarks::MessageEditor>());
   r.add("ANALYTE", make<analyte::NutrientAddition>());
   r.add("VOLPREP", make<volprep::DiskInitialization>());
   return r;

@@ -1,6 +1,7 @@
 #include "common/dispatcher.h"
 
 #include "common/keys.h"
+#include "common/screen_routines.h"
 
 namespace tov2 {
 namespace {
@@ -40,11 +41,11 @@ void runSystem(Machine& machine, const Registry& registry, std::string next) {
       next = program->run();
     } catch (const DiskError& e) {
       if (current == "START") throw;
-      notice(machine, std::string("** DISK ERROR - ") + describe(e.kind()) + " - " + e.file() + " **");
+      notice(machine, "** DISK ERROR - " + upperCase(describe(e.kind())) + " - " + e.file() + " **");
       next = "START";
     } catch (const PrinterError& e) {
       if (current == "START") throw;
-      notice(machine, std::string("** PRINTER ERROR - ") + describe(e.kind()) + " **");
+      notice(machine, "** " + upperCase(describe(e.kind())) + " **");
       next = "START";
     }
   }

@@ -65,6 +65,10 @@ StandardHeader readStandardHeader(const Drives& drives, int standard) {
   return h;
 }
 
+bool subgroupStored(const Drives& drives, int standard, long record) {
+  return !readItemRecord(drives, standardFileName(standard), kStandardRecordLength, record).atEnd();
+}
+
 SubgroupValues readSubgroup(const Drives& drives, int standard, long record, int nutrientCount) {
   ItemReader in =
       readItemRecord(drives, standardFileName(standard), kStandardRecordLength, record);

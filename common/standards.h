@@ -61,6 +61,9 @@ bool standardExists(const Drives& drives, int standard);
 // Throw DiskError (file not found for a standard without a file) and
 // FormatError (damaged record, number not 1 to 5, a count outside 0 to 99).
 StandardHeader readStandardHeader(const Drives& drives, int standard);
+// True when the record holds items: a subgroup was stored there. A subgroup
+// that was never stored reads as a blank record.
+bool subgroupStored(const Drives& drives, int standard, long record);
 // Reads the first item and values 1 to nutrientCount; the other values are -1.
 SubgroupValues readSubgroup(const Drives& drives, int standard, long record,
                             int nutrientCount = kStandardValues);

@@ -48,6 +48,9 @@ TEST(Standards, StoredSubgroupBytesAndReadBack) {
   for (int k = 3; k <= 32; ++k) values += "-1 \r\n";
   EXPECT_EQ(bytes.substr(7 * 200), values + std::string(200 - values.size(), ' '));
 
+  EXPECT_TRUE(subgroupStored(t.drives, 2, 8));
+  EXPECT_FALSE(subgroupStored(t.drives, 2, 7));   // a gap before record 8
+  EXPECT_FALSE(subgroupStored(t.drives, 2, 12));  // past the end of the file
   EXPECT_EQ(readStandardHeader(t.drives, 2), rda());
   EXPECT_EQ(readSubgroup(t.drives, 2, 8), s);
   SubgroupValues few = readSubgroup(t.drives, 2, 8, 1);

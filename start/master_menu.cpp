@@ -37,6 +37,10 @@ MasterMenu::MasterMenu(Machine& machine)
 }
 
 std::string MasterMenu::run() {
+  // The key loop leaves the numeric value of its last read in the mode code;
+  // starting from 0 keeps it non-negative even when RETURN was typed ahead
+  // and no empty poll came before it.
+  m_.shared.modeCode = 0;
   drawMenuScreen();
   for (;;) {
     lastKey_ = m_.console.readKey();

@@ -1,0 +1,40 @@
+#include "common/print_error_screen.h"
+
+#include "common/keys.h"
+
+namespace tov2 {
+
+PrintErrorScreen::PrintErrorScreen(ScreenRoutines& routines, bool mayGiveUp)
+    : routines_(routines), mayGiveUp_(mayGiveUp) {}
+
+std::string PrintErrorScreen::causeLine(PrinterErrorKind kind) {
+  switch (kind) {
+    case PrinterErrorKind::kTimeOut: return "   Printer timeout";
+    case PrinterErrorKind::kFault: return "   Printer fault";
+    case PrinterErrorKind::kOutOfPaper: return "   Printer out of paper";
+  }
+  return "";
+}
+
+bool PrintErrorScreen::show(PrinterErrorKind kind) {
+  Screen& s = routines_.screen();
+  routines_.titleBar();
+  s.locate(5, 1);
+  s.printLine("** ERROR DURING PRINT **");
+  std::string cause = causeLine(kind);
+  if (!cause.empty()) s.printLine(cause);
+  s.newLine();
+  s.print("< Correct problem then press RETURN >");
+  routines_.beep();
+  if (mayGiveUp_) {
+    s.newLine();
+    s.print("< Or press Q to stop printing >");
+  }
+  for (;;) {
+    std::string k = routines_.console().readKey();
+    if (k == key::kEnter) return true;
+    if (mayGiveUp_ && isLetter(k, 'Q')) return false;
+  }
+}
+
+}  // namespace tov2

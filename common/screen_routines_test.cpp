@@ -1,0 +1,117 @@
+#include "common/screen_routines.h"
+
+#include <gtest/gtest.h>
+
+#include "common/keys.h"
+#include "tests/support/test_machine.h"
+
+namespace tov2 {
+namespace {
+
+using testing::TestMachine;
+
+TEST(ScreenRoutines, TitleBarForms) {
+  struct Case {
+    int band, colourSet;
+    std::string tag, title;
+    int titleCol;
+  } cases[] = {
+      {79, 7, kProductTag, "Dietary Standards Editor", 55},
+      {80, 11, kProductTag, "Food Name Search Function", 53},
+      {79, 7, "TOV2 Data Base File Editor", "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    TestMachine t;
+    t.screen().print("old text");
+    Look look;
+    look.band = c.band;
+    look.tag = c.tag;
+    look.title = c.title;
+    look.titleCol = c.titleCol;
+    ScreenRoutines r(t.console, c.colourSet, look);
+    r.titleBar();
+    EXPECT_EQ(t.screen().text(1, 2, static_cast<int>(c.tag.size())), c.tag);
+    if (!c.title.empty()) {
+      EXPECT_EQ(t.screen().text(1, c.titleCol, static_cast<int>(c.title.size())), c.title);
+    }
+    EXPECT_EQ(t.screen().cell(1, 1), (Cell{' ', 0, static_cast<uint8_t>(c.colourSet)}));
+    EXPECT_EQ(t.screen().cell(1, 80).bg, c.band == 80 ? c.colourSet : 0);
+    EXPECT_EQ(t.screen().row(), 2);
+    EXPECT_EQ(t.screen().fg(), 7);
+    EXPECT_EQ(t.screen().bg(), 0);
+    EXPECT_EQ(t.row(2), "");
+  }
+}
+
+TEST(ScreenRoutines, CommandBarAndReturnWait) {
+  TestMachine t;
+  Look look;
+  look.waitRow = 23;
+  look.waitCol = 26;
+  look.waitLineEnd = true;
+  ScreenRoutines r(t.console, 11, look);
+  r.commandBar(25, "RETURN-Select   \x18-Cursor up   < H >");
+  EXPECT_EQ(t.screen().cell(25, 1).bg, 11);
+  EXPECT_EQ(t.screen().cell(25, 79).bg, 11);
+  EXPECT_EQ(t.screen().cell(25, 80).bg, 0);
+  EXPECT_EQ(t.screen().text(25, 2, 16), "RETURN-Select   ");
+  EXPECT_EQ(t.screen().text(1, 1, 3), "   ");  // no scroll from the bottom row
+  t.keys.key("a").key(key::kUp).key(key::kEnter).key("after");
+  r.returnWait();
+  EXPECT_EQ(t.screen().text(23, 26, 28), kReturnPrompt);
+  EXPECT_EQ(t.screen().row(), 24);
+  EXPECT_EQ(t.console.readKey(), "after");  // RETURN was the last key taken
+}
+
+TEST(ScreenRoutines, HighlightColoursFollowTheColourSet) {
+  TestMachine t;
+  ScreenRoutines mono(t.console, 7, Look{});
+  ScreenRoutines colour(t.console, 11, Look{});
+  EXPECT_EQ(std::make_pair(mono.highlightFg(), mono.highlightBg()), std::make_pair(0, 7));
+  EXPECT_EQ(std::make_pair(colour.highlightFg(), colour.highlightBg()), std::make_pair(14, 4));
+}
+
+TEST(ScreenRoutines, UpperCaseConversionTouchesOnlyLettersAToZ) {
+  EXPECT_EQ(upperCase("vitamin k-2, 12 mg."), "VITAMIN K-2, 12 MG.");
+  EXPECT_EQ(upperCase("caf\x82 \x84{}`~"), "CAF\x82 \x84{}`~");
+}
+
+TEST(ScreenRoutines, MenuAndListKeys) {
+  struct Case {
+    std::string key;
+    MenuKey::Kind kind;
+    int item;
+  } cases[] = {
+      {" ", MenuKey::kNext, 0},     {"\r", MenuKey::kConfirm, 0}, {"h", MenuKey::kHelp, 0},
+      {"H", MenuKey::kHelp, 0},     {"q", MenuKey::kExitItem, 0}, {"4", MenuKey::kItem, 4},
+      {"5", MenuKey::kNone, 0},     {"0", MenuKey::kNone, 0},     {key::kUp, MenuKey::kNone, 0},
+      {std::string("\0H", 2), MenuKey::kNone, 0},  // extended key whose scan code is 'H'
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    MenuKey k = decodeMenuKey(c.key, 4);
+    EXPECT_EQ(k.kind, c.kind);
+    EXPECT_EQ(k.item, c.item);
+  }
+  EXPECT_EQ(decodeListKey(key::kUp).kind, ListKey::kUp);
+  EXPECT_EQ(decodeListKey(key::kDown).kind, ListKey::kDown);
+  EXPECT_EQ(decodeListKey(key::extended(key::kScanLeft)).kind, ListKey::kNone);
+  EXPECT_EQ(decodeListKey("q").ch, 'q');
+  EXPECT_EQ(decodeListKey("").kind, ListKey::kNone);
+}
+
+TEST(Console, LineEntryEchoesAndRubsOut) {
+  TestMachine t;
+  t.screen().locate(5, 10);
+  t.screen().print("NAME ->");
+  t.keys.type("ab").key(key::kUp).key("\x11").type("c").key("\b").key("\b").type("d").key("\r");
+  EXPECT_EQ(t.console.readLine(), "ad");
+  EXPECT_EQ(t.row(5), std::string(9, ' ') + "NAME ->ad");
+  EXPECT_EQ(t.screen().row(), 6);
+  t.keys.key("\b").type("12345").key("\r");
+  EXPECT_EQ(t.console.readLine(3), "123");
+}
+
+}  // namespace
+}  // namespace tov2

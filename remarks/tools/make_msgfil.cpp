@@ -1,0 +1,107 @@
+// Makes the MSGFIL of the default program disk from the message texts in
+// data/messages.txt, with the message writer of the system, so that the seed
+// file is byte for byte what REMARKS would store.
+//
+//   make_msgfil TEXTS MSGFIL           write the file
+//   make_msgfil --check TEXTS MSGFIL   exit 1 when the file differs
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "common/msgfil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The 34 messages of the texts file, checked against the limits of a message.
+std::vector<tov2::MessageLines> readTexts(const fs::path& path) {
+  std::vector<tov2::MessageLines> messages;
+  std::vector<int> counts;
+  std::istringstream in(slurp(path));
+  std::string line;
+  int lineNumber = 0;
+  auto fail = [&](const std::string& why) {
+    throw std::runtime_error(path.string() + ":" + std::to_string(lineNumber) + ": " + why);
+  };
+  while (std::getline(in, line)) {
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line.starts_with('#')) continue;
+    if (line.starts_with("@ ")) {
+      if (std::stoi(line.substr(2)) != static_cast<int>(messages.size()) + 1) {
+        fail("messages must be numbered 1, 2, 3 ... in order");
+      }
+      messages.push_back(tov2::emptyMessage());
+      counts.push_back(0);
+      continue;
+    }
+    if (messages.empty()) fail("text before the first message");
+    if (line.size() > tov2::kMessageLineLength) fail("line longer than 79 characters");
+    if (line == tov2::kEndMark) fail("a line may not be the end mark");
+    if (counts.back() == tov2::kMessageLines) fail("more than 7 lines");
+    messages.back()[counts.back()++] = line;
+  }
+  if (messages.size() != tov2::kMessageCount) fail("there must be 34 messages");
+  return messages;
+}
+
+// The file as the message writer makes it, on a scratch disk.
+std::string msgfilBytes(const std::vector<tov2::MessageLines>& messages) {
+  std::string pattern = (fs::temp_directory_path() / "make-msgfil-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+  const fs::path scratch = pattern;
+  fs::create_directories(scratch / "disks" / "SEED");
+  std::string bytes;
+  {
+    tov2::Drives drives(scratch);
+    drives.insert(tov2::Drives::kProgramDrive, "SEED");
+    for (int n = 1; n <= tov2::kMessageCount; ++n) tov2::writeMessage(drives, n, messages[n - 1]);
+    bytes = drives.read(tov2::kMessageFile);
+  }
+  fs::remove_all(scratch);
+  return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool check = argc == 4 && std::string(argv[1]) == "--check";
+  if (argc != 3 && !check) {
+    std::cerr << "usage: make_msgfil [--check] TEXTS MSGFIL\n";
+    return 2;
+  }
+  const fs::path texts = argv[check ? 2 : 1];
+  const fs::path target = argv[check ? 3 : 2];
+  try {
+    const std::string bytes = msgfilBytes(readTexts(texts));
+    if (check) {
+      if (!fs::exists(target) || slurp(target) != bytes) {
+        std::cerr << target.string() << " is not made from " << texts.string()
+                  << "; build the seed_msgfil target\n";
+        return 1;
+      }
+      return 0;
+    }
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out.flush()) throw std::runtime_error("cannot write " + target.string());
+  } catch (const std::exception& e) {
+    std::cerr << "make_msgfil: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
