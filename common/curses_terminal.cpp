@@ -102,6 +102,8 @@ struct CursesTerminal::State {
   explicit State(Drives& d) : drives(d) {}
 
   void setUp();
+  // Gives the terminal, the signals and the terminate handler back.
+  void tearDown();
   void setUpColours();
   void setUpGlyphs();
   // Draws the cells that differ from what the terminal shows, then the cursor.
@@ -272,9 +274,11 @@ std::string CursesTerminal::State::readInput() {
   if (got == ERR) {
     // A read that fails at once, over and over, means the keyboard is gone
     // (input at its end); waiting on would only spin.
-    bool atOnce = std::chrono::steady_clock::now() - start < std::chrono::milliseconds(kPollMs / 3);
-    quickFailures = atOnce ? quickFailures + 1 : 0;
-    if (quickFailures >= kQuickFailuresForGone) throw std::runtime_error("the keyboard input has ended");
+    auto waited = std::chrono::steady_clock::now() - start;
+    quickFailures = waited < std::chrono::milliseconds(kPollMs / 3) ? quickFailures + 1 : 0;
+    if (quickFailures >= kQuickFailuresForGone) {
+      throw std::runtime_error("the keyboard input has ended");
+    }
     return "";
   }
   quickFailures = 0;
@@ -321,23 +325,26 @@ void CursesTerminal::State::openDriveBay() {
   draw(program);
 }
 
+void CursesTerminal::State::tearDown() {
+  restoreTerminal();
+  for (size_t i = 0; i < kStopSignals.size(); ++i) {
+    sigaction(kStopSignals[i], &previousAction[i], nullptr);
+  }
+  std::set_terminate(previousTerminate);
+  if (term) delscreen(term);
+  term = nullptr;
+}
+
 CursesTerminal::CursesTerminal(Drives& drives) : state_(std::make_unique<State>(drives)) {
   try {
     state_->setUp();
   } catch (...) {
-    restoreTerminal();
+    state_->tearDown();
     throw;
   }
 }
 
-CursesTerminal::~CursesTerminal() {
-  restoreTerminal();
-  for (size_t i = 0; i < kStopSignals.size(); ++i) {
-    sigaction(kStopSignals[i], &state_->previousAction[i], nullptr);
-  }
-  std::set_terminate(previousTerminate);
-  if (state_->term) delscreen(state_->term);
-}
+CursesTerminal::~CursesTerminal() { state_->tearDown(); }
 
 void CursesTerminal::show(const Screen& screen) {
   state_->ringBells(screen, state_->bellsSeen);
