@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -27,6 +28,8 @@ namespace {
 // sequence may take to arrive after the escape.
 constexpr int kPollMs = 30;
 constexpr int kEscapeDelayMs = 25;
+// Reads in a row that fail without waiting before the input counts as gone.
+constexpr int kQuickFailuresForGone = 50;
 
 // The key that opens the drive bay; the programs never see it.
 const std::string kDriveBayKey = key::extended(key::kScanF10);
@@ -99,6 +102,8 @@ struct CursesTerminal::State {
   explicit State(Drives& d) : drives(d) {}
 
   void setUp();
+  // Gives the terminal, the signals and the terminate handler back.
+  void tearDown();
   void setUpColours();
   void setUpGlyphs();
   // Draws the cells that differ from what the terminal shows, then the cursor.
@@ -123,6 +128,7 @@ struct CursesTerminal::State {
   unsigned long lastVersion = 0;
   unsigned bellsSeen = 0;
   bool tooSmall = false;
+  int quickFailures = 0;
   Screen program;  // the program's screen as last shown, for the drive bay
   struct sigaction previousAction[kStopSignals.size()] = {};
 };
@@ -144,6 +150,20 @@ class CursesTerminal::State::BayTerminal : public Terminal {
 };
 
 void CursesTerminal::State::setUp() {
+  // The handlers come first, so that curses leaves these signals to them.
+  struct sigaction action = {};
+  action.sa_handler = onStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (size_t i = 0; i < kStopSignals.size(); ++i) {
+    sigaction(kStopSignals[i], &action, &previousAction[i]);
+  }
+  previousTerminate = std::set_terminate(onTerminate);
+  static bool atExitSet = false;
+  if (!atExitSet) {
+    std::atexit(restoreTerminal);
+    atExitSet = true;
+  }
+
   // Only the character type follows the user's locale; number formats stay
   // those of the C locale. A locale left unset (plain C) is taken to mean a
   // UTF-8 terminal, as nearly every terminal is now.
@@ -164,19 +184,6 @@ void CursesTerminal::State::setUp() {
   curs_set(1);
   setUpColours();
   setUpGlyphs();
-
-  struct sigaction action = {};
-  action.sa_handler = onStopSignal;
-  sigemptyset(&action.sa_mask);
-  for (size_t i = 0; i < kStopSignals.size(); ++i) {
-    sigaction(kStopSignals[i], &action, &previousAction[i]);
-  }
-  previousTerminate = std::set_terminate(onTerminate);
-  static bool atExitSet = false;
-  if (!atExitSet) {
-    std::atexit(restoreTerminal);
-    atExitSet = true;
-  }
   resized();
 }
 
@@ -262,8 +269,19 @@ void CursesTerminal::State::ringBells(const Screen& s, unsigned& seen) {
 
 std::string CursesTerminal::State::readInput() {
   wint_t ch = 0;
+  auto start = std::chrono::steady_clock::now();
   int got = wget_wch(stdscr, &ch);
-  if (got == ERR) return "";
+  if (got == ERR) {
+    // A read that fails at once, over and over, means the keyboard is gone
+    // (input at its end); waiting on would only spin.
+    auto waited = std::chrono::steady_clock::now() - start;
+    quickFailures = waited < std::chrono::milliseconds(kPollMs / 3) ? quickFailures + 1 : 0;
+    if (quickFailures >= kQuickFailuresForGone) {
+      throw std::runtime_error("the keyboard input has ended");
+    }
+    return "";
+  }
+  quickFailures = 0;
   if (got == KEY_CODE_YES && ch == static_cast<wint_t>(KEY_RESIZE)) {
     resized();
     return "";
@@ -307,23 +325,26 @@ void CursesTerminal::State::openDriveBay() {
   draw(program);
 }
 
+void CursesTerminal::State::tearDown() {
+  restoreTerminal();
+  for (size_t i = 0; i < kStopSignals.size(); ++i) {
+    sigaction(kStopSignals[i], &previousAction[i], nullptr);
+  }
+  std::set_terminate(previousTerminate);
+  if (term) delscreen(term);
+  term = nullptr;
+}
+
 CursesTerminal::CursesTerminal(Drives& drives) : state_(std::make_unique<State>(drives)) {
   try {
     state_->setUp();
   } catch (...) {
-    restoreTerminal();
+    state_->tearDown();
     throw;
   }
 }
 
-CursesTerminal::~CursesTerminal() {
-  restoreTerminal();
-  for (size_t i = 0; i < kStopSignals.size(); ++i) {
-    sigaction(kStopSignals[i], &state_->previousAction[i], nullptr);
-  }
-  std::set_terminate(previousTerminate);
-  if (state_->term) delscreen(state_->term);
-}
+CursesTerminal::~CursesTerminal() { state_->tearDown(); }
 
 void CursesTerminal::show(const Screen& screen) {
   state_->ringBells(screen, state_->bellsSeen);

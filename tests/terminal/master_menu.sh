@@ -26,15 +26,43 @@ for row in 8 10 14; do
   bg_is $row 31 47 && fail "item on row $row is highlighted too"
 done
 
-# Too small a terminal shows a message instead of the screen; the screen is
+# Too small a terminal shows a message instead of the screen, and keys typed
+# then are dropped (the user cannot see what they would do). The screen is
 # drawn whole again when there is room.
+message_on_row() { row_has "$1" "Please enlarge the terminal to 80 x 25"; }
 tm resize-window -t tov2 -x 60 -y 20
-wait_for "the message to enlarge the terminal" pane_has "Please enlarge the terminal to 80 x 25"
+wait_for "the message to enlarge the terminal" message_on_row 11
 tm send-keys -t tov2 1
+tm resize-window -t tov2 -x 70 -y 24
+wait_for "the message in the middle of the new size" message_on_row 13
 tm resize-window -t tov2 -x 80 -y 25
 wait_for "the master menu after the resize" master_menu_shown
 check_banner
-bg_is 12 31 47 || fail "the highlight changed while the terminal was too small"
+bg_is 12 31 47 || fail "a key typed while the terminal was too small moved the highlight"
+
+# A storm of keys that mean nothing here (letters, signs, characters outside
+# the screen's set, broken escape sequences) breaks nothing: the H after it
+# still shows the help screen, and RETURN the menu with item 1 highlighted.
+# (A broken sequence takes the next letter as its end, as a terminal would.)
+tm send-keys -t tov2 -H 1b 5b 39 39 7e 1b 5b 31 3b 35 1b 4f 00 1b 5b 32 31 3b
+tm send-keys -t tov2 -l 'abcdefgijklmnoprstuvwxyz!@#$%^&*()_+-=[]{};:,./<>?`~é€😀☺'
+tm send-keys -t tov2 -l 'h'
+wait_for "the help screen after the storm" row_has 23 "< Press RETURN to continue >"
+tm send-keys -t tov2 -l 'xyz'
+tm send-keys -t tov2 Enter
+wait_for "item 1 highlighted after the help screen" bg_is 8 31 47
+check_banner
+
+# So do resizes in quick succession.
+for size in 40x10 120x40 79x25 80x24 200x60 80x25; do
+  tm resize-window -t tov2 -x "${size%x*}" -y "${size#*x}"
+done
+wait_for "the master menu after the resizes" master_menu_shown
+check_banner
+bg_is 8 31 47 || fail "item 1 is not highlighted after the resizes"
+for row in 10 12 14; do
+  bg_is $row 31 47 && fail "item on row $row is highlighted after the resizes"
+done
 
 tm send-keys -t tov2 4 Enter
 wait_exit 0

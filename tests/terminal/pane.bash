@@ -136,11 +136,18 @@ check_banner() {
 }
 
 # The terminal modes in use: raw while tov2 runs, cooked again afterwards.
-tty_is_raw() { stty -a -F "$PANE_TTY" | grep -Eq '(^| )-icanon( |$)' && stty -a -F "$PANE_TTY" | grep -Eq '(^| )-echo( |$)'; }
+has_mode() { grep -Eq "(^|[ ;])$1( |;|\$)" <<<"$2"; }
+tty_is_raw() {
+  local modes
+  modes=$(stty -a -F "$PANE_TTY")
+  has_mode -icanon "$modes" && has_mode -echo "$modes"
+}
 check_tty_restored() {
-  grep -Eq '(^| )icanon( |$)' "$WORK/stty" || fail "icanon is off after tov2 ended: $(cat "$WORK/stty")"
-  grep -Eq '(^|[ ;])echo( |$)' "$WORK/stty" || fail "echo is off after tov2 ended: $(cat "$WORK/stty")"
-  grep -Eq '(^| )icrnl( |$)' "$WORK/stty" || fail "icrnl is off after tov2 ended"
+  local modes mode
+  modes=$(cat "$WORK/stty")
+  for mode in icanon echo icrnl opost isig; do
+    has_mode "$mode" "$modes" || fail "$mode is off after tov2 ended: $modes"
+  done
 }
 
 # Waits for tov2 to end; checks its exit status.
