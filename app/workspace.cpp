@@ -2,10 +2,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "common/drives.h"
+#include "common/foodbase.h"
 #include "common/settings.h"
 
 namespace fs = std::filesystem;
@@ -18,19 +22,46 @@ fs::path defaultWorkspace() {
   return "workspace";
 }
 
+namespace {
+
+// The seed's list of disks to make as fresh data disks: "<disk> <file offset>"
+// a line, "#" starting a comment.
+std::vector<std::pair<std::string, int>> seedDataDisks(const fs::path& list) {
+  std::vector<std::pair<std::string, int>> disks;
+  std::ifstream in(list);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string disk;
+    int offset = 0;
+    if (words >> disk && disk[0] != '#' && words >> offset) disks.emplace_back(disk, offset);
+  }
+  return disks;
+}
+
+void makeDisks(const fs::path& dir, const fs::path& seed) {
+  for (const auto& [disk, offset] : seedDataDisks(seed / "data_disks")) {
+    fs::create_directories(dir / "disks" / disk);
+    Drives drives(dir);
+    drives.insert('B', disk);
+    initializeDataDisk(drives, "B:", offset);
+  }
+  fs::copy(seed / "disks", dir / "disks",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  for (const char* blank : {"BLANK", "USER"}) fs::create_directories(dir / "disks" / blank);
+}
+
+}  // namespace
+
 void ensureWorkspace(const fs::path& dir) {
   if (fs::is_directory(dir / "disks")) return;
-  const fs::path seed = fs::path(TOV2_SEED_DIR) / "disks";
-  std::error_code ec;
-  fs::create_directories(dir / "disks", ec);
-  if (!ec) {
-    fs::copy(seed, dir / "disks", fs::copy_options::recursive, ec);
-  }
-  for (const char* blank : {"BLANK", "USER"}) {
-    if (!ec) fs::create_directories(dir / "disks" / blank, ec);
-  }
-  if (ec) {
-    fs::remove_all(dir / "disks");
+  try {
+    fs::create_directories(dir / "disks");
+    makeDisks(dir, fs::path(TOV2_SEED_DIR));
+  } catch (const std::exception&) {
+    std::error_code ec;
+    fs::remove_all(dir / "disks", ec);
+    fs::remove(dir / "drives", ec);
     throw std::runtime_error("** CANNOT CREATE THE WORKSPACE " + dir.string() + " **");
   }
   if (!fs::exists(dir / "settings")) {

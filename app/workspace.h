@@ -9,8 +9,10 @@ namespace tov2 {
 // TOV2_WORKSPACE when set, else ./workspace.
 std::filesystem::path defaultWorkspace();
 
-// Creates the workspace when it has no disks folder yet: every folder of the
-// seed's disks/ becomes a disk, plus an empty BLANK and USER disk; DISK1 goes
+// Creates the workspace when it has no disks folder yet: each disk the seed's
+// data_disks list names is made a fresh data disk, every folder of the seed's
+// disks/ becomes a disk (its files copied over generated ones), plus an empty
+// BLANK and USER disk; DISK1 goes
 // into drive A:, DISK2 into B:, and a settings file with the defaults is
 // written. An existing workspace is left as it is. Throws
 // std::runtime_error with a message for the user when it cannot be made.

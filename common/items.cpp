@@ -103,6 +103,7 @@ float ItemReader::number() {
   std::string item = text();
   std::string_view s(item);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);  // inside quotes
   if (s.empty()) fail("NUMBER MISSING");
   float value = 0.0f;
   if (!parseDecimal(s, value)) fail("NOT A NUMBER");

@@ -75,7 +75,8 @@ TEST(ItemReader, Numbers) {
     float value;
   } cases[] = {{" 24 \r\n", 24.0f},   {"-1 \r\n", -1.0f},     {" .5 ", 0.5f},
                {"1E+07\r\n", 1e7f},   {" 1.5D-03 ", 1.5e-3f}, {"+7,", 7.0f},
-               {"  100", 100.0f},     {"-.25\r\n", -0.25f}};
+               {"  100", 100.0f},     {"-.25\r\n", -0.25f},
+               {"\" 24 \"\r\n", 24.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
     ItemReader r(c.bytes, "TEST");
