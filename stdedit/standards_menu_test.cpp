@@ -155,7 +155,11 @@ TEST(StandardsMenu, WithoutAReadableNutrientFileTheEditorReturnsToTheUtilityMenu
     SCOPED_TRACE(c.name);
     testing::TestMachine t;
     t.shared.colourSet = 7;
-    if (!c.bytes.empty()) t.drives.rewrite("NUTRIENT", c.bytes);
+    if (c.bytes.empty()) {
+      t.drives.remove("NUTRIENT");
+    } else {
+      t.drives.rewrite("NUTRIENT", c.bytes);
+    }
     t.keys.then([&] {
       EXPECT_EQ(t.row(1), " TOV2 Version 4.0" + std::string(37, ' ') + "Dietary Standards Editor");
       EXPECT_EQ(t.row(5), c.message);
