@@ -225,6 +225,20 @@ TEST(Printout, AStandardWithoutAFileIsReported) {
   EXPECT_EQ(w.port->output, "");
 }
 
+TEST(Printout, ADamagedFileIsReportedAndThePrintMenuComesBack) {
+  EditorTest e;
+  e.t.drives.rewrite("RDA2", "RDA\r\n");
+  e.t.keys.key("p").key("\r").key("2").key("\r").then([&] {
+    EXPECT_EQ(e.t.row(10).substr(0, 20), "** BAD DATA IN RDA2 ");
+    EXPECT_EQ(e.t.row(23), "< Press RETURN to continue >");
+  });
+  e.t.keys.key("\r").then([&] { EXPECT_EQ(e.t.row(5), "Select the dietary standard to print:"); });
+  e.t.keys.key("q").key("\r");
+  e.quitFromStandardsMenu();
+  EXPECT_EQ(e.run(), "UTILMENU");
+  EXPECT_EQ(e.t.port->output(), "");
+}
+
 TEST(Printout, APrinterFaultIsShownAndThePrintoutGoesOnWhereItStopped) {
   EditorTest e(30);
   storeSmallStandard(e.t.drives);
