@@ -90,7 +90,10 @@ void StandardsEditor::showPrintingStatus() {
   Screen& s = screen();
   s.locate(printingStatusRow_, 1);
   s.print(printingStatus_);
-  if (printingStatusRow_ == 5) s.print(std::string(960, ' '));
+  if (printingStatusRow_ == 5) {
+    s.newLine();
+    s.print(std::string(960, ' '));  // the 12 rows below: the menu items
+  }
   m_.console.show();
 }
 

@@ -115,14 +115,13 @@ class StandardsEditor : public Program {
 
   // The nutrient list of NUTRIENT: count, names and short names.
   NutrientNames nutrients_;
-  std::array<std::string, 5> groupNames_;
+  std::array<std::string, kStandardGroups> groupNames_;
   std::array<std::string, 2> proteinNames_;
 
-  // The standard being edited or printed.
+  // The standard being edited; its file is named by its number.
   int16_t standardNumber_ = 0;
   std::string standardName_;
-  std::string fileName_;
-  std::array<int16_t, 5> counts_{};
+  std::array<int16_t, kStandardGroups> counts_{};
   std::array<int16_t, 2> valueKinds_{};  // pregnancy, lactating: 0 adjustment, 1 direct
 
   // The subgroup (or protein set) being edited or printed.

@@ -55,7 +55,6 @@ StandardsEditor::Stage StandardsEditor::standardsMenu() {
   }
 
   standardNumber_ = static_cast<int16_t>(selection_);
-  fileName_ = standardFileName(selection_);
   switch (selection_) {
     case 1:
       standardName_ = "U.S.RDA";

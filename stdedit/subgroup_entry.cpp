@@ -46,16 +46,15 @@ StandardsEditor::Stage StandardsEditor::subgroupSelection() {
     groupBar();
     screen().locate(5, 1);
     screen().print("Enter the number of the subgroup to edit.     < H >");
+    std::string line;
     int16_t k = 0;
-    for (;;) {
-      std::string line = readAfter(6, 1, "(Q to quit) ->");
+    while (k < 1 || k > counts_[group_ - 1]) {
+      line = readAfter(6, 1, "(Q to quit) ->");
       if (isWhole(line, 'Q')) return Stage::kGroupMenu;
       if (isWhole(line, 'H')) break;
       k = roundToInteger(numericValue(line));
-      if (k >= 1 && k <= counts_[group_ - 1]) break;
-      k = 0;
     }
-    if (k == 0) {
+    if (isWhole(line, 'H')) {
       helpPage(&StandardsEditor::groupBar, help::kSubgroupSelection);
       continue;
     }

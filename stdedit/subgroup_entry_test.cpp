@@ -114,7 +114,7 @@ TEST(SubgroupEntry, ReturnOnEveryValueOfANewSubgroupStoresMinusOnes) {
 TEST(SubgroupEntry, CountsAreAskedAgainUntilTheyAreTaken) {
   EditorTest e;
   e.chooseStandard(2);
-  e.t.keys.line("0").line("x").line("2.4").then([&] {
+  e.t.keys.line("0").line("x").line("100").line("2.4").then([&] {
     EXPECT_EQ(e.t.row(7), "Enter the number of MALE subgroups");
     EXPECT_EQ(e.t.row(20), "Enter the number of subgroups that apply to males ONLY.");
     EXPECT_EQ(e.t.row(21), "");
@@ -184,6 +184,36 @@ TEST(SubgroupEntry, QAndHCountOnlyAsWholeAnswers) {
   e.quitFromGroupMenu();
   EXPECT_EQ(e.run(), "UTILMENU");
   EXPECT_FALSE(standardExists(e.t.drives, 2));
+}
+
+TEST(SubgroupEntry, HelpOfTheSubgroupChoiceTheMaximumAgeAndTheStorePrompt) {
+  EditorTest e;
+  e.chooseStandard(2).counts({1, 2, 1, 1, 1});
+  e.t.keys.line("2").line("h").then([&] {
+    EXPECT_EQ(e.t.row(1), bar("RDA", "MALE ( 2  Subgroups)"));
+    EXPECT_EQ(e.t.row(5).substr(0, 30), "The bar at the top of the scre");
+    EXPECT_EQ(e.t.row(8), "");
+    EXPECT_EQ(e.t.row(9).substr(0, 30), "You will need to enter the MAX");
+    EXPECT_EQ(e.t.row(13), "Entering Q will cause you to return to the selection of a group to edit.");
+  });
+  e.t.keys.key("\r").then([&] { EXPECT_EQ(e.t.row(5), "Enter the number of the subgroup to edit.     < H >"); });
+  e.t.keys.line("3").line("2").line("H").then([&] {
+    EXPECT_EQ(e.t.row(1), bar("RDA", "MALE (Subgroup  2 )"));
+    EXPECT_EQ(e.t.row(5).substr(0, 30), "The maximum age is the oldest ");
+  });
+  e.t.keys.key("\r").then([&] { EXPECT_EQ(e.t.row(5), "Enter the MAXIMUM age for this subgroup.      < H >"); });
+  e.t.keys.line("25").line("").line("").line("").line("n").line("h").then([&] {
+    EXPECT_EQ(e.t.row(5).substr(0, 30), "If you press Y, the data you h");
+    EXPECT_EQ(e.t.row(9).substr(0, 30), "If you press N or Q, the infor");
+  });
+  e.t.keys.key("\r").then([&] {
+    EXPECT_EQ(e.t.row(3), "MAXIMUM AGE - 25");
+    EXPECT_EQ(e.t.row(23), "Store this data (Y/N,Q to quit)   < H > ->");
+  });
+  e.t.keys.line("y");
+  e.quitFromGroupMenu();
+  EXPECT_EQ(e.run(), "UTILMENU");
+  EXPECT_EQ(readSubgroup(e.t.drives, 2, 4).first, 25.0f);
 }
 
 TEST(SubgroupEntry, ReenteringKeepsTheValuesTypedSoFar) {
