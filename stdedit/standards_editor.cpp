@@ -92,7 +92,8 @@ void StandardsEditor::bar(const std::string& right, int rightCol) {
   routines_.barColours();
   s.print(std::string(79, ' '));
   s.locate(1, 2);
-  s.print("Editing " + standardName_);
+  // A long name is cut at the end of the row rather than run on into row 2.
+  s.print(("Editing " + standardName_).substr(0, kCols - 1));
   s.locate(1, rightCol);
   s.print(right);
   routines_.normalColours();

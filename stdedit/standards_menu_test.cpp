@@ -118,6 +118,18 @@ TEST(StandardsMenu, TheUserStandardIsNamedAndStoredUnderItsName) {
   EXPECT_EQ(h.name, "HOSPITAL, 1990");
 }
 
+TEST(StandardsMenu, ALongNameIsCutAtTheEndOfTheBar) {
+  EditorTest e;
+  const std::string name(78, 'X');
+  e.t.keys.key("5").key("\r").line(name).line("N").then([&] {
+    EXPECT_EQ(e.t.row(1), " Editing " + std::string(50, 'X') + "< Q to quit >" + std::string(8, 'X'));
+    EXPECT_EQ(e.t.row(2), "");
+  });
+  e.t.keys.line("q");
+  e.quitFromStandardsMenu();
+  EXPECT_EQ(e.run(), "UTILMENU");
+}
+
 TEST(StandardsMenu, QuittingTheNamingOrTheCountsGoesBackToTheMenu) {
   struct Case {
     std::string name;

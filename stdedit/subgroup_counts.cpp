@@ -13,7 +13,10 @@ constexpr int kMostLactatingSubgroups = 3;
 
 }  // namespace
 
+// Rows 20 to 23 are cleared first: the texts are of different lengths, and
+// what one left at the end of a row must not show after the next.
 void StandardsEditor::showExplanation(const std::vector<std::string>& texts) {
+  clearRows(20, 23);
   screen().locate(20, 1);
   for (const std::string& text : texts) screen().printLine(text);
 }

@@ -124,6 +124,10 @@ TEST(SubgroupEntry, CountsAreAskedAgainUntilTheyAreTaken) {
     EXPECT_EQ(e.t.row(13), "Enter the number of LACTATING subgroups");
     EXPECT_EQ(e.t.row(14), "->");
     EXPECT_EQ(e.t.row(16), "");
+    // The lactation explanation stands alone where the pregnancy one was.
+    EXPECT_EQ(e.t.row(21), "dietary standards contain only one or two subgroups for lactation.  ADJUSTMENT");
+    EXPECT_EQ(e.t.row(22), "values are added to age/sex group values.  DIRECT values replace age/sex group");
+    EXPECT_EQ(e.t.row(23), "values.");
   });
   e.t.keys.line("3").then([&] {
     EXPECT_EQ(e.t.row(16), "Press A to specify ADJUSTMENT VALUES.");
