@@ -142,7 +142,7 @@ float readFoodsInFile(const Drives& drives, const std::string& prefix, const Dis
   const std::string file = controlFile(prefix);
   ItemReader in = readItemRecord(drives, file, kControlRecordLength, countRecord(id, file));
   float count = in.number();
-  if (!(count >= 0.0f && count <= static_cast<float>(kFoodsPerFile))) {
+  if (!(count >= 0.0f && count <= static_cast<float>(kFoodsPerFile)) || std::floor(count) != count) {
     throw FormatError(file, "FOOD COUNT NOT 0 TO 100");
   }
   return count;

@@ -107,8 +107,8 @@ struct DiskIdentity {
 DiskIdentity readDiskIdentity(const Drives& drives, const std::string& prefix);
 void writeDiskIdentity(Drives& drives, const std::string& prefix, const DiskIdentity& id);
 // The foods-in-file count of the current file, record 1 + (x - o). Throws
-// FormatError when that is not one of records 2 to 41 or the count is not 0
-// to 100.
+// FormatError when that is not one of records 2 to 41 or the count is not a
+// whole number from 0 to 100.
 float readFoodsInFile(const Drives& drives, const std::string& prefix, const DiskIdentity& id);
 void writeFoodsInFile(Drives& drives, const std::string& prefix, const DiskIdentity& id,
                       float count);

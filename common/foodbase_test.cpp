@@ -143,6 +143,7 @@ TEST(ControlFile, DamagedFilesFailClearly) {
       {" 1.5 \r\n 0 \r\n", " 0 \r\n"},       // not a whole file number
       {" 1 \r\n 0 \r\n", " 500 \r\n"},       // huge count
       {" 1 \r\n 0 \r\n", "-1 \r\n"},         // negative count
+      {" 1 \r\n 0 \r\n", " 57.5 \r\n"},      // not a whole count
       {" 1 \r\n 0 \r\n", ""},                // count missing
       {" 50 \r\n 0 \r\n", " 0 \r\n"},        // current file not on this disk
   };

@@ -3,9 +3,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace tov2 {
+namespace {
+
+// Significant digits that hold any float exactly.
+constexpr int kExactDigits = 112;
+
+}  // namespace
 
 size_t scanDecimal(std::string_view text, float& value) {
   size_t i = 0;
@@ -58,11 +65,24 @@ DecimalDigits sevenDigits(float value) {
   // on stored data; shown as the largest value of its sign.
   if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
   d.negative = value < 0.0f;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(std::fabs(value)));
-  // buf is "d.dddddde+XX"
+  // Every float has an exact decimal expansion of at most 112 significant
+  // digits; it is cut to 7 with a half rounded away from zero, as the classic
+  // interpreters did (123456.25 shows as 123456.3).
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%.*e", kExactDigits - 1, static_cast<double>(std::fabs(value)));
+  // buf is "d.ddd...de+XX"
   std::string mantissa = std::string(1, buf[0]) + std::string(buf + 2, 6);
-  int exponent = std::atoi(buf + 9);
+  int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+  if (buf[8] >= '5') {
+    size_t i = mantissa.size();
+    while (i > 0 && mantissa[i - 1] == '9') mantissa[--i] = '0';
+    if (i == 0) {
+      mantissa = "1000000";
+      ++exponent;
+    } else {
+      ++mantissa[i - 1];
+    }
+  }
   while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
   d.digits = mantissa;
   d.pointAt = exponent + 1;

@@ -32,9 +32,10 @@ size_t scanDecimal(std::string_view text, float& value);
 // " .0001 ", " 3.333334E-02 " (1/30).
 std::string plainNumber(float value);
 
-// A float as 7 significant decimal digits: value = 0.d1d2...dk x 10^pointAt,
-// trailing zeros cut (k >= 1; zero is digits "0", pointAt 1). The base of the
-// plain number form and of the print masks.
+// A float as 7 significant decimal digits, a half in the 7th digit rounded
+// away from zero: value = 0.d1d2...dk x 10^pointAt, trailing zeros cut
+// (k >= 1; zero is digits "0", pointAt 1). The base of the plain number form
+// and of the print masks.
 struct DecimalDigits {
   bool negative = false;
   std::string digits;

@@ -26,6 +26,12 @@ TEST(PlainNumber, Forms) {
       {1e-8f, " 1E-08 "},                             {3e38f, " 3E+38 "},
       {0.0123f, " .0123 "},                           {-0.0123f, "-.0123 "},
       {std::numeric_limits<float>::infinity(), " 3.402823E+38 "},
+      // A value exactly half way between two 7-digit forms rounds away from
+      // zero, as the classic interpreters printed it.
+      {123456.25f, " 123456.3 "},                     {-123456.25f, "-123456.3 "},
+      {12345.625f, " 12345.63 "},                     {1048576.5f, " 1048577 "},
+      {1234566.5f, " 1234567 "},                      {1234567.5f, " 1234568 "},
+      {123456.24f, " 123456.2 "},                     {0.99999997f, " .9999999 "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

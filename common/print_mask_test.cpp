@@ -33,6 +33,10 @@ TEST(PrintMask, Table) {
       {"#####.#", 0.05f, "    0.1"},
       {"#####.#", 0.04f, "    0.0"},
       {"##.#", 1.5f, " 1.5"},
+      // a half in the last place goes away from zero, also beyond 7 digits
+      {"######.#", 123456.25f, "123456.3"},
+      {"#######", 1048576.5f, "1048577"},
+      {"######.##", -12345.625f, "-12345.63"},
       // the food data printout's value fields
       {" ##.###  ", -1.0f, " -1.000  "},
       {" ##.###  ", 12.5f, " 12.500  "},
