@@ -28,6 +28,9 @@ class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
   virtual void send(const std::string& bytes) = 0;
+  // The end of a print job: a port that collects a job (a command, a file
+  // per job) hands it on now. Throws PrinterError like send().
+  virtual void endJob() {}
 };
 
 class Printer {
@@ -49,6 +52,8 @@ class Printer {
   int column() const { return column_; }
   // Sends nothing; throws when the printer is not ready (a status test).
   void check() { port_->send(""); }
+  // Ends the print job; the next byte starts a new one.
+  void endJob() { port_->endJob(); }
 
   PrinterPort& port() { return *port_; }
 
@@ -95,9 +100,13 @@ class TestPrinterPort : public PrinterPort {
   void clearFault() { failing_ = false; failAfter_ = 0; }
   const std::string& output() const { return output_; }
   void clearOutput() { output_.clear(); }
+  // How many jobs were ended.
+  int jobsEnded() const { return jobsEnded_; }
+  void endJob() override { ++jobsEnded_; }
 
  private:
   std::string output_;
+  int jobsEnded_ = 0;
   bool failing_ = false;
   int failAfter_ = 0;
   PrinterErrorKind failure_ = PrinterErrorKind::kFault;

@@ -1,0 +1,60 @@
+#include "common/print_job.h"
+
+#include "common/numbers.h"
+#include "common/print_mask.h"
+
+namespace tov2 {
+
+PrintJob::PrintJob(Printer& printer, ScreenRoutines& routines, bool mayGiveUp)
+    : printer_(printer), errors_(routines, mayGiveUp) {}
+
+PrintJob::~PrintJob() {
+  if (ended_) return;
+  // A job cut short by an exception still reaches the printer; a port that
+  // fails now has nobody left to report to.
+  try {
+    printer_.endJob();
+  } catch (const PrinterError&) {
+  }
+}
+
+PrintJob& PrintJob::text(const std::string& t) {
+  return attempt([&] { printer_.print(t); });
+}
+
+PrintJob& PrintJob::at(int column) {
+  return attempt([&] { printer_.tab(column); });
+}
+
+PrintJob& PrintJob::lineEnd() {
+  return attempt([&] { printer_.lineEnd(); });
+}
+
+PrintJob& PrintJob::formFeed() {
+  return attempt([&] { printer_.formFeed(); });
+}
+
+PrintJob& PrintJob::blanks(int n) { return rule(n, ' '); }
+
+PrintJob& PrintJob::rule(int n, char c) {
+  if (n <= 0) return *this;
+  return text(std::string(static_cast<size_t>(n), c));
+}
+
+PrintJob& PrintJob::masked(std::string_view mask, float value) {
+  return text(maskedNumber(mask, value));
+}
+
+PrintJob& PrintJob::number(float value) { return text(plainNumber(value)); }
+
+PrintJob& PrintJob::check() {
+  return attempt([&] { printer_.check(); });
+}
+
+void PrintJob::end() {
+  if (ended_) return;
+  attempt([&] { printer_.endJob(); });
+  ended_ = true;
+}
+
+}  // namespace tov2

@@ -1,0 +1,73 @@
+// One print job: the object a printout prints through. Every call goes to the
+// printer through the print error screen, which shows the failure and tries
+// the same call again after RETURN, so a job that meets a fault in the middle
+// resumes where it stopped (the printer takes a call's bytes or none of them:
+// nothing is lost, nothing printed twice). A user who gives up on that screen
+// ends the job with PrintJobAbandoned, the one exception a printing program
+// catches. end() hands the finished job to the printer port (a command port
+// prints it then); a job left without end() is ended by the destructor.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "common/print_error_screen.h"
+#include "common/printer.h"
+#include "common/screen_routines.h"
+
+namespace tov2 {
+
+// The user gave the job up on the print error screen.
+class PrintJobAbandoned : public std::exception {
+ public:
+  const char* what() const noexcept override { return "print job given up"; }
+};
+
+class PrintJob {
+ public:
+  // `mayGiveUp`: the error screen offers Q (stop printing); without it the
+  // job waits until the printer takes every call.
+  PrintJob(Printer& printer, ScreenRoutines& routines, bool mayGiveUp = true);
+  ~PrintJob();
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+
+  // Runs after RETURN on the error screen, before the call is tried again
+  // (a program draws its status screen there again).
+  void onRetry(std::function<void()> redraw) { errors_.onRetry(std::move(redraw)); }
+
+  PrintJob& text(const std::string& t);
+  // "at column n": blanks up to column n (from 1); past it, a new line first.
+  PrintJob& at(int column);
+  PrintJob& lineEnd();
+  PrintJob& line(const std::string& t) { return text(t).lineEnd(); }
+  PrintJob& formFeed();
+  PrintJob& blanks(int n);
+  // n copies of one character (the rules of the printouts).
+  PrintJob& rule(int n, char c);
+  // A value by a print mask ("###.##") and a number in the plain form.
+  PrintJob& masked(std::string_view mask, float value);
+  PrintJob& number(float value);
+  // Asks the printer whether it is ready, sending nothing (the printer test).
+  PrintJob& check();
+
+  // Hands the job to the port. The error screen and its retry apply here too;
+  // calling it again does nothing.
+  void end();
+
+  int column() const { return printer_.column(); }
+
+ private:
+  template <class Operation>
+  PrintJob& attempt(Operation&& op) {
+    if (!errors_.attempt(op)) throw PrintJobAbandoned();
+    return *this;
+  }
+
+  Printer& printer_;
+  PrintErrorScreen errors_;
+  bool ended_ = false;
+};
+
+}  // namespace tov2
