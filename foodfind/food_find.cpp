@@ -1,0 +1,119 @@
+#include "foodfind/food_find.h"
+
+#include "common/disk_error.h"
+#include "common/format_error.h"
+
+namespace tov2::foodfind {
+namespace {
+
+Look searchLook() {
+  Look look;
+  look.band = 80;
+  look.title = "Food Name Search Function";
+  look.titleCol = 53;
+  look.waitRow = 24;
+  look.waitCol = 1;
+  return look;
+}
+
+// The correction screen's row 1 replaces tag and title, and heads its columns.
+Look correctionLook() {
+  Look look = searchLook();
+  look.tag = "TOV2 Food Selection Correction           Code   Portion  (Servings)     Meal";
+  look.title.clear();
+  return look;
+}
+
+}  // namespace
+
+FoodFind::FoodFind(Machine& machine)
+    : Program(machine),
+      routines_(machine.console, machine.shared.colourSet, searchLook()),
+      correctionRoutines_(machine.console, machine.shared.colourSet, correctionLook()),
+      categories_(categoryTable()) {}
+
+std::string FoodFind::run() {
+  // The analysis front end dimensions the food list before it starts the
+  // search; only a start by name during development finds it missing.
+  AnalysisBlock& a = m_.shared.analysis;
+  if (!a.foodArray.dimensioned() || !a.mealCodes.dimensioned()) {
+    a.foodArray.dimension(AnalysisBlock::kMaxFoods, 4);
+    a.mealCodes.dimension(AnalysisBlock::kMaxFoods);
+  }
+  routines_.normalColours();
+  screen().clear();
+  readSpareNames();
+
+  Stage stage = Stage::kCategoryMenu;
+  for (;;) {
+    switch (stage) {
+      case Stage::kCategoryMenu: stage = categoryMenu(); break;
+      case Stage::kNoFood: stage = noFoodScreen(); break;
+      case Stage::kFirstPass: stage = loadPass(true); break;
+      case Stage::kNextPass: stage = loadPass(false); break;
+      case Stage::kNamePrompt: stage = namePrompt(); break;
+      case Stage::kAdditionalFoods: stage = additionalFoods(); break;
+      case Stage::kFoundList: stage = foundList(); break;
+      case Stage::kCorrection: stage = correctionScreen(); break;
+      case Stage::kHandBack: handBack(); return "ANALYSIS";
+      case Stage::kAbort: abortAnalysis(); return "START";
+    }
+  }
+}
+
+// A missing SPFILES means no spare is named; a damaged or unreadable one is
+// reported and the spares stay unnamed.
+void FoodFind::readSpareNames() {
+  std::string message;
+  try {
+    nameSpares(categories_, tov2::readSpareNames(m_.drives));
+    return;
+  } catch (const DiskError& e) {
+    message = diskErrorMessage(e.kind(), "SPARE CATEGORY NAMES NOT READ");
+  } catch (const FormatError& e) {
+    message = e.message();
+  }
+  routines_.titleBar();
+  failureNotice(5, message);
+}
+
+int FoodFind::foodCount() const { return static_cast<int>(m_.shared.analysis.foodCount); }
+
+void FoodFind::helpPage(int row, const std::vector<std::string>& lines) {
+  routines_.titleBar();
+  screen().locate(row, 1);
+  for (const std::string& line : lines) screen().printLine(line);
+  routines_.returnWait();
+}
+
+// A failure message on `row` with a beep, confirmed with RETURN.
+void FoodFind::failureNotice(int row, const std::string& message) {
+  Screen& s = screen();
+  s.locate(row, 1);
+  s.print(std::string(79, ' '));
+  s.locate(row, 1);
+  routines_.beep();
+  s.print(message);
+  routines_.returnWait();
+}
+
+// The list is the result: food count, food array columns 1 and 2 and the
+// meal codes. The working arrays go with this object.
+void FoodFind::handBack() {
+  routines_.titleBar();
+  screen().locate(5, 1);
+  screen().print("< NAME SEARCH FUNCTION COMPLETED -- CONTINUING WITH ANALYSIS PROCESS >");
+  m_.console.show();
+  m_.shared.modeCode = -99;
+}
+
+// Nothing selected and the user gives up: START, with the mode code as it
+// came in.
+void FoodFind::abortAnalysis() {
+  routines_.titleBar();
+  screen().locate(5, 1);
+  screen().print("** ANALYSIS ABORTED **");
+  m_.console.pause(500);
+}
+
+}  // namespace tov2::foodfind
