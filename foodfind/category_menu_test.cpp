@@ -104,8 +104,7 @@ TEST(CategoryMenu, QuitWithFoodsPassedInGoesToTheCorrections) {
   s.t.keys.key("Q").then([&] {
     EXPECT_EQ(s.t.row(1), " TOV2 Food Selection Correction           Code   Portion  (Servings)"
                           "     Meal");
-    EXPECT_EQ(s.t.row(3), "\xB0" + std::string(40, ' ') + " 501" + std::string(4, ' ') +
-                              "  ( 1.5 )" + std::string(16, ' ') + "B");
+    EXPECT_EQ(s.t.row(3), placed({{1, "\xB0"}, {42, " 501"}, {50, "  ( 1.5 )"}, {75, "B"}}));
     EXPECT_EQ(s.t.screen().text(5, 42, 5), " 503 ");
     EXPECT_EQ(s.t.row(6), "");
   });

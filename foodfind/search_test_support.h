@@ -3,6 +3,9 @@
 // the system's own writer, and key scripts for the paths every test takes.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,17 @@ inline std::vector<CategoryFood> numberedFoods(int n, const std::string& stem = 
     foods.push_back({stem + " " + std::to_string(i), "1 CUP", static_cast<int16_t>(base + i)});
   }
   return foods;
+}
+
+// A screen row as the test expects it: each text at its column, blanks
+// between, trailing blanks dropped (as TestMachine::row gives it).
+inline std::string placed(std::initializer_list<std::pair<int, std::string>> texts) {
+  std::string row;
+  for (const auto& [col, text] : texts) {
+    row.resize(static_cast<size_t>(col - 1), ' ');
+    row += text;
+  }
+  return row;
 }
 
 struct SearchTest {
@@ -56,6 +70,16 @@ struct SearchTest {
     t.keys.key(key::kEnter);
     return *this;
   }
+  // Runs `check` when the program reads its next key.
+  SearchTest& then(std::function<void()> check) {
+    t.keys.then(std::move(check));
+    return *this;
+  }
+  // A line typed at the name prompt.
+  SearchTest& search(const std::string& name) {
+    t.keys.line(name);
+    return *this;
+  }
   SearchTest& down(int n) {
     for (int i = 0; i < n; ++i) t.keys.key(key::kDown);
     return *this;
@@ -71,6 +95,11 @@ struct SearchTest {
   std::string run() {
     FoodFind program(t.machine);
     return testing::runUntilHandOver(program);
+  }
+
+  // The screen text at (row, col) as long as `expected`, to compare with it.
+  std::string shown(int row, int col, const std::string& expected) const {
+    return t.console.screen().text(row, col, static_cast<int>(expected.size()));
   }
 
   float count() const { return t.shared.analysis.foodCount; }
