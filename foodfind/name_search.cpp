@@ -5,6 +5,7 @@
 #include "common/format_error.h"
 #include "common/keys.h"
 #include "foodfind/food_find.h"
+#include "foodfind/name_match.h"
 
 namespace tov2::foodfind {
 
@@ -82,13 +83,7 @@ FoodFind::Stage FoodFind::namePrompt() {
     }
     s.locate(5, 1);
     s.print(std::string(320, ' '));
-    // Names filed as they were typed may be in lower or mixed case, so both
-    // sides are compared in upper case.
-    std::string wanted = upperCase(typed);
-    found_.clear();
-    for (int i = 0; i < static_cast<int>(loadedFoods_.size()); ++i) {
-      if (upperCase(loadedFoods_[i].name).find(wanted) != std::string::npos) found_.push_back(i);
-    }
+    found_ = matchingFoods(loadedFoods_, typed);
     if (found_.empty()) {
       s.locate(3, 1);
       routines_.beep();

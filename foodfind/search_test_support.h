@@ -75,6 +75,10 @@ struct SearchTest {
     t.keys.then(std::move(check));
     return *this;
   }
+  SearchTest& key(const std::string& k) {
+    t.keys.key(k);
+    return *this;
+  }
   // A line typed at the name prompt.
   SearchTest& search(const std::string& name) {
     t.keys.line(name);
