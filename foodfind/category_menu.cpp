@@ -1,5 +1,4 @@
-// The category menu: 32 categories in two columns, moved through with the
-// arrows (wrapping at both ends), RETURN to search one, Q for the
+// The category menu: RETURN searches the highlighted category, Q goes to the
 // corrections; its help screen and the no-food screen.
 #include "common/keys.h"
 #include "foodfind/food_find.h"
@@ -26,18 +25,11 @@ FoodFind::Stage FoodFind::categoryMenu() {
       return foodCount() > 0 ? Stage::kCorrection : Stage::kNoFood;
     }
     if (key == key::kEnter) {
-      const Category& c = categories_[currentCategory_ - 1];
-      if (isUnnamedSpare(c.displayName)) continue;
-      chosenFile_ = c.file;
+      if (!menu_.choosable()) continue;
+      chosenFile_ = menu_.current().file;
       return Stage::kFirstPass;
     }
-    ListKey k = decodeListKey(key);
-    if (k.kind != ListKey::kUp && k.kind != ListKey::kDown) continue;
-    drawCategory(currentCategory_, false);
-    currentCategory_ += k.kind == ListKey::kDown ? 1 : -1;
-    if (currentCategory_ > kCategories) currentCategory_ = 1;
-    if (currentCategory_ < 1) currentCategory_ = kCategories;
-    drawCategory(currentCategory_, true);
+    menu_.move(key);
   }
 }
 
@@ -45,22 +37,7 @@ FoodFind::Stage FoodFind::categoryMenu() {
 void FoodFind::drawCategoryMenu() {
   routines_.titleBar();
   routines_.commandBar(24, kCategoryBar);
-  for (int k = 1; k <= kCategories; ++k) drawCategory(k, false);
-  currentCategory_ = 1;
-  drawCategory(currentCategory_, true);
-}
-
-// Category k stands at row k + 2, column 10 (1 to 16) or row k - 14, column
-// 50 (17 to 32); the cursor is left at its start.
-void FoodFind::drawCategory(int k, bool highlighted) {
-  int row = k <= 16 ? k + 2 : k - 14;
-  int col = k <= 16 ? 10 : 50;
-  Screen& s = screen();
-  s.locate(row, col);
-  if (highlighted) routines_.highlightColours();
-  s.print(categories_[k - 1].displayName);
-  routines_.normalColours();
-  s.locate(row, col);
+  menu_.draw();
 }
 
 void FoodFind::categoryMenuHelp() {

@@ -1,8 +1,6 @@
 // The correction screen: the whole analysis list in pages of 20, where foods
 // are deleted, their servings and meal code changed, more foods added
 // through the category menu, and Q hands the list back to the analysis.
-#include <algorithm>
-
 #include "common/keys.h"
 #include "common/numbers.h"
 #include "foodfind/food_find.h"
@@ -16,9 +14,9 @@ const std::string kCorrectionBar =
 }  // namespace
 
 FoodFind::Stage FoodFind::correctionScreen() {
-  ListView& v = correctionView_;
+  ListCursor& v = correctionView_;
   drawCorrectionScreen();
-  cursorMark(v);
+  v.mark(screen());
   for (;;) {
     std::string key = m_.console.readKey();
     if (key.empty()) continue;
@@ -48,18 +46,18 @@ FoodFind::Stage FoodFind::correctionScreen() {
       return Stage::kHandBack;
     } else {
       ListKey k = decodeListKey(key);
-      if (k.kind == ListKey::kUp) moveCursor(v, -1);
-      if (k.kind == ListKey::kDown) moveCursor(v, 1);
+      if (k.kind == ListKey::kUp) v.move(screen(), -1);
+      if (k.kind == ListKey::kDown) v.move(screen(), 1);
     }
-    cursorMark(v);
+    v.mark(screen());
   }
 }
 
 void FoodFind::drawCorrectionScreen() {
   Screen& s = screen();
-  ListView& v = correctionView_;
+  ListCursor& v = correctionView_;
   correctionRoutines_.titleBar();
-  v.pageLines = std::min(20, foodCount() - v.pageOffset);
+  v.fitPage(foodCount());
   s.locate(2, 65);
   s.printLine("List page -" + plainNumber(static_cast<float>((v.pageOffset + 20) / 20)));
   if (v.pageOffset > 0) {
@@ -102,8 +100,8 @@ void FoodFind::refuseAdd() {
 // place. False when no food is left: the user is sent back to choose.
 bool FoodFind::deleteFood() {
   AnalysisBlock& a = m_.shared.analysis;
-  ListView& v = correctionView_;
-  int i = v.cursorLine + v.pageOffset;
+  ListCursor& v = correctionView_;
+  int i = v.entry();
   a.foodCount -= 1;
   int count = foodCount();
   if (count == 0) {
@@ -115,7 +113,7 @@ bool FoodFind::deleteFood() {
     return false;
   }
   if (i > count) {
-    v = ListView{};
+    v = ListCursor{};
     return true;
   }
   for (int j = i; j <= count; ++j) {
@@ -131,7 +129,7 @@ bool FoodFind::deleteFood() {
 // food on the cursor line.
 void FoodFind::changeFood() {
   AnalysisBlock& a = m_.shared.analysis;
-  const ListView& v = correctionView_;
+  const ListCursor& v = correctionView_;
   int k = v.cursorLine;
   int i = k + v.pageOffset;
   a.foodArray(i, 2) = servingsEntry(k, false);

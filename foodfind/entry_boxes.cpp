@@ -1,7 +1,7 @@
 // The entry boxes of the found list and the correction screen: a servings
 // box and a meal-code box drawn over the list, beside the line being
-// marked, the field editor of the servings, the repaint of the lines the box
-// covered, and the cursor mark with its moves.
+// marked, the field editor of the servings and the repaint of the lines the
+// box covered.
 #include "common/keys.h"
 #include "common/numbers.h"
 #include "foodfind/food_find.h"
@@ -15,7 +15,6 @@ const std::string kServingsLine = "\xBA Number of servings ->        \xBA";
 const std::string kMealLine = "\xBA Meal code (press B,L,D,or S) \xBA";
 constexpr int kBoxCol = 23;
 constexpr int kFieldCol = 46;
-constexpr char kMark = '\xB0';
 
 }  // namespace
 
@@ -96,7 +95,7 @@ std::string FoodFind::mealCodeEntry(int k) {
 
 // Redraws the list lines the box of line k covered; box rows below the last
 // line of the page are blanked.
-void FoodFind::repaintUnderBox(int k, const ListView& view, void (FoodFind::*drawLine)(int)) {
+void FoodFind::repaintUnderBox(int k, const ListCursor& view, void (FoodFind::*drawLine)(int)) {
   if (k > 12) {
     for (int line = k - 3; line <= k; ++line) (this->*drawLine)(line);
   } else if (view.pageLines - k < 3) {
@@ -106,26 +105,6 @@ void FoodFind::repaintUnderBox(int k, const ListView& view, void (FoodFind::*dra
   } else {
     for (int line = k; line <= k + 3; ++line) (this->*drawLine)(line);
   }
-}
-
-void FoodFind::cursorMark(const ListView& view) {
-  screen().locate(view.cursorLine + 2, 1);
-  screen().print(std::string(1, kMark));
-  screen().locate(view.cursorLine + 2, 1);
-}
-
-void FoodFind::eraseMark(const ListView& view) {
-  screen().locate(view.cursorLine + 2, 1);
-  screen().print(" ");
-}
-
-// Moves the cursor one line up or down within the page; it stops at the
-// first and the last line and never turns the page.
-void FoodFind::moveCursor(ListView& view, int step) {
-  eraseMark(view);
-  view.cursorLine += step;
-  if (view.cursorLine < 1) view.cursorLine = 1;
-  if (view.cursorLine > view.pageLines) view.cursorLine = view.pageLines;
 }
 
 // Pads or cuts `text` so that the next field starts at column `next` when

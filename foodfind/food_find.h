@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "common/categories.h"
+#include "common/category_menu.h"
+#include "common/list_cursor.h"
 #include "common/program.h"
 #include "common/screen_routines.h"
 
@@ -42,13 +44,6 @@ class FoodFind : public Program {
     std::string name;
     std::string servingSize;
   };
-  // A list of lines on screen rows 3 to 22 with a cursor mark: the found
-  // list and the correction screen share its paging and the entry boxes.
-  struct ListView {
-    int pageOffset = 0;  // entry k + pageOffset stands on screen line k
-    int cursorLine = 1;  // 1 to 20
-    int pageLines = 0;   // lines on the current page
-  };
 
   // food_find.cpp: start-up, help pages, the two ways out
   void readSpareNames();
@@ -61,7 +56,6 @@ class FoodFind : public Program {
   // category_menu.cpp
   Stage categoryMenu();
   void drawCategoryMenu();
-  void drawCategory(int k, bool highlighted);
   void categoryMenuHelp();
   Stage noFoodScreen();
 
@@ -82,17 +76,13 @@ class FoodFind : public Program {
   bool remainingItems();
   Stage storeChosenFoods();
 
-  // entry_boxes.cpp: the servings and meal-code boxes and the cursor mark,
-  // shared by the found list and the correction screen
+  // entry_boxes.cpp: the servings and meal-code boxes, shared by the found list and the correction screen
   static int boxRow(int k);
   void drawBox(int k, const std::string& middle);
   float servingsEntry(int k, bool mayWithdraw);
   std::string fieldEditor(int maxLength);
   std::string mealCodeEntry(int k);
-  void repaintUnderBox(int k, const ListView& view, void (FoodFind::*drawLine)(int));
-  void cursorMark(const ListView& view);
-  void eraseMark(const ListView& view);
-  void moveCursor(ListView& view, int step);
+  void repaintUnderBox(int k, const ListCursor& view, void (FoodFind::*drawLine)(int));
   static std::string field(const std::string& text, int from, int next);
 
   // correction_screen.cpp
@@ -108,7 +98,7 @@ class FoodFind : public Program {
   ScreenRoutines correctionRoutines_;
 
   CategoryTable categories_;
-  int currentCategory_ = 1;
+  CategoryMenu menu_{routines_, categories_};
   std::string chosenFile_;
 
   // The current pass over the chosen category file (at most 200 foods).
@@ -120,10 +110,10 @@ class FoodFind : public Program {
   std::vector<int> found_;
   std::vector<float> rowServings_;
   std::vector<std::string> rowMealCodes_;
-  ListView foundView_;
+  ListCursor foundView_;
 
   std::array<SelectedName, 41> selectedNames_;  // 1 to 40 used
-  ListView correctionView_;
+  ListCursor correctionView_;
 };
 
 }  // namespace tov2::foodfind

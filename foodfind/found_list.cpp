@@ -1,8 +1,6 @@
 // The found list: the foods of the pass whose names hold the typed text, in
 // pages of 20; C marks a food with servings and a meal code, D unmarks it,
 // Q (or the 40th food) stores the marked foods in the analysis list.
-#include <algorithm>
-
 #include "common/keys.h"
 #include "common/numbers.h"
 #include "foodfind/food_find.h"
@@ -16,17 +14,17 @@ const std::string kFoundBar =
 }  // namespace
 
 FoodFind::Stage FoodFind::foundList() {
-  ListView& v = foundView_;
+  ListCursor& v = foundView_;
   int entries = static_cast<int>(found_.size());
   drawFoundList();
-  cursorMark(v);
+  v.mark(screen());
   for (;;) {
     std::string key = m_.console.readKey();
     if (key.empty()) continue;
     if (isLetter(key, 'C')) {
       if (chooseEntry(v.cursorLine)) return storeChosenFoods();
     } else if (isLetter(key, 'D')) {
-      int e = v.cursorLine + v.pageOffset - 1;
+      int e = v.entry() - 1;
       rowServings_[e] = 0;
       rowMealCodes_[e] = "";
       drawFoundLine(v.cursorLine);
@@ -45,21 +43,21 @@ FoodFind::Stage FoodFind::foundList() {
       return storeChosenFoods();
     } else {
       ListKey k = decodeListKey(key);
-      if (k.kind == ListKey::kUp) moveCursor(v, -1);
-      if (k.kind == ListKey::kDown) moveCursor(v, 1);
+      if (k.kind == ListKey::kUp) v.move(screen(), -1);
+      if (k.kind == ListKey::kDown) v.move(screen(), 1);
     }
-    cursorMark(v);
+    v.mark(screen());
   }
 }
 
 void FoodFind::drawFoundList() {
   Screen& s = screen();
-  ListView& v = foundView_;
+  ListCursor& v = foundView_;
   int entries = static_cast<int>(found_.size());
   routines_.normalColours();
   s.clear();
   categoryHeader();
-  v.pageLines = std::min(20, entries - v.pageOffset);
+  v.fitPage(entries);
   s.locate(2, 35);
   s.print("Foods located -" + plainNumber(static_cast<float>(entries)));
   s.locate(2, 65);
@@ -180,7 +178,7 @@ FoodFind::Stage FoodFind::storeChosenFoods() {
   std::fill(rowServings_.begin(), rowServings_.end(), 0.0f);
   std::fill(rowMealCodes_.begin(), rowMealCodes_.end(), "");
   if (foodCount() >= AnalysisBlock::kMaxFoods) {
-    correctionView_ = ListView{};
+    correctionView_ = ListCursor{};
     return Stage::kCorrection;
   }
   s.clear();

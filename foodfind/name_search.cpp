@@ -51,7 +51,7 @@ void FoodFind::categoryHeader() {
   s.locate(1, 1);
   s.print(std::string(79, ' '));
   s.locate(1, 1);
-  s.print(" Category name: " + categories_[currentCategory_ - 1].displayName);
+  s.print(" Category name: " + menu_.current().displayName);
   if (foodsBeforeNextPass_ > 0) {
     s.locate(1, 43);
     s.print("* MORE FOODS ARE IN THIS CATEGORY *");
@@ -92,7 +92,7 @@ FoodFind::Stage FoodFind::namePrompt() {
     }
     rowServings_.assign(found_.size(), 0);
     rowMealCodes_.assign(found_.size(), "");
-    foundView_ = ListView{};
+    foundView_ = ListCursor{};
     return Stage::kFoundList;
   }
 }
