@@ -1,6 +1,23 @@
 #include "common/category_menu.h"
 
+#include "common/disk_error.h"
+#include "common/format_error.h"
+
 namespace tov2 {
+
+std::vector<std::string> startUpSpareNames(const Drives& drives, ScreenRoutines& routines) {
+  std::string message;
+  try {
+    return readSpareNames(drives);
+  } catch (const DiskError& e) {
+    message = diskErrorMessage(e.kind(), "SPARE CATEGORY NAMES NOT READ");
+  } catch (const FormatError& e) {
+    message = e.message();
+  }
+  routines.titleBar();
+  routines.failureNotice(5, message);
+  return {};
+}
 
 void CategoryMenu::draw() {
   for (int k = 1; k <= kCategories; ++k) drawCategory(k, false);

@@ -5,11 +5,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/categories.h"
 #include "common/screen_routines.h"
 
 namespace tov2 {
+
+// The spare names of SPFILES for the menus of a program's start-up. A
+// missing SPFILES means no spare is named; a damaged or unreadable one is
+// reported on a title-bar screen and no spare is named.
+std::vector<std::string> startUpSpareNames(const Drives& drives, ScreenRoutines& routines);
 
 class CategoryMenu {
  public:

@@ -1,7 +1,5 @@
 #include "foodfind/food_find.h"
 
-#include "common/disk_error.h"
-#include "common/format_error.h"
 
 namespace tov2::foodfind {
 namespace {
@@ -42,7 +40,7 @@ std::string FoodFind::run() {
   }
   routines_.normalColours();
   screen().clear();
-  readSpareNames();
+  nameSpares(categories_, startUpSpareNames(m_.drives, routines_));
 
   Stage stage = Stage::kCategoryMenu;
   for (;;) {
@@ -61,40 +59,11 @@ std::string FoodFind::run() {
   }
 }
 
-// A missing SPFILES means no spare is named; a damaged or unreadable one is
-// reported and the spares stay unnamed.
-void FoodFind::readSpareNames() {
-  std::string message;
-  try {
-    nameSpares(categories_, tov2::readSpareNames(m_.drives));
-    return;
-  } catch (const DiskError& e) {
-    message = diskErrorMessage(e.kind(), "SPARE CATEGORY NAMES NOT READ");
-  } catch (const FormatError& e) {
-    message = e.message();
-  }
-  routines_.titleBar();
-  failureNotice(5, message);
-}
-
 int FoodFind::foodCount() const { return static_cast<int>(m_.shared.analysis.foodCount); }
 
 void FoodFind::helpPage(int row, const std::vector<std::string>& lines) {
   routines_.titleBar();
-  screen().locate(row, 1);
-  for (const std::string& line : lines) screen().printLine(line);
-  routines_.returnWait();
-}
-
-// A failure message on `row` with a beep, confirmed with RETURN.
-void FoodFind::failureNotice(int row, const std::string& message) {
-  Screen& s = screen();
-  s.locate(row, 1);
-  s.print(std::string(79, ' '));
-  s.locate(row, 1);
-  routines_.beep();
-  s.print(message);
-  routines_.returnWait();
+  routines_.helpText(row, lines);
 }
 
 // The list is the result: food count, food array columns 1 and 2 and the

@@ -46,9 +46,7 @@ class FoodFind : public Program {
   };
 
   // food_find.cpp: start-up, help pages, the two ways out
-  void readSpareNames();
   void helpPage(int row, const std::vector<std::string>& lines);
-  void failureNotice(int row, const std::string& message);
   void handBack();
   void abortAnalysis();
   int foodCount() const;

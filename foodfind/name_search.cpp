@@ -39,7 +39,7 @@ FoodFind::Stage FoodFind::loadPass(bool first) {
   }
   loadedFoods_.clear();
   foodsBeforeNextPass_ = 0;
-  failureNotice(7, message);
+  routines_.failureNotice(7, message);
   return Stage::kCategoryMenu;
 }
 
