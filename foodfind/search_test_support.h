@@ -4,39 +4,20 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
-#include <utility>
 #include <string>
 #include <vector>
 
 #include "common/categories.h"
 #include "common/keys.h"
 #include "foodfind/food_find.h"
+#include "tests/support/category_foods.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2::foodfind {
 
-// Foods "<stem> 1" to "<stem> n" with serving sizes "1 CUP" and codes
-// base + 1 to base + n.
-inline std::vector<CategoryFood> numberedFoods(int n, const std::string& stem = "FOOD",
-                                               int base = 0) {
-  std::vector<CategoryFood> foods;
-  for (int i = 1; i <= n; ++i) {
-    foods.push_back({stem + " " + std::to_string(i), "1 CUP", static_cast<int16_t>(base + i)});
-  }
-  return foods;
-}
+using testing::numberedFoods;
 
-// A screen row as the test expects it: each text at its column, blanks
-// between, trailing blanks dropped (as TestMachine::row gives it).
-inline std::string placed(std::initializer_list<std::pair<int, std::string>> texts) {
-  std::string row;
-  for (const auto& [col, text] : texts) {
-    row.resize(static_cast<size_t>(col - 1), ' ');
-    row += text;
-  }
-  return row;
-}
+using testing::placed;
 
 struct SearchTest {
   explicit SearchTest(int16_t colourSet = 7) {
