@@ -19,6 +19,7 @@ PrintJob::~PrintJob() {
 }
 
 PrintJob& PrintJob::text(const std::string& t) {
+  if (t.empty()) return *this;
   return attempt([&] { printer_.print(t); });
 }
 

@@ -37,6 +37,7 @@ class PrintJob {
   // (a program draws its status screen there again).
   void onRetry(std::function<void()> redraw) { errors_.onRetry(std::move(redraw)); }
 
+  // Text at the current column; an empty text sends nothing.
   PrintJob& text(const std::string& t);
   // "at column n": blanks up to column n (from 1); past it, a new line first.
   PrintJob& at(int column);
