@@ -54,7 +54,8 @@ class PrintJob {
   PrintJob& check();
 
   // Hands the job to the port. The error screen and its retry apply here too;
-  // calling it again does nothing.
+  // giving up there drops the job from the port (and throws
+  // PrintJobAbandoned). Calling it again does nothing.
   void end();
 
   int column() const { return printer_.column(); }

@@ -35,6 +35,9 @@ class PrinterPort {
   // The end of a print job: a port that collects a job (a command, a file
   // per job) hands it on now. Throws PrinterError like send().
   virtual void endJob() {}
+  // The user gave the job up: a port that holds it drops it, so nothing of
+  // it is handed on later. Never throws.
+  virtual void discardJob() {}
 };
 
 class Printer {
@@ -58,6 +61,9 @@ class Printer {
   void check() { port_->send(""); }
   // Ends the print job; the next byte starts a new one.
   void endJob() { port_->endJob(); }
+  // Drops what the port holds of the job (given up); the next byte starts a
+  // new one.
+  void discardJob() { port_->discardJob(); }
 
   PrinterPort& port() { return *port_; }
 
@@ -99,6 +105,7 @@ class CommandPrinterPort : public PrinterPort {
   ~CommandPrinterPort() override;
   void send(const std::string& bytes) override;
   void endJob() override;
+  void discardJob() override { job_.clear(); }
 
  private:
   std::string command_;

@@ -150,5 +150,20 @@ TEST(CommandPrinterPort, AFailedJobIsPrintedWholeOnceAfterTheRetry) {
   EXPECT_TRUE(t.keys.finished());
 }
 
+TEST(CommandPrinterPort, AJobGivenUpAtItsEndIsNotRunAgain) {
+  testing::TestMachine t;
+  ScreenRoutines routines(t.console, 7, Look{});
+  CommandFolder dir;
+  Printer printer(std::make_unique<CommandPrinterPort>("echo run >> " + dir.path.string() + "/runs; exit 1"));
+  t.keys.key("q");
+  {
+    PrintJob job(printer, routines);
+    job.line("GIVEN UP");
+    EXPECT_THROW(job.end(), PrintJobAbandoned);
+  }
+  printer.endJob();  // the next hand-over
+  EXPECT_EQ(dir.read("runs"), "run\n");
+}
+
 }  // namespace
 }  // namespace tov2
