@@ -33,6 +33,10 @@ Settings Settings::load(const std::filesystem::path& file) {
       s.printerFile = value;
     } else if (key == "printer-command") {
       s.printerCommand = value;
+    } else if (key == "printer-timeout") {
+      // Whole seconds; anything else keeps the default.
+      const int seconds = std::atoi(value.c_str());
+      if (seconds > 0) s.printerTimeout = seconds;
     }
   }
   return s;
@@ -46,7 +50,9 @@ std::string Settings::text() const {
       << "# \"command\" pipes each print job to printer-command.\n"
       << "printer = " << printer << "\n"
       << "printer-file = " << printerFile << "\n"
-      << "printer-command = " << printerCommand << "\n";
+      << "printer-command = " << printerCommand << "\n"
+      << "# Seconds a printer command may take for a job before it is a printer time-out.\n"
+      << "printer-timeout = " << printerTimeout << "\n";
   return out.str();
 }
 
