@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/format_error.h"
 #include "tests/support/analysis_fixture.h"
+#include "tests/support/format_problem.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2 {
@@ -83,13 +83,8 @@ TEST(ClientPrintoutFile, DamagedFilesReportTheirProblem) {
     SCOPED_TRACE(c.what);
     TestMachine t;
     t.drives.rewrite("CPFILE", c.bytes);
-    try {
-      readClientPrintoutFile(t.drives, "", c.nutrientCount);
-      ADD_FAILURE() << "read without a FormatError";
-    } catch (const FormatError& e) {
-      EXPECT_EQ(e.problem(), c.problem);
-      EXPECT_EQ(e.file(), "CPFILE");
-    }
+    EXPECT_EQ(testing::formatProblem([&] { readClientPrintoutFile(t.drives, "", c.nutrientCount); }),
+              std::string("CPFILE: ") + c.problem);
   }
 }
 
