@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/numbers.h"
-#include "tests/support/summary_fixture.h"
+#include "tests/support/analysis_fixture.h"
 #include "tests/support/format_problem.h"
 #include "tests/support/test_machine.h"
 
