@@ -89,6 +89,12 @@ void runSystem(Machine& machine, const Registry& registry, std::string next) {
       if (current == "START") throw;
       message = failureNotice(current);
     }
+    // A hand-over ends any print job left open; a port that fails now has
+    // nobody to report to (a command port keeps the job for the next end).
+    try {
+      machine.printer.endJob();
+    } catch (const PrinterError&) {
+    }
     if (!message.empty()) {
       // Shown once the program is gone, so its destructor has run.
       notice(machine, message);

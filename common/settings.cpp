@@ -44,6 +44,26 @@ const std::vector<SettingKey> kKeys = {
        return true;
      },
      [](const Settings& s) { return s.printerCommand; }},
+    {"printer-timeout", "1 to 3600: seconds a printer command may take for a job before it is a "
+                        "printer time-out",
+     [](Settings& s, const std::string& v) {
+       if (v.empty() || v.size() > 4 || v.find_first_not_of("0123456789") != std::string::npos) {
+         return false;
+       }
+       int seconds = std::stoi(v);
+       if (seconds < 1 || seconds > 3600) return false;
+       s.printerTimeout = seconds;
+       return true;
+     },
+     [](const Settings& s) { return std::to_string(s.printerTimeout); }},
+    {"disk-changer", "auto or off: a prompt for a TOV2 disk puts the one disk of that number into "
+                     "its drive (auto), or leaves every change to the user (off)",
+     [](Settings& s, const std::string& v) {
+       if (v != "auto" && v != "off") return false;
+       s.diskChanger = v == "auto";
+       return true;
+     },
+     [](const Settings& s) { return std::string(s.diskChanger ? "auto" : "off"); }},
 };
 
 }  // namespace

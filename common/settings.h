@@ -16,6 +16,8 @@ struct Settings {
   std::string printer = "file";             // printer
   std::string printerFile = "PRINTER.TXT";  // printer-file
   std::string printerCommand = "lp";        // printer-command
+  int printerTimeout = 30;                  // printer-timeout: seconds a command may take
+  bool diskChanger = true;                  // disk-changer: "auto" (true) or "off"
 
   // Throws SettingsError for a line it cannot take; a missing file gives the
   // defaults.
