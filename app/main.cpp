@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     std::cerr << "tov2: " << e.what() << "\n";
     return 2;
   } catch (const DiskError& e) {
-    std::cerr << "** " << upperCase(describe(e.kind())) << " - " << e.file() << " **\n";
+    std::cerr << diskErrorMessage(e.kind(), e.file()) << "\n";
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "** TOV2 STOPPED: " << e.what() << " **\n";

@@ -57,5 +57,20 @@ TEST(Settings, AMissingFileGivesTheDefaults) {
   EXPECT_EQ(s.printer, "file");
 }
 
+TEST(Settings, TheDiskChangerIsOnUnlessTurnedOff) {
+  EXPECT_TRUE(Settings::parse("", "x").diskChanger);
+  const std::pair<const char*, bool> cases[] = {
+      {"disk-changer = off\n", false},
+      {"disk-changer = auto\n", true},
+      {"colour-set = 11\n", true},
+  };
+  for (auto [text, on] : cases) {
+    Settings s = Settings::parse(text, "x");
+    EXPECT_EQ(s.diskChanger, on) << text;
+    // What a settings file is written with reads back the same.
+    EXPECT_EQ(Settings::parse(s.text(), "x").diskChanger, on) << text;
+  }
+}
+
 }  // namespace
 }  // namespace tov2
