@@ -94,7 +94,7 @@ TEST(ClientPrintout, AFileThatCannotBeReadIsReportedAndNothingPrinted) {
        [](TestMachine& t) { t.shared.analysis.nutrientCount = 2; },
        "** BAD DATA IN A:CPFILE - NOT A NUMBER **"},
       {"no CPFILE", [](TestMachine& t) { t.drives.remove("A:CPFILE"); },
-       "** ERROR - FILE NOT FOUND - CLIENT PRINTOUT NOT PRINTED **"},
+       "** DISK ERROR - FILE NOT FOUND - CLIENT PRINTOUT NOT PRINTED **"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
