@@ -3,6 +3,7 @@
 #include "analyte/nutrient_addition.h"
 #include "foodcat/food_name_update.h"
 #include "foodfind/food_find.h"
+#include "outside/advice/client_printout.h"
 #include "outside/utilmenu/utility_menu.h"
 #include "remarks/message_editor.h"
 #include "start/master_menu.h"
@@ -26,6 +27,7 @@ Registry systemRegistry() {
   r.add("REMARKS", make<remarks::MessageEditor>());
   r.add("ANALYTE", make<analyte::NutrientAddition>());
   r.add("VOLPREP", make<volprep::DiskInitialization>());
+  r.add("ADVICE", make<advice::ClientPrintout>());
   return r;
 }
 

@@ -72,7 +72,7 @@ void FoodNameUpdate::exitToEditor() {
   routines_.titleBar();
   screen().locate(5, 1);
   screen().print("< NAME FILE UPDATE FUNCTION EXITING -- RETURNING TO THE FILE EDITOR >");
-  m_.console.show();
+  routines_.completionPause();
   m_.shared.modeCode = -59;
 }
 

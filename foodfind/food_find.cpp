@@ -31,13 +31,6 @@ FoodFind::FoodFind(Machine& machine)
       categories_(categoryTable()) {}
 
 std::string FoodFind::run() {
-  // The analysis front end dimensions the food list before it starts the
-  // search; only a start by name during development finds it missing.
-  AnalysisBlock& a = m_.shared.analysis;
-  if (!a.foodArray.dimensioned() || !a.mealCodes.dimensioned()) {
-    a.foodArray.dimension(AnalysisBlock::kMaxFoods, 4);
-    a.mealCodes.dimension(AnalysisBlock::kMaxFoods);
-  }
   routines_.normalColours();
   screen().clear();
   nameSpares(categories_, startUpSpareNames(m_.drives, routines_));
@@ -72,7 +65,7 @@ void FoodFind::handBack() {
   routines_.titleBar();
   screen().locate(5, 1);
   screen().print("< NAME SEARCH FUNCTION COMPLETED -- CONTINUING WITH ANALYSIS PROCESS >");
-  m_.console.show();
+  routines_.completionPause();
   m_.shared.modeCode = -99;
 }
 

@@ -10,6 +10,7 @@
 #include "common/categories.h"
 #include "common/keys.h"
 #include "foodfind/food_find.h"
+#include "tests/support/analysis_fixture.h"
 #include "tests/support/category_foods.h"
 #include "tests/support/test_machine.h"
 
@@ -23,19 +24,13 @@ struct SearchTest {
   explicit SearchTest(int16_t colourSet = 7) {
     t.shared.colourSet = colourSet;
     t.shared.modeCode = 3;
-    t.shared.analysis.dimension();
+    testing::fillAnalysis(t);
   }
 
   // The analysis list as the front end passes it in: n foods with codes
   // 501, 502, ..., servings 1.5 and meal code "B".
   SearchTest& passIn(int n) {
-    AnalysisBlock& a = t.shared.analysis;
-    for (int i = 1; i <= n; ++i) {
-      a.foodArray(i, 1) = static_cast<float>(500 + i);
-      a.foodArray(i, 2) = 1.5f;
-      a.mealCodes(i) = "B";
-    }
-    a.foodCount = static_cast<float>(n);
+    for (int i = 1; i <= n; ++i) testing::addFood(t.shared.analysis, static_cast<float>(500 + i), 1.5f, "B");
     return *this;
   }
 

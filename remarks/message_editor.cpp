@@ -12,13 +12,7 @@ MessageEditor::MessageEditor(Machine& machine)
                      .titleCol = 49,
                      .waitRow = 23,
                      .waitCol = 26,
-                     .waitLineEnd = true}),
-      printError_(routines_, true) {
-  printError_.onRetry([this] {
-    drawOptions();
-    showPrintNotice();
-  });
-}
+                     .waitLineEnd = true}) {}
 
 std::string MessageEditor::run() {
   if (startScreen()) {
@@ -42,10 +36,7 @@ bool MessageEditor::startScreen() {
 }
 
 std::string MessageEditor::exitToUtilities() {
-  routines_.normalColours();
-  screen().clear();
-  screen().print("< EXITING >");
-  m_.console.show();
+  routines_.exitingScreen();
   return "UTILMENU";
 }
 
@@ -55,7 +46,7 @@ void MessageEditor::showFailure(const std::string& text) {
   Screen& s = screen();
   s.locate(10, 1);
   routines_.beep();
-  s.print("** " + text + " **");
+  s.print(text);
   routines_.returnWait();
 }
 
