@@ -5,6 +5,8 @@
 // goal is under 1 ms a pass, and a slower pass fails the run.
 //
 //   build/bench/category_passes
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,8 +14,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/workspace.h"
 #include "common/categories.h"

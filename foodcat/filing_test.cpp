@@ -10,15 +10,19 @@ const std::string kSpareBar = " C - add or change name of spare food categories"
 TEST(Filing, EachPendingFoodIsAppendedToTheCategoryChosenForIt) {
   UpdateTest u;
   u.category("DAIRY", numberedFoods(2, "CHEESE"));
-  u.pending("GOAT MILK", "1 CUP", 4001).pending("KEFIR", "8 OZ", 4002).pending("TOFU", "1/2 CUP", 4003);
+  u.pending("GOAT MILK", "1 CUP", 4001)
+      .pending("KEFIR", "8 OZ", 4002)
+      .pending("TOFU", "1/2 CUP", 4003);
   u.then([&] {
     EXPECT_EQ(u.t.row(1), " TOV2 Version 4.0" + std::string(35, ' ') + "Food Name Update Function");
-    EXPECT_EQ(u.t.row(24), " RETURN-Select category  \x18-Cursor up  \x19-Cursor down   "
-                           "Q-Return to Editor  < H >");
+    EXPECT_EQ(u.t.row(24),
+              " RETURN-Select category  \x18-Cursor up  \x19-Cursor down   "
+              "Q-Return to Editor  < H >");
     EXPECT_EQ(u.t.row(23), "");
     EXPECT_EQ(u.t.row(20), "Food name to be added - GOAT MILK");
-    EXPECT_EQ(u.t.row(22), "Highlight the category to which this food name will be added, "
-                           "then press RETURN.");
+    EXPECT_EQ(u.t.row(22),
+              "Highlight the category to which this food name will be added, "
+              "then press RETURN.");
   });
   // C does nothing while filing; H shows the filing help and the same food.
   u.key("c").key("H").then([&] {
@@ -46,7 +50,9 @@ TEST(Filing, EachPendingFoodIsAppendedToTheCategoryChosenForIt) {
 
 TEST(Filing, QuitLeavesTheRestPending) {
   UpdateTest u;
-  u.pending("GOAT MILK", "1 CUP", 4001).pending("KEFIR", "8 OZ", 4002).pending("TOFU", "1/2 CUP", 4003);
+  u.pending("GOAT MILK", "1 CUP", 4001)
+      .pending("KEFIR", "8 OZ", 4002)
+      .pending("TOFU", "1/2 CUP", 4003);
   u.chooseCategory(10).key("Q");
   EXPECT_EQ(u.run(), "DBEDIT");
   EXPECT_EQ(u.t.shared.modeCode, -59);
@@ -68,9 +74,17 @@ TEST(Filing, NormalModeMenuAndItsHelp) {
     EXPECT_EQ(u.t.row(18), "If you wish to return to the Editing Options, press Q.");
     EXPECT_EQ(u.t.row(24), "< Press RETURN to continue >");
   });
-  u.key(key::kEnter).key(key::kUp).key(key::kUp).key(key::kUp).key(key::kUp).key(key::kUp)
-      .key(key::kEnter).then([&] { EXPECT_EQ(u.t.row(1), " Category name:  HOMEMADE" +
-                                                std::string(24, ' ') + "Total foods in file - 0"); });
+  u.key(key::kEnter)
+      .key(key::kUp)
+      .key(key::kUp)
+      .key(key::kUp)
+      .key(key::kUp)
+      .key(key::kUp)
+      .key(key::kEnter)
+      .then([&] {
+        EXPECT_EQ(u.t.row(1),
+                  " Category name:  HOMEMADE" + std::string(24, ' ') + "Total foods in file - 0");
+      });
   u.run();
 }
 

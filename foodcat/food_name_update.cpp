@@ -53,9 +53,9 @@ bool FoodNameUpdate::filePendingNames() {
     for (;;) {
       if (categoryMenu(k) == MenuChoice::kQuit) return false;
       try {
-        appendCategoryFoods(m_.drives, chosenFile_,
-                            {{names.pendingNames(k, 1), names.pendingNames(k, 2),
-                              names.pendingCodes(k)}});
+        appendCategoryFoods(
+            m_.drives, chosenFile_,
+            {{names.pendingNames(k, 1), names.pendingNames(k, 2), names.pendingCodes(k)}});
         break;
       } catch (const DiskError& e) {
         // The food is not filed; the menu for it comes back.
@@ -75,6 +75,5 @@ void FoodNameUpdate::exitToEditor() {
   routines_.completionPause();
   m_.shared.modeCode = -59;
 }
-
 
 }  // namespace tov2::foodcat

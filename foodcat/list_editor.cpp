@@ -122,42 +122,44 @@ void FoodNameUpdate::drawList() {
 
 void FoodNameUpdate::listHelp() {
   categoryBar();
-  routines_.helpText(5, {
-      "This is a list of all of the foods in the category you have selected.  The name "
-      "of the category is shown on the bar at the top of the display along with the    "
-      "total number of food names in the category.",
-      "",
-      "Use the instructions on the bar at the bottom of the display to change pages,   "
-      "move the cursor, or activate the add, delete, and change functions:",
-      "",
-      "If <MORE> appears at the bottom of the list, you can press N to see the next    "
-      "page of food names.  If <MORE> appears at the top of the list, you can press P  "
-      "to see the previous page of food names.",
-      "",
-      "Use the UP and DOWN arrow keys on the keypad to move the cursor up and down     "
-      "through the displayed portion of the list.",
-      "",
-      "Press Q to return to  the food category menu.",
-  });
+  routines_.helpText(
+      5, {
+             "This is a list of all of the foods in the category you have selected.  The name "
+             "of the category is shown on the bar at the top of the display along with the    "
+             "total number of food names in the category.",
+             "",
+             "Use the instructions on the bar at the bottom of the display to change pages,   "
+             "move the cursor, or activate the add, delete, and change functions:",
+             "",
+             "If <MORE> appears at the bottom of the list, you can press N to see the next    "
+             "page of food names.  If <MORE> appears at the top of the list, you can press P  "
+             "to see the previous page of food names.",
+             "",
+             "Use the UP and DOWN arrow keys on the keypad to move the cursor up and down     "
+             "through the displayed portion of the list.",
+             "",
+             "Press Q to return to  the food category menu.",
+         });
   categoryBar();
-  routines_.helpText(5, {
-      "To ADD a food name to the list, place the cursor next to the food in front of   "
-      "which you wish to insert the new name, serving size, and code number.  Press A  "
-      "and the ADD function will be activated.",
-      "",
-      "To DELETE a food name from the list, place the cursor next to the food item you "
-      "wish to delete.  Press D and the DELETE function will be activated.",
-      "",
-      "To CHANGE a food name or its serving size or code number, place the cursor next "
-      "to the food you wish to change.  Press C and the CHANGE function will be        "
-      "activated.",
-      "",
-      "Each of these functions gives you the opportunity to abort without making any   "
-      "changes, even after you have activated the function.  Entering Q will always    "
-      "abort an ADD, DELETE, or CHANGE function.",
-      "",
-      "Press Q to return to the food categories menu.",
-  });
+  routines_.helpText(
+      5, {
+             "To ADD a food name to the list, place the cursor next to the food in front of   "
+             "which you wish to insert the new name, serving size, and code number.  Press A  "
+             "and the ADD function will be activated.",
+             "",
+             "To DELETE a food name from the list, place the cursor next to the food item you "
+             "wish to delete.  Press D and the DELETE function will be activated.",
+             "",
+             "To CHANGE a food name or its serving size or code number, place the cursor next "
+             "to the food you wish to change.  Press C and the CHANGE function will be        "
+             "activated.",
+             "",
+             "Each of these functions gives you the opportunity to abort without making any   "
+             "changes, even after you have activated the function.  Entering Q will always    "
+             "abort an ADD, DELETE, or CHANGE function.",
+             "",
+             "Press Q to return to the food categories menu.",
+         });
 }
 
 // Q on the list: an edited list may be stored, or its edits dropped.

@@ -11,13 +11,14 @@ TEST(ListEditor, AddOnTheFirstLineOfPageTwoInsertsEntry21) {
   UpdateTest u;
   u.category("DAIRY", numberedFoods(25));
   u.chooseCategory(10).then([&] {
-    EXPECT_EQ(u.t.row(1), placed({{1, " Category name:  DAIRY FOODS"},
-                                  {50, "Total foods in file - 25"}}));
+    EXPECT_EQ(u.t.row(1),
+              placed({{1, " Category name:  DAIRY FOODS"}, {50, "Total foods in file - 25"}}));
     EXPECT_EQ(u.t.row(2), placed({{65, "List page - 1"}}));
     EXPECT_EQ(u.t.row(3), placed({{1, "\xB0"}, {5, "FOOD 1"}, {42, "1 CUP"}, {56, " 1"}}));
     EXPECT_EQ(u.t.row(23), " < More >");
-    EXPECT_EQ(u.t.row(25), " N-Next pg  P-Prev pg  A-Add D-Delete C-Change  \x18-up  \x19-dn  "
-                           "Q-Categories < H >");
+    EXPECT_EQ(u.t.row(25),
+              " N-Next pg  P-Prev pg  A-Add D-Delete C-Change  \x18-up  \x19-dn  "
+              "Q-Categories < H >");
   });
   u.key("n").key("a").then([&] {
     EXPECT_EQ(u.t.row(3), "The food you add will be inserted immediately before FOOD 21.");
@@ -38,15 +39,19 @@ TEST(ListEditor, AddOnTheFirstLineOfPageTwoInsertsEntry21) {
     EXPECT_EQ(u.t.row(12), "Press Y to store the information you have entered.");
   });
   u.key("y").then([&] {
-    EXPECT_EQ(u.t.row(1), placed({{1, " Category name:  DAIRY FOODS"},
-                                  {50, "Total foods in file - 26"}}));
-    EXPECT_EQ(u.t.row(3), placed({{1, "\xB0"}, {5, "CHEESE, SWISS, PROCESSED, REDUCED"},
-                                  {42, "1 slice (21"}, {56, " 13"}}));
+    EXPECT_EQ(u.t.row(1),
+              placed({{1, " Category name:  DAIRY FOODS"}, {50, "Total foods in file - 26"}}));
+    EXPECT_EQ(u.t.row(3), placed({{1, "\xB0"},
+                                  {5, "CHEESE, SWISS, PROCESSED, REDUCED"},
+                                  {42, "1 slice (21"},
+                                  {56, " 13"}}));
     EXPECT_EQ(u.t.screen().text(4, 5, 7), "FOOD 21");
   });
   u.key("q").then([&] { EXPECT_EQ(u.t.row(5), kStoreQuestion); });
   std::vector<std::string> pauses;
-  u.t.clock.onPause = [&](int steps) { pauses.push_back(std::to_string(steps) + " " + u.t.row(20)); };
+  u.t.clock.onPause = [&](int steps) {
+    pauses.push_back(std::to_string(steps) + " " + u.t.row(20));
+  };
   u.key("Y").then([&] { EXPECT_EQ(u.t.screen().text(24, 2, 22), "RETURN-Select category"); });
   u.run();
   EXPECT_EQ(pauses, std::vector<std::string>{"500 ** STORAGE PROCESS COMPLETE **"});
@@ -67,18 +72,29 @@ TEST(ListEditor, ChangeKeepsWhatIsLeftEmptyAndMarksTheListChanged) {
     EXPECT_EQ(u.t.row(10), "Enter the modified name of the food (RETURN to keep this name):");
   });
   u.line("").line("").line("").then([&] {
-    EXPECT_EQ(u.t.row(10), "Do you wish to replace the original information with the edited "
-                           "information?");
+    EXPECT_EQ(u.t.row(10),
+              "Do you wish to replace the original information with the edited "
+              "information?");
     EXPECT_EQ(u.t.row(11), "");
   });
   std::vector<std::string> pauses;
-  u.t.clock.onPause = [&](int steps) { pauses.push_back(std::to_string(steps) + " " + u.t.row(20)); };
+  u.t.clock.onPause = [&](int steps) {
+    pauses.push_back(std::to_string(steps) + " " + u.t.row(20));
+  };
   u.key("y").key("q").then([&] { EXPECT_EQ(u.t.row(5), kStoreQuestion); });
   // N drops the edits.
   u.key("n").then([&] { EXPECT_EQ(u.t.screen().text(24, 2, 22), "RETURN-Select category"); });
-  u.key(key::kDown).key(key::kEnter).key("c").line("rye toast").line("2 slices").line("0")
-      .then([&] { EXPECT_EQ(u.t.row(10), "Enter the modified code number of the food (RETURN "
-                                         "to keep this code number):"); });
+  u.key(key::kDown)
+      .key(key::kEnter)
+      .key("c")
+      .line("rye toast")
+      .line("2 slices")
+      .line("0")
+      .then([&] {
+        EXPECT_EQ(u.t.row(10),
+                  "Enter the modified code number of the food (RETURN "
+                  "to keep this code number):");
+      });
   u.line("4100").then([&] {
     EXPECT_EQ(u.t.row(5), "Food name:         RYE TOAST");
     EXPECT_EQ(u.t.row(6), "Serving size:      2 slices");
@@ -90,9 +106,9 @@ TEST(ListEditor, ChangeKeepsWhatIsLeftEmptyAndMarksTheListChanged) {
                                               "500 ** REPLACEMENT COMPLETE **",
                                               "500 ** STORAGE PROCESS COMPLETE **"}));
   EXPECT_NE(u.t.fileBytes("DISK1", "BREADS"), before);
-  EXPECT_EQ(u.foods("BREADS"), (std::vector<CategoryFood>{
-                                   {"RYE TOAST", "2 slices", 4100}, {"FOOD 2", "1 CUP", 2},
-                                   {"FOOD 3", "1 CUP", 3}}));
+  EXPECT_EQ(u.foods("BREADS"),
+            (std::vector<CategoryFood>{
+                {"RYE TOAST", "2 slices", 4100}, {"FOOD 2", "1 CUP", 2}, {"FOOD 3", "1 CUP", 3}}));
 }
 
 TEST(ListEditor, DeleteTheLastOfFiveLeavesFour) {
@@ -108,7 +124,9 @@ TEST(ListEditor, DeleteTheLastOfFiveLeavesFour) {
     EXPECT_EQ(u.t.row(12), "Do you really wish to delete this food?");
   });
   std::vector<std::string> pauses;
-  u.t.clock.onPause = [&](int steps) { pauses.push_back(std::to_string(steps) + " " + u.t.row(20)); };
+  u.t.clock.onPause = [&](int steps) {
+    pauses.push_back(std::to_string(steps) + " " + u.t.row(20));
+  };
   u.key("x").key("Y").then([&] {
     EXPECT_EQ(u.t.screen().text(1, 50, 24), "Total foods in file - 4 ");
     EXPECT_EQ(u.t.screen().text(6, 5, 6), "FOOD 4");
@@ -162,7 +180,8 @@ TEST(ListEditor, AnEmptyListTakesItsFirstFood) {
   UpdateTest u;
   u.t.drives.remove("SPICE");
   u.chooseCategory(25).key("d").key("C").then([&] {
-    EXPECT_EQ(u.t.row(1), placed({{1, " Category name:  SPICES"}, {50, "Total foods in file - 0"}}));
+    EXPECT_EQ(u.t.row(1),
+              placed({{1, " Category name:  SPICES"}, {50, "Total foods in file - 0"}}));
     EXPECT_EQ(u.t.row(3), "\xB0");
   });
   u.key("A").line("nutmeg").line("1 TSP").line("2500").key("y").key("Q").key("y");
@@ -178,7 +197,9 @@ TEST(ListEditor, AListBeyond600FoodsIsNeitherLoadedNorShortened) {
     EXPECT_EQ(u.t.row(7), "** MEAT HOLDS MORE THAN 600 FOODS - IT CANNOT BE EDITED HERE **");
     EXPECT_EQ(u.t.row(24), "< Press RETURN to continue >");
   });
-  u.key(key::kEnter).then([&] { EXPECT_EQ(u.t.screen().text(24, 2, 22), "RETURN-Select category"); });
+  u.key(key::kEnter).then([&] {
+    EXPECT_EQ(u.t.screen().text(24, 2, 22), "RETURN-Select category");
+  });
   u.run();
   EXPECT_EQ(u.t.fileBytes("DISK1", "MEAT"), before);
 }
@@ -188,11 +209,11 @@ TEST(ListEditor, AFullListRefusesAnAdd) {
   u.category("MEAT", numberedFoods(600));
   u.t.clock.onPause = [&](int steps) {
     EXPECT_EQ(steps, 500);
-    EXPECT_EQ(u.t.screen().text(23, 20, 56), "* MAXIMUM OF 600 FOODS IN A CATEGORY - NO ADD POSSIBLE *");
+    EXPECT_EQ(u.t.screen().text(23, 20, 56),
+              "* MAXIMUM OF 600 FOODS IN A CATEGORY - NO ADD POSSIBLE *");
   };
-  u.chooseCategory(20).key("a").key("q").then([&] {
-    EXPECT_EQ(u.t.screen().text(24, 2, 22), "RETURN-Select category");
-  });
+  u.chooseCategory(20).key("a").key("q").then(
+      [&] { EXPECT_EQ(u.t.screen().text(24, 2, 22), "RETURN-Select category"); });
   u.run();
   EXPECT_EQ(u.t.clock.steps(), 500);
 }
@@ -201,9 +222,11 @@ TEST(ListEditor, TwoHelpPagesThenTheSamePage) {
   UpdateTest u;
   u.category("FISH", numberedFoods(30));
   u.chooseCategory(14).key("N").key("h").then([&] {
-    EXPECT_EQ(u.t.row(1), placed({{1, " Category name:  FISH/SHELLFISH"}, {50, "Total foods in file - 30"}}));
-    EXPECT_EQ(u.t.row(5), "This is a list of all of the foods in the category you have selected.  "
-                          "The name");
+    EXPECT_EQ(u.t.row(1),
+              placed({{1, " Category name:  FISH/SHELLFISH"}, {50, "Total foods in file - 30"}}));
+    EXPECT_EQ(u.t.row(5),
+              "This is a list of all of the foods in the category you have selected.  "
+              "The name");
     EXPECT_EQ(u.t.row(19), "Press Q to return to  the food category menu.");
     EXPECT_EQ(u.t.row(24), "< Press RETURN to continue >");
   });

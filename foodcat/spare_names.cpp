@@ -127,28 +127,29 @@ void FoodNameUpdate::saveSpares() {
 
 void FoodNameUpdate::spareHelp() {
   routines_.titleBar();
-  routines_.helpText(3, {
-      "There are 5 spare food name category files.  You may use these files to store   "
-      "food names for use when choosing foods for analysis.  The 5 files are marked    "
-      "< spare > on the menu until you give them names using this function.  A spare",
-      "category may not be used to store food names until it has been given a name.",
-      "",
-      "If you have given names to any of the spare food category files, they will be   "
-      "displayed at the top of the page.",
-      "",
-      "To give a name to one of the spare categories, press A for assign, and you will "
-      "be able to enter a name for the next un-named spare category.  You will name the"
-      "categories in order beginning with Spare 1.  It is not necessary to name all of",
-      "the spare categories at once.  You may name them as you need them.",
-      "",
-      "To change the name of a category you have already named, press C for change.",
-      "",
-      "To save the names you have assigned to the spare categories, press S for save.",
-      "",
-      "To return to the food category menu, press Q.  If you press Q before pressing S,"
-      "you will return to the food category menu without making any changes to the     "
-      "saved category names.",
-  });
+  routines_.helpText(
+      3, {
+             "There are 5 spare food name category files.  You may use these files to store   "
+             "food names for use when choosing foods for analysis.  The 5 files are marked    "
+             "< spare > on the menu until you give them names using this function.  A spare",
+             "category may not be used to store food names until it has been given a name.",
+             "",
+             "If you have given names to any of the spare food category files, they will be   "
+             "displayed at the top of the page.",
+             "",
+             "To give a name to one of the spare categories, press A for assign, and you will "
+             "be able to enter a name for the next un-named spare category.  You will name the"
+             "categories in order beginning with Spare 1.  It is not necessary to name all of",
+             "the spare categories at once.  You may name them as you need them.",
+             "",
+             "To change the name of a category you have already named, press C for change.",
+             "",
+             "To save the names you have assigned to the spare categories, press S for save.",
+             "",
+             "To return to the food category menu, press Q.  If you press Q before pressing S,"
+             "you will return to the food category menu without making any changes to the     "
+             "saved category names.",
+         });
 }
 
 }  // namespace tov2::foodcat

@@ -101,8 +101,9 @@ TEST(SpareNames, HelpFitsAndLeadsBack) {
   UpdateTest u;
   u.key("c").key("h").then([&] {
     EXPECT_EQ(u.t.row(1), " TOV2 Version 4.0" + std::string(35, ' ') + "Food Name Update Function");
-    EXPECT_EQ(u.t.row(6), "category may not be used to store food names until it has been given a "
-                          "name.");
+    EXPECT_EQ(u.t.row(6),
+              "category may not be used to store food names until it has been given a "
+              "name.");
     EXPECT_EQ(u.t.row(22), "saved category names.");
     EXPECT_EQ(u.t.row(24), "< Press RETURN to continue >");
   });

@@ -41,19 +41,20 @@ void FoodFind::drawCategoryMenu() {
 }
 
 void FoodFind::categoryMenuHelp() {
-  helpPage(5, {
-      "To use this display, select a food category that contains one or more of the    "
-      "food items you wish to analyze.  To select a category, press the up or down     "
-      "arrows on the keypad to highlight the category you wish to choose.  Press RETURN",
-      "to confirm your selection.",
-      "",
-      "When you have finished selecting foods from that category, you will return to   "
-      "this display to select another category.",
-      "",
-      "When you have selected all of the foods you wish to analyze, press Q and you",
-      "will have an opportunity to check and correct your selections before proceeding "
-      "with the analysis process.",
-  });
+  helpPage(5,
+           {
+               "To use this display, select a food category that contains one or more of the    "
+               "food items you wish to analyze.  To select a category, press the up or down     "
+               "arrows on the keypad to highlight the category you wish to choose.  Press RETURN",
+               "to confirm your selection.",
+               "",
+               "When you have finished selecting foods from that category, you will return to   "
+               "this display to select another category.",
+               "",
+               "When you have selected all of the foods you wish to analyze, press Q and you",
+               "will have an opportunity to check and correct your selections before proceeding "
+               "with the analysis process.",
+           });
 }
 
 FoodFind::Stage FoodFind::noFoodScreen() {

@@ -26,13 +26,14 @@ TEST(CategoryMenu, DrawsTheCategoriesInTwoColumnsWithTheBar) {
   s.t.keys.then([&] {
     EXPECT_EQ(s.t.row(1), " TOV2 Version 4.0" + std::string(35, ' ') + "Food Name Search Function");
     EXPECT_EQ(s.t.screen().cell(1, 80).bg, 7);  // a band of 80 blanks
-    EXPECT_EQ(s.t.row(3), std::string(9, ' ') + " BEVERAGES     " + std::string(25, ' ') +
-                              " GRAINS");
+    EXPECT_EQ(s.t.row(3),
+              std::string(9, ' ') + " BEVERAGES     " + std::string(25, ' ') + " GRAINS");
     EXPECT_EQ(s.t.screen().text(18, 10, 15), " FRUITS        ");
     EXPECT_EQ(s.t.screen().text(13, 50, 15), " VEGETABLES    ");
     EXPECT_EQ(s.t.screen().text(18, 50, 15), " < spare >     ");
-    EXPECT_EQ(s.t.row(24), " RETURN-Select category   \x18-Cursor up   \x19-Cursor down   "
-                           "Q-Corrections   < H >");
+    EXPECT_EQ(s.t.row(24),
+              " RETURN-Select category   \x18-Cursor up   \x19-Cursor down   "
+              "Q-Corrections   < H >");
     EXPECT_EQ(s.t.screen().cell(24, 2).bg, 7);
     EXPECT_EQ(highlighted(s), 1);
     EXPECT_EQ(s.t.screen().row(), 3);
@@ -52,8 +53,9 @@ TEST(CategoryMenu, ArrowsWrapAroundAndHelpPutsTheHighlightBackOnOne) {
   s.t.keys.key("h").then([&] {
     EXPECT_EQ(s.t.screen().text(5, 1, 20), "To use this display,");
     EXPECT_EQ(s.t.row(8), "to confirm your selection.");
-    EXPECT_EQ(s.t.row(14), "will have an opportunity to check and correct your selections "
-                           "before proceeding");
+    EXPECT_EQ(s.t.row(14),
+              "will have an opportunity to check and correct your selections "
+              "before proceeding");
     EXPECT_EQ(s.t.row(15), "with the analysis process.");
     EXPECT_EQ(s.t.row(24), "< Press RETURN to continue >");
   });
@@ -102,8 +104,9 @@ TEST(CategoryMenu, QuitWithFoodsPassedInGoesToTheCorrections) {
   SearchTest s;
   s.passIn(3);
   s.t.keys.key("Q").then([&] {
-    EXPECT_EQ(s.t.row(1), " TOV2 Food Selection Correction           Code   Portion  (Servings)"
-                          "     Meal");
+    EXPECT_EQ(s.t.row(1),
+              " TOV2 Food Selection Correction           Code   Portion  (Servings)"
+              "     Meal");
     EXPECT_EQ(s.t.row(3), placed({{1, "\xB0"}, {42, " 501"}, {50, "  ( 1.5 )"}, {75, "B"}}));
     EXPECT_EQ(s.t.screen().text(5, 42, 5), " 503 ");
     EXPECT_EQ(s.t.row(6), "");

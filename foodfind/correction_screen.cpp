@@ -80,9 +80,10 @@ void FoodFind::drawCorrectionLine(int k) {
   int i = k + correctionView_.pageOffset;
   const SelectedName& n = selectedNames_[i];
   screen().locate(k + 2, 4);
-  screen().print(field(n.name, 4, 42) + field(plainNumber(a.foodArray(i, 1)), 42, 50) +
-                 field(n.servingSize + "  (" + plainNumber(a.foodArray(i, 2)) + ")", 50, 75) +
-                 field(a.mealCodes(i), 75, 80));
+  // Fields padded to the next one's column: a redraw clears what a box left.
+  std::string portion = n.servingSize + "  (" + plainNumber(a.foodArray(i, 2)) + ")";
+  screen().print(padded(n.name, 42 - 4) + padded(plainNumber(a.foodArray(i, 1)), 50 - 42) +
+                 padded(portion, 75 - 50) + padded(a.mealCodes(i), 80 - 75));
 }
 
 // A with the list full: the refusal stands for a moment, then goes.

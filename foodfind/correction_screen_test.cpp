@@ -15,8 +15,9 @@ TEST(CorrectionScreen, TwoPagesOfTwentyAndTheHandBack) {
     EXPECT_EQ(s.t.row(2), placed({{65, "List page - 1"}}));
     EXPECT_EQ(codeOnLine(s, 20), " 520 ");
     EXPECT_EQ(s.t.row(23), " < More >");
-    EXPECT_EQ(s.t.row(25), " N-Next pg  P-Prev pg  A-Add  D-Delete  C-Change  \x18-up  \x19-dn  "
-                           "Q-Continue < H >");
+    EXPECT_EQ(s.t.row(25),
+              " N-Next pg  P-Prev pg  A-Add  D-Delete  C-Change  \x18-up  \x19-dn  "
+              "Q-Continue < H >");
   });
   s.t.keys.key("n").then([&] {
     EXPECT_EQ(s.t.row(2), placed({{2, "< More >"}, {65, "List page - 2"}}));
@@ -67,7 +68,8 @@ TEST(CorrectionScreen, DeleteMovesTheFoodsAfterItUp) {
     int deleted;
     std::string firstLineAfter;  // code on line 1 of the page shown afterwards
     int pageAfter;
-  } cases[] = {{21, 21, " 501 ", 1}, {25, 5, " 501 ", 1}, {25, 21, " 522 ", 2}, {25, 25, " 501 ", 1}};
+  } cases[] = {
+      {21, 21, " 501 ", 1}, {25, 5, " 501 ", 1}, {25, 21, " 522 ", 2}, {25, 25, " 501 ", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.deleted) + " of " + std::to_string(c.foods));
     SearchTest s;
@@ -100,9 +102,8 @@ TEST(CorrectionScreen, DeletingTheOnlyFoodForcesAReturnToTheCategories) {
     EXPECT_EQ(steps, 1000);
     EXPECT_EQ(s.t.row(5), " ** NO FOODS REMAIN SELECTED -- Forced return to selection process **");
   };
-  s.t.keys.key("q").key("D").then([&] {
-    EXPECT_EQ(s.t.screen().text(24, 2, 22), "RETURN-Select category");
-  });
+  s.t.keys.key("q").key("D").then(
+      [&] { EXPECT_EQ(s.t.screen().text(24, 2, 22), "RETURN-Select category"); });
   s.t.keys.key("Q").then([&] { EXPECT_EQ(s.t.row(5), "NO FOOD ITEMS HAVE BEEN SELECTED"); });
   s.run();
   EXPECT_EQ(s.count(), 0);
@@ -161,9 +162,7 @@ TEST(CorrectionScreen, HelpComesBackToPageOne) {
     EXPECT_EQ(s.t.row(21), "the analysis process will continue.");
     EXPECT_EQ(s.t.row(24), "< Press RETURN to continue >");
   });
-  s.t.keys.key(key::kEnter).then([&] {
-    EXPECT_EQ(s.t.row(2), placed({{65, "List page - 1"}}));
-  });
+  s.t.keys.key(key::kEnter).then([&] { EXPECT_EQ(s.t.row(2), placed({{65, "List page - 1"}})); });
   s.run();
 }
 

@@ -107,12 +107,4 @@ void FoodFind::repaintUnderBox(int k, const ListCursor& view, void (FoodFind::*d
   }
 }
 
-// Pads or cuts `text` so that the next field starts at column `next` when
-// the text starts at column `from`.
-std::string FoodFind::field(const std::string& text, int from, int next) {
-  std::string f = text;
-  f.resize(static_cast<size_t>(next - from), ' ');
-  return f;
-}
-
 }  // namespace tov2::foodfind

@@ -1,6 +1,5 @@
 #include "foodfind/food_find.h"
 
-
 namespace tov2::foodfind {
 namespace {
 

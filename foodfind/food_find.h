@@ -74,14 +74,14 @@ class FoodFind : public Program {
   bool remainingItems();
   Stage storeChosenFoods();
 
-  // entry_boxes.cpp: the servings and meal-code boxes, shared by the found list and the correction screen
+  // entry_boxes.cpp: the servings and meal-code boxes, shared by the found
+  // list and the correction screen
   static int boxRow(int k);
   void drawBox(int k, const std::string& middle);
   float servingsEntry(int k, bool mayWithdraw);
   std::string fieldEditor(int maxLength);
   std::string mealCodeEntry(int k);
   void repaintUnderBox(int k, const ListCursor& view, void (FoodFind::*drawLine)(int));
-  static std::string field(const std::string& text, int from, int next);
 
   // correction_screen.cpp
   Stage correctionScreen();

@@ -76,7 +76,8 @@ void FoodFind::drawFoundList() {
 }
 
 // Line k: name, serving size and code of the food; a marked food in the
-// highlight colours with its servings and meal code.
+// highlight colours with its servings and meal code. Each field is padded to
+// the column of the next, so a redraw also clears what a box left there.
 void FoodFind::drawFoundLine(int k) {
   Screen& s = screen();
   int e = k + foundView_.pageOffset - 1;
@@ -84,11 +85,11 @@ void FoodFind::drawFoundLine(int k) {
   bool marked = rowServings_[e] > 0;
   s.locate(k + 2, 4);
   if (marked) routines_.highlightColours();
-  s.print(field(" " + f.name, 4, 42) + field(f.servingSize, 42, 56) +
-          field(plainNumber(f.code), 56, 62));
+  s.print(padded(" " + f.name, 42 - 4) + padded(f.servingSize, 56 - 42) +
+          padded(plainNumber(f.code), 62 - 56));
   if (marked) {
-    s.print(field("Srvs -" + plainNumber(rowServings_[e]), 62, 77) +
-            field(rowMealCodes_[e] + " ", 77, 80));
+    s.print(padded("Srvs -" + plainNumber(rowServings_[e]), 77 - 62) +
+            padded(rowMealCodes_[e] + " ", 80 - 77));
   } else {
     s.print(std::string(18, ' '));
   }

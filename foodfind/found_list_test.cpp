@@ -27,12 +27,13 @@ TEST(FoundList, PagesOfTwentyAndACursorThatStaysOnThePage) {
   s.category("BEVERAGE", numberedFoods(45));
   s.chooseCategory(1).search("");
   s.t.keys.key("p").then([&] {
-    EXPECT_EQ(s.t.row(2), std::string(34, ' ') + "Foods located - 45" + std::string(12, ' ') +
-                              "List page - 1");
+    EXPECT_EQ(s.t.row(2),
+              std::string(34, ' ') + "Foods located - 45" + std::string(12, ' ') + "List page - 1");
     EXPECT_EQ(s.t.row(3), placed({{1, "\xB0"}, {5, "FOOD 1"}, {42, "1 CUP"}, {56, " 1"}}));
     EXPECT_EQ(s.t.row(23), " < More >");
-    EXPECT_EQ(s.t.row(25), " N-Next pg   P-Previous pg   C-Choose   D-Delete    \x18-up   "
-                           "\x19-down  Q-Continue");
+    EXPECT_EQ(s.t.row(25),
+              " N-Next pg   P-Previous pg   C-Choose   D-Delete    \x18-up   "
+              "\x19-down  Q-Continue");
     EXPECT_EQ(markRow(s), 3);
   });
   s.t.keys.key(key::kDown).key("n").then([&] {
@@ -60,8 +61,10 @@ TEST(FoundList, PagesOfTwentyAndACursorThatStaysOnThePage) {
 TEST(FoundList, ChosenFoodsAreStoredAfterThoseAlreadyInTheList) {
   SearchTest s;
   s.passIn(12);
-  s.category("DAIRY", {{"WHOLE MILK", "1 CUP", 10}, {"SKIM MILK", "1 CUP", 11},
-                       {"BUTTERMILK", "1 CUP", 12}, {"CHOCOLATE MILK", "8 OZ", 13}});
+  s.category("DAIRY", {{"WHOLE MILK", "1 CUP", 10},
+                       {"SKIM MILK", "1 CUP", 11},
+                       {"BUTTERMILK", "1 CUP", 12},
+                       {"CHOCOLATE MILK", "8 OZ", 13}});
   s.chooseCategory(10).search("milk");
   // Q withdraws the choice and asks no meal code.
   s.choose("Q", "").then([&] {
@@ -86,7 +89,8 @@ TEST(FoundList, ChosenFoodsAreStoredAfterThoseAlreadyInTheList) {
     EXPECT_EQ(s.t.row(5), "Enter a food name:");
   });
   s.t.keys.line("Q").key("Q").then([&] {
-    EXPECT_EQ(s.t.row(15), placed({{4, "SKIM MILK"}, {42, " 11"}, {50, "1 CUP  ( .5 )"}, {75, "D"}}));
+    EXPECT_EQ(s.t.row(15),
+              placed({{4, "SKIM MILK"}, {42, " 11"}, {50, "1 CUP  ( .5 )"}, {75, "D"}}));
     EXPECT_EQ(s.shown(16, 4, "CHOCOLATE MILK"), "CHOCOLATE MILK");
   });
   s.t.keys.key("q");
@@ -107,16 +111,16 @@ TEST(FoundList, TheLastPlacesAreCountedDownToTheMaximum) {
   s.passIn(37);
   s.category("BEVERAGE", numberedFoods(5));
   s.chooseCategory(1).search("").choose("1", "B").then([&] {
-    EXPECT_EQ(s.t.row(24), std::string(11, ' ') + "** WARNING - 2 ITEMS REMAIN TO MAXIMUM OF 40 **");
+    EXPECT_EQ(s.t.row(24),
+              std::string(11, ' ') + "** WARNING - 2 ITEMS REMAIN TO MAXIMUM OF 40 **");
     EXPECT_EQ(s.t.screen().cell(24, 12).bg, 7);
   });
-  s.down(1).choose("1", "B").then([&] {
-    EXPECT_EQ(s.shown(24, 12, "** WARNING - 1 ITEMS"), "** WARNING - 1 ITEMS");
-  });
+  s.down(1).choose("1", "B").then(
+      [&] { EXPECT_EQ(s.shown(24, 12, "** WARNING - 1 ITEMS"), "** WARNING - 1 ITEMS"); });
   s.t.clock.onPause = [&](int steps) {
     EXPECT_EQ(steps, 500);
-    EXPECT_EQ(s.t.row(24), std::string(11, ' ') +
-                               "** MAXIMUM OF 40 ITEMS REACHED - INPUT TERMINATED **");
+    EXPECT_EQ(s.t.row(24),
+              std::string(11, ' ') + "** MAXIMUM OF 40 ITEMS REACHED - INPUT TERMINATED **");
   };
   s.down(2).choose("4", "S").then([&] {
     EXPECT_EQ(s.t.screen().text(1, 2, 30), "TOV2 Food Selection Correction");
@@ -144,9 +148,8 @@ TEST(FoundList, AFullListRefusesEveryChoice) {
     EXPECT_EQ(s.t.row(24), "");
     EXPECT_EQ(s.t.row(4), placed({{5, "FOOD 2"}, {42, "1 CUP"}, {56, " 2"}}));
   });
-  s.t.keys.key("Q").then([&] {
-    EXPECT_EQ(s.t.screen().text(1, 2, 30), "TOV2 Food Selection Correction");
-  });
+  s.t.keys.key("Q").then(
+      [&] { EXPECT_EQ(s.t.screen().text(1, 2, 30), "TOV2 Food Selection Correction"); });
   s.run();
   EXPECT_EQ(s.t.clock.steps(), 500);
   EXPECT_EQ(s.count(), 40);
@@ -177,9 +180,7 @@ TEST(FoundList, EntryBoxesBesideTheLineAndTheRepaintAfter) {
       EXPECT_EQ(s.shown(c.boxRow + 2, 23, kBoxBottom), kBoxBottom);
       EXPECT_EQ(s.t.screen().cell(c.line + 2, 5).bg, 7);  // marked while the box is open
     });
-    s.t.keys.line("2").then([&] {
-      EXPECT_EQ(s.shown(c.boxRow + 1, 23, kMealLine), kMealLine);
-    });
+    s.t.keys.line("2").then([&] { EXPECT_EQ(s.shown(c.boxRow + 1, 23, kMealLine), kMealLine); });
     s.t.keys.key("b").then([&] {
       for (int r = 0; r < 3; ++r) {
         int row = c.boxRow + r;
@@ -200,9 +201,8 @@ TEST(FoundList, TheServingsFieldTakesSixCharactersKeyByKey) {
     EXPECT_EQ(s.t.screen().text(5, 46, 9), "123456  \xBA");
     EXPECT_EQ(s.t.screen().col(), 46);
   });
-  s.t.keys.key("\b").key("\b").key("\b").then([&] {
-    EXPECT_EQ(s.t.screen().text(5, 46, 9), "123     \xBA");
-  });
+  s.t.keys.key("\b").key("\b").key("\b").then(
+      [&] { EXPECT_EQ(s.t.screen().text(5, 46, 9), "123     \xBA"); });
   // Control-Q ends the entry with what is typed so far; an empty or zero
   // entry is asked again.
   s.t.keys.key("\b").key("\b").key("\b").key("\b").key(std::string(1, key::kCtrlQ)).then([&] {

@@ -63,7 +63,8 @@ FoodFind::Stage FoodFind::namePrompt() {
   Screen& s = screen();
   for (;;) {
     categoryHeader();
-    routines_.commandBar(24, "NOTE: For best search results, use CAPS LOCK when entering food name.");
+    routines_.commandBar(24,
+                         "NOTE: For best search results, use CAPS LOCK when entering food name.");
     s.locate(5, 1);
     s.print(std::string(79, ' '));
     s.locate(5, 1);
@@ -99,27 +100,27 @@ FoodFind::Stage FoodFind::namePrompt() {
 
 void FoodFind::namePromptHelp() {
   helpPage(3, {
-      "NOTE: Use CAPS LOCK when searching for food names.",
-      "",
-      "Enter the name of a food you wish to analyze that is found in this category.    "
-      "For best results, enter names such as MILK instead of 2% LOWFAT MILK.",
-      "",
-      "TOV2 will display a list of all foods in the category that contain the name you "
-      "entered.  Choose from the list by following the instructions on the bar at the  "
-      "bottom of the display.",
-      "",
-      "To list all of the foods in the category, just press RETURN.",
-      "",
-      "When you see <MORE> at the bottom of a display, there are more food items to see"
-      "on the next display page.  Press N to see the next page.  When <MORE> appears",
-      "at the top of a display page, there are more items to see on the previous page. "
-      "Press P to see these food items.",
-      "",
-      "When the message MORE FOODS IN THIS CATEGORY appears at the top right of the    "
-      "display, there are more items in the category than can be displayed at one time."
-      "To view the additional food items, press Q.",
-      "",
-  });
+                  "NOTE: Use CAPS LOCK when searching for food names.",
+                  "",
+                  "Enter the name of a food you wish to analyze that is found in this category.    "
+                  "For best results, enter names such as MILK instead of 2% LOWFAT MILK.",
+                  "",
+                  "TOV2 will display a list of all foods in the category that contain the name you "
+                  "entered.  Choose from the list by following the instructions on the bar at the  "
+                  "bottom of the display.",
+                  "",
+                  "To list all of the foods in the category, just press RETURN.",
+                  "",
+                  "When you see <MORE> at the bottom of a display, there are more food items to see"
+                  "on the next display page.  Press N to see the next page.  When <MORE> appears",
+                  "at the top of a display page, there are more items to see on the previous page. "
+                  "Press P to see these food items.",
+                  "",
+                  "When the message MORE FOODS IN THIS CATEGORY appears at the top right of the    "
+                  "display, there are more items in the category than can be displayed at one time."
+                  "To view the additional food items, press Q.",
+                  "",
+              });
 }
 
 FoodFind::Stage FoodFind::additionalFoods() {
@@ -129,8 +130,9 @@ FoodFind::Stage FoodFind::additionalFoods() {
     s.clear();
     categoryHeader();
     s.locate(5, 1);
-    s.print("There are additional food items in this category.  Do you wish to select from   "
-            "these additional foods? (Y/N)    < H >");
+    s.print(
+        "There are additional food items in this category.  Do you wish to select from   "
+        "these additional foods? (Y/N)    < H >");
     for (;;) {
       std::string key = m_.console.readKey();
       if (key.empty()) continue;
@@ -144,17 +146,17 @@ FoodFind::Stage FoodFind::additionalFoods() {
 
 void FoodFind::additionalFoodsHelp() {
   helpPage(5, {
-      "There are more foods in this category than could be shown on the list you have  "
-      "just searched.  If you have found all of the foods you need from this category, "
-      "press N and you will return to the food category menu.  If you did not find all",
-      "of the foods you need from this category, press Y and you will be able to search"
-      "more food items.",
-      "",
-      "The computer is able to hold 200 items from each category at a time.  Thus, to",
-      "search completely through a category containing 300 food items, you must first  "
-      "search the first 200 items, then search the remaining 100 items.",
-      "",
-  });
+                  "There are more foods in this category than could be shown on the list you have  "
+                  "just searched.  If you have found all of the foods you need from this category, "
+                  "press N and you will return to the food category menu.  If you did not find all",
+                  "of the foods you need from this category, press Y and you will be able to search"
+                  "more food items.",
+                  "",
+                  "The computer is able to hold 200 items from each category at a time.  Thus, to",
+                  "search completely through a category containing 300 food items, you must first  "
+                  "search the first 200 items, then search the remaining 100 items.",
+                  "",
+              });
 }
 
 }  // namespace tov2::foodfind

@@ -35,17 +35,16 @@ TEST(NameSearch, LargeFilesAreSearchedInPassesOf200) {
       s.t.keys.key("Q").line("Q");
       if (more) {
         s.t.keys.then([&s] {
-          EXPECT_EQ(s.t.row(5), "There are additional food items in this category.  Do you wish "
-                                "to select from");
+          EXPECT_EQ(s.t.row(5),
+                    "There are additional food items in this category.  Do you wish "
+                    "to select from");
         });
         s.t.keys.key("y");
       }
       first += size;
     }
     // After the last pass Q at the prompt goes straight to the category menu.
-    s.t.keys.then([&s] {
-      EXPECT_EQ(s.t.screen().text(24, 2, 22), "RETURN-Select category");
-    });
+    s.t.keys.then([&s] { EXPECT_EQ(s.t.screen().text(24, 2, 22), "RETURN-Select category"); });
     s.run();
   }
 }
@@ -128,27 +127,30 @@ TEST(NameSearch, HelpScreensFitAndLeadBack) {
   s.t.keys.then([&] {
     EXPECT_EQ(s.t.row(1), " TOV2 Version 4.0" + std::string(35, ' ') + "Food Name Search Function");
     EXPECT_EQ(s.t.row(3), "NOTE: Use CAPS LOCK when searching for food names.");
-    EXPECT_EQ(s.t.row(15), "on the next display page.  Press N to see the next page.  When <MORE> "
-                           "appears");
-    EXPECT_EQ(s.t.row(16), "at the top of a display page, there are more items to see on the "
-                           "previous page.");
+    EXPECT_EQ(s.t.row(15),
+              "on the next display page.  Press N to see the next page.  When <MORE> "
+              "appears");
+    EXPECT_EQ(s.t.row(16),
+              "at the top of a display page, there are more items to see on the "
+              "previous page.");
     EXPECT_EQ(s.t.row(21), "To view the additional food items, press Q.");
     EXPECT_EQ(s.t.row(24), "< Press RETURN to continue >");
   });
   s.t.keys.key(key::kEnter).then([&] { EXPECT_EQ(s.t.row(5), "Enter a food name:"); });
   s.t.keys.line("Q").key("H").then([&] {
-    EXPECT_EQ(s.t.row(7), "press N and you will return to the food category menu.  If you did "
-                          "not find all");
-    EXPECT_EQ(s.t.row(8), "of the foods you need from this category, press Y and you will be able"
-                          " to search");
+    EXPECT_EQ(s.t.row(7),
+              "press N and you will return to the food category menu.  If you did "
+              "not find all");
+    EXPECT_EQ(s.t.row(8),
+              "of the foods you need from this category, press Y and you will be able"
+              " to search");
     EXPECT_EQ(s.t.row(13), "search the first 200 items, then search the remaining 100 items.");
   });
   s.t.keys.key(key::kEnter).then([&] {
     EXPECT_EQ(s.t.screen().text(5, 1, 20), "There are additional");
   });
-  s.t.keys.key("n").then([&] {
-    EXPECT_EQ(s.t.screen().text(24, 2, 22), "RETURN-Select category");
-  });
+  s.t.keys.key("n").then(
+      [&] { EXPECT_EQ(s.t.screen().text(24, 2, 22), "RETURN-Select category"); });
   s.run();
 }
 

@@ -30,7 +30,8 @@ struct SearchTest {
   // The analysis list as the front end passes it in: n foods with codes
   // 501, 502, ..., servings 1.5 and meal code "B".
   SearchTest& passIn(int n) {
-    for (int i = 1; i <= n; ++i) testing::addFood(t.shared.analysis, static_cast<float>(500 + i), 1.5f, "B");
+    for (int i = 1; i <= n; ++i)
+      testing::addFood(t.shared.analysis, static_cast<float>(500 + i), 1.5f, "B");
     return *this;
   }
 
