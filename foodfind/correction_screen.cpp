@@ -13,8 +13,10 @@ const std::string kCorrectionBar =
 
 }  // namespace
 
+// The screen opens on page 1, however it was left before.
 FoodFind::Stage FoodFind::correctionScreen() {
   ListCursor& v = correctionView_;
+  v = ListCursor{};
   drawCorrectionScreen();
   v.mark(screen());
   for (;;) {

@@ -152,6 +152,16 @@ TEST(CorrectionScreen, AddReturnsToTheCategoriesUnlessTheListIsFull) {
   s.run();
 }
 
+TEST(CorrectionScreen, OpensOnPageOneAfterAnAdd) {
+  SearchTest s;
+  s.passIn(21);
+  s.key("q").key("n").key("a").key("q").then([&] {
+    EXPECT_EQ(s.t.row(2), placed({{65, "List page - 1"}}));
+    EXPECT_EQ(codeOnLine(s, 1), " 501 ");
+  });
+  s.run();
+}
+
 TEST(CorrectionScreen, HelpComesBackToPageOne) {
   SearchTest s;
   s.passIn(21);

@@ -178,10 +178,7 @@ FoodFind::Stage FoodFind::storeChosenFoods() {
   }
   std::fill(rowServings_.begin(), rowServings_.end(), 0.0f);
   std::fill(rowMealCodes_.begin(), rowMealCodes_.end(), "");
-  if (foodCount() >= AnalysisBlock::kMaxFoods) {
-    correctionView_ = ListCursor{};
-    return Stage::kCorrection;
-  }
+  if (foodCount() >= AnalysisBlock::kMaxFoods) return Stage::kCorrection;
   s.clear();
   return Stage::kNamePrompt;
 }
