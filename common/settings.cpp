@@ -37,6 +37,8 @@ Settings Settings::load(const std::filesystem::path& file) {
       // Whole seconds; anything else keeps the default.
       const int seconds = std::atoi(value.c_str());
       if (seconds > 0) s.printerTimeout = seconds;
+    } else if (key == "printer-pdf-open") {
+      s.printerPdfOpen = value;
     }
   }
   return s;
@@ -47,12 +49,15 @@ std::string Settings::text() const {
   out << "# Colour set of the screens: 7 monochrome, 11 colour.\n"
       << "colour-set = " << colourSet << "\n"
       << "# Printer: \"file\" appends printouts to printer-file in the workspace,\n"
-      << "# \"command\" pipes each print job to printer-command.\n"
+      << "# \"command\" pipes each print job to printer-command, \"pdf\" makes each\n"
+      << "# print job a PDF file in the folder printouts of the workspace.\n"
       << "printer = " << printer << "\n"
       << "printer-file = " << printerFile << "\n"
       << "printer-command = " << printerCommand << "\n"
       << "# Seconds a printer command may take for a job before it is a printer time-out.\n"
-      << "printer-timeout = " << printerTimeout << "\n";
+      << "printer-timeout = " << printerTimeout << "\n"
+      << "# Run on each PDF made (for example xdg-open); empty for none.\n"
+      << "printer-pdf-open = " << printerPdfOpen << "\n";
   return out.str();
 }
 

@@ -10,10 +10,11 @@ namespace tov2 {
 
 struct Settings {
   int colourSet = 7;                        // colour-set: 7 monochrome, 11 colour
-  std::string printer = "file";             // printer: "file" or "command"
+  std::string printer = "file";             // printer: "file", "command" or "pdf"
   std::string printerFile = "PRINTER.TXT";  // printer-file: in the workspace
   std::string printerCommand = "lp";        // printer-command: for "command"
   int printerTimeout = 30;                  // printer-timeout: seconds a command may take
+  std::string printerPdfOpen;               // printer-pdf-open: run on each PDF, or none
 
   static Settings load(const std::filesystem::path& file);
   // The text of a settings file holding these values, with comments.
