@@ -39,6 +39,9 @@ Settings Settings::load(const std::filesystem::path& file) {
       if (seconds > 0) s.printerTimeout = seconds;
     } else if (key == "printer-pdf-open") {
       s.printerPdfOpen = value;
+    } else if (key == "disk-changer") {
+      if (value == "auto") s.diskChanger = true;
+      if (value == "off") s.diskChanger = false;
     }
   }
   return s;
@@ -57,7 +60,10 @@ std::string Settings::text() const {
       << "# Seconds a printer command may take for a job before it is a printer time-out.\n"
       << "printer-timeout = " << printerTimeout << "\n"
       << "# Run on each PDF made (for example xdg-open); empty for none.\n"
-      << "printer-pdf-open = " << printerPdfOpen << "\n";
+      << "printer-pdf-open = " << printerPdfOpen << "\n"
+      << "# Disk changer: \"auto\" puts the one disk of the set a prompt asks\n"
+      << "# for into its drive; \"off\" leaves every change to the user.\n"
+      << "disk-changer = " << (diskChanger ? "auto" : "off") << "\n";
   return out.str();
 }
 
