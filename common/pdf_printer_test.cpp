@@ -146,7 +146,7 @@ TEST(PagesOfJob, FormFeedsLineEndsAndColumns) {
     EXPECT_EQ(pagesOfJob(c.bytes), c.pages);
   }
   std::string lines;
-  for (int i = 1; i <= 67; ++i) lines += "L" + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= 67; ++i) lines.append("L").append(std::to_string(i)).append("\r\n");
   const auto pages = pagesOfJob(lines);
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[0].size(), 66u);
