@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -155,6 +156,8 @@ TEST(PagesOfJob, FormFeedsLineEndsAndColumns) {
 }
 
 TEST(PdfPrinterPort, AJobIsOneFileWhosePagesReadBackLineForLine) {
+  ASSERT_EQ(std::system("command -v pdftotext pdffonts pdfinfo >/dev/null"), 0)
+      << "reading the PDF back needs poppler-utils (tools/install-deps.sh)";
   Folder dir;
   auto* port = new PdfPrinterPort(dir.printouts, "", christmasEve);
   Printer printer{std::unique_ptr<PrinterPort>(port)};
