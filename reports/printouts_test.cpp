@@ -6,6 +6,7 @@
 
 #include "reports/computations.h"
 #include "reports/graphic_printout.h"
+#include "reports/job_header.h"
 #include "reports/spreadsheet.h"
 #include "tests/support/analysis_fixture.h"
 
@@ -223,6 +224,53 @@ TEST_F(PrintoutTest, GraphicPrintoutWithAlcoholOnTheUsRdaAndNoNutrientToGraph) {
   const std::string axis = blanks(14) + repeat("+----", 11) + "+\r\n";
   EXPECT_NE(out.find(axis + "<< NO DIETARY STANDARD NUTRIENTS SELECTED >>\r\n" + axis), std::string::npos);
   EXPECT_NE(out.find(":\r\n\r\n" + blanks(27) + "** NONE **\r\n"), std::string::npos);
+}
+
+TEST_F(PrintoutTest, JobHeaderOfTheRdaGivesThePersonalData) {
+  printJobHeader(job, a);  // standard 1: no personal data
+  a.standardNumber = 2;
+  printJobHeader(job, a);  // a woman of 30, inches and pounds, one day
+  a.sex = 1;
+  a.heightUnit = 1;
+  a.weightUnit = 1;
+  a.pregnancyState = 2;
+  a.dataForType = 3;
+  printJobHeader(job, a);
+  a.sex = 2;
+  a.pregnancyState = 1;
+  a.dataForType = 2;
+  printJobHeader(job, a);
+
+  const std::string heading = blanks(19) + "NUTRITION CLINIC";
+  const std::string name = "     NAME   - MARY SMITH" + blanks(41) + "12/24/2026 THUR";
+  expectLines(t.port->output(), {
+      "", heading, "", name, "", "     DATA FOR:  DAY", "",
+      "", heading, "", name,
+      "     AGE    - 30 ",
+      "     HEIGHT - 64 INCHES" + blanks(10) + "SEX - FEMALE" + blanks(16) + "DATA FOR:",
+      "     WEIGHT - 130 LBS" + blanks(13) + " " + blanks(28) + "1 DAY",
+      "", heading, "", name,
+      "     AGE    - 30 ",
+      "     HEIGHT - 163 CM    " + blanks(10) + " SEX - MALE" + blanks(17) + "DATA FOR:",
+      "     WEIGHT - 59 KG " + blanks(14) + " LACTATING" + blanks(18) + "1 RECIPE",
+      "", heading, "", name,
+      "     AGE    - 30 ",
+      "     HEIGHT - 163 CM    " + blanks(10) + "SEX - FEMALE" + blanks(16) + "DATA FOR:",
+      "     WEIGHT - 59 KG " + blanks(14) + " PREGNANT" + blanks(20) + "1 MEAL",
+  });
+}
+
+TEST_F(PrintoutTest, JobHeaderOfOtherStandardsAndALongName) {
+  a.standardNumber = 3;
+  a.dataForType = 3;
+  a.headingCount = 0;
+  a.clientName = std::string(51, 'N');
+  a.age = 40;  // known, but not printed for this standard
+  printJobHeader(job, a);
+  expectLines(t.port->output(), {
+      "", "", "     NAME   - " + std::string(51, 'N') + "12/24/2026 THUR", "",
+      "     DATA FOR:  RECIPE", "",
+  });
 }
 
 TEST(BarStars, OneStarForTwoPercentFromTheFirstColumnAndAtMostFiftySix) {
