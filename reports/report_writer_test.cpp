@@ -165,5 +165,125 @@ TEST_F(ReportsTest, TheFoodLoopAsksForEachDataDiskOnlyWhenAnotherIsInTheDrive) {
   EXPECT_EQ(a.foodTexts(3, 1).substr(0, 4), "PEAR");
 }
 
+TEST_F(ReportsTest, APrinterOutOfPaperAtTheStartIsReportedAndTheJobStartsWithTheTestLine) {
+  twoFoods();
+  t.port->fail(PrinterErrorKind::kOutOfPaper);
+  t.keys.key("1").key(kEnter);
+  expectRow(5, "** ERROR DURING PRINT **");
+  expectRow(6, "   Printer out of paper");
+  t.keys.key(kEnter);  // still out of paper: the screen again
+  expectRow(6, "   Printer out of paper");
+  t.keys.then([this] { t.port->clearFault(); });
+  t.keys.key(kEnter);
+  expectRow(5, kProceedTitle);
+  exitToMaster();
+  EXPECT_EQ(run(), "START");
+  EXPECT_EQ(printed().substr(0, 5), " \r\n\r\n");
+  EXPECT_NE(printed().find("==< SPREADSHEET PRINTOUT >"), std::string::npos);
+}
+
+TEST_F(ReportsTest, AFaultInTheMiddleOfAJobLosesAndRepeatsNothing) {
+  auto prepare = [](TestMachine& m) {
+    AnalysisBlock& b = fillAnalysis(m);
+    m.shared.colourSet = 7;
+    storeFood(m, "DISK2", 1150, foodWith("APPLE", 0.3f, {{1, 80}, {2, 0.3f}, {8, 21}, {14, 1}}));
+    storeFood(m, "DISK2", 3450, foodWith("CHEESE", -1, {{1, 110}, {2, 7}, {3, 9}, {7, 30}, {14, 180}}));
+    addFood(b, 1150, 2, "B");
+    addFood(b, 3450, 1, "L");
+    m.keys.key("1").key("3").key(kEnter);
+  };
+  TestMachine clean;
+  prepare(clean);
+  clean.keys.key("8").key(kEnter);
+  ReportWriter cleanRun(clean.machine);
+  ASSERT_EQ(testing::runUntilHandOver(cleanRun), "START");
+
+  prepare(t);
+  t.port->failAfter(60, PrinterErrorKind::kFault);
+  expectRow(5, "** ERROR DURING PRINT **");
+  expectRow(6, "   Printer fault");
+  t.keys.then([this, &clean] {
+    EXPECT_GT(printed().size(), 200u);
+    EXPECT_LT(printed().size(), clean.port->output().size() / 2);
+    t.port->clearFault();
+  });
+  t.keys.key(kEnter);
+  t.keys.key("8").key(kEnter);
+  EXPECT_EQ(run(), "START");
+  EXPECT_EQ(printed(), clean.port->output());
+  EXPECT_NE(printed().find("==< GRAPHIC PRINTOUT >"), std::string::npos);
+}
+
+TEST_F(ReportsTest, ProceedOptionsMoveTheHighlightAndComeBackToOptionOne) {
+  t.shared.modeCode = -69;
+  auto highlighted = [this](int item) {
+    t.keys.then([this, item] {
+      for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(t.screen().cell(k + 6, 20).bg, k == item ? 7 : 0) << "item " << k;
+      }
+    });
+  };
+  highlighted(1);
+  t.keys.key("9").key("0").key("x").key(key::kDown);
+  highlighted(1);
+  t.keys.key("3");
+  highlighted(3);
+  t.keys.key("h");
+  expectRow(2, "The PROCEED OPTIONS:");
+  expectRow(4, "1 - STORE TOTALS FOR MULTIPLE DAY AVERAGING allows you to store the results of");
+  t.keys.key(kEnter);
+  highlighted(1);
+  t.keys.key("4").key(kEnter);  // an option that comes back
+  t.keys.key(kEnter);
+  expectRow(5, kProceedTitle);
+  highlighted(1);
+  exitToMaster();
+  EXPECT_EQ(run(), "START");
+}
+
+TEST_F(ReportsTest, AnotherAnalysisClearsTheBlockAndAsksAboutThePersonalData) {
+  for (const char* answer : {"y", "N"}) {
+    SCOPED_TRACE(answer);
+    fillAnalysis(t);
+    addFood(a, 1150, 2, "B");
+    a.nutrientTotals(1) = 300;
+    a.totalCost = 2;
+    a.dataDiskNumber = 3;
+    a.analysisNutrientFlags(5) = 1;
+    t.shared.modeCode = -69;
+    t.keys.key("2").key(kEnter);
+    expectRow(3, "Do you wish to re-enter personal data?");
+    expectRow(4, "Press Y for yes, or N for no.");
+    t.keys.key("q").key(answer);
+    EXPECT_EQ(run(), "ANALYSIS");
+    EXPECT_EQ(t.row(5), "* PLEASE WAIT *");
+    EXPECT_EQ(t.shared.modeCode, -89.0f);
+    EXPECT_EQ(a.foodCount, 0.0f);
+    EXPECT_EQ(a.foodArray(1, 1), 0.0f);
+    EXPECT_EQ(a.nutrientTotals(1), 0.0f);
+    EXPECT_EQ(a.totalCost, 0.0f);
+    EXPECT_EQ(a.dataDiskNumber, 2);  // looked up in the data drive
+    EXPECT_EQ(a.clientName, "MARY SMITH");
+    const bool reenter = std::string(answer) == "y";
+    EXPECT_EQ(a.reenterFlag, reenter ? "Y" : "N");
+    EXPECT_EQ(a.analysisNutrientFlags(1), reenter ? 1 : 0);
+    EXPECT_EQ(a.analysisNutrientFlags(5), 1);
+  }
+}
+
+TEST_F(ReportsTest, ExitAsksForDiskOneUntilItIsInTheProgramDrive) {
+  t.shared.modeCode = -69;
+  t.drives.insert('A', "DISK2");
+  t.keys.key("8").key(kEnter);
+  const std::string prompt = "*** Insert TOV2 DISK 1 in the PROGRAM DRIVE then press RETURN ***";
+  expectRow(5, prompt);
+  t.keys.key(kEnter);
+  expectRow(5, prompt);
+  t.keys.then([this] { t.drives.insert('A', "DISK1"); });
+  t.keys.key(kEnter);
+  expectRow(2, "< EXITING >");
+  EXPECT_EQ(run(), "START");
+}
+
 }  // namespace
 }  // namespace tov2::reports
