@@ -1,0 +1,122 @@
+#include "reports/tabular_printout.h"
+
+#include <gtest/gtest.h>
+
+#include "reports/analysis_fixture.h"
+#include "reports/report_screens.h"
+#include "tests/support/test_machine.h"
+
+namespace tov2::reports {
+namespace {
+
+using testing::AnalysisFixture;
+using testing::printedLines;
+
+// A printer line from {column, text} pieces.
+std::string columns(std::initializer_list<std::pair<int, std::string>> pieces) {
+  std::string line;
+  for (const auto& [col, text] : pieces) {
+    line.resize(static_cast<size_t>(col - 1), ' ');
+    line += text;
+  }
+  return line;
+}
+
+// The table lines after the calorie row, in the printout and the file: below
+// 10 three decimals (9.9999 rounds up in them), else one; 0.999 of the
+// standard is 99 %, the whole part.
+const std::string kRows[] = {
+    columns({{1, "PROTEIN"}, {16, "(G)"}, {23, "     10.000"}, {40, "       50.0"}, {65, "  19%"}}),
+    columns({{1, "SODIUM"}, {16, "(MG)"}, {23, "       10.0"}, {49, "--"}, {67, "--"}}),
+    columns({{1, "FOLACIN"}, {16, "(MICG)"}, {23, "      399.6"}, {40, "      400.0"}, {65, "  99%"}}),
+};
+const std::string kCostAndHeading[] = {
+    "TOTAL COST -   4.50", "",
+    columns({{1, "NUTRIENT"}, {16, "UNIT"}, {28, "AMOUNT"}, {41, "RDA STANDARD"}, {60, "%RDA CONSUMED"}}),
+    ""};
+
+AnalysisFixture tableFixture() {
+  AnalysisFixture f;
+  f.nutrient(1, "CALORIES", "CALORIES.", 1800, 2200)
+      .nutrient(2, "PROTEIN", "PROT..(G)", 9.9999f, 50)
+      .nutrient(3, "SODIUM", "SODIU(MG)", 10, -1)
+      .nutrient(4, "FOLACIN", "FOL(MICG)", 399.6f, 400)
+      .nutrient(5, "ZINC", "ZINC.(MG)", 3, 15);
+  f.b.standardFractions(4) = 0.999f;
+  f.b.analysisNutrientFlags(5) = 1;  // not used in the analysis
+  f.b.totalCost = 4.5f;
+  return f;
+}
+
+TEST(TabularPrintout, UnitIsTheTailFromTheParenthesis) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"PROT..(G)", "(G)"}, {"SODIU(MG)", "(MG)"}, {"FOL(MICG)", "(MICG)"},
+      {"VIT.A(IU)", "(IU)"}, {"CALORIES.", ""},    {"(X)......", ""}};
+  for (const auto& [shortName, unit] : cases) EXPECT_EQ(unitOf(shortName), unit) << shortName;
+}
+
+TEST(TabularPrintout, PrintedTable) {
+  tov2::testing::TestMachine t;
+  ScreenRoutines routines(t.console, 7, reportsLook());
+  AnalysisFixture f = tableFixture();
+  {
+    PrintJob job(t.printer, routines);
+    printTabular(job, f.b);
+  }
+  const std::vector<std::string> expected = {
+      "==< TABULAR PRINTOUT >=========================================================",
+      columns({{30, "NUTRIENT INFORMATION"}}),
+      columns({{30, "--------------------"}}),
+      "",
+      kCostAndHeading[0], kCostAndHeading[1], kCostAndHeading[2], kCostAndHeading[3],
+      // The calorie row still shows the standard's calorie value.
+      columns({{1, "CALORIES"}, {23, "     1800.0"}, {40, "     2200.0"}, {65, "  81%"}}),
+      kRows[0], kRows[1], kRows[2],
+      "",
+      "Calorie needs are estimated based on height, weight, sex, age and level of",
+      "physical activity.",
+      "",
+      "-- Indicates that no RDA value exists for this nutrient.",
+      "",
+  };
+  EXPECT_EQ(printedLines(t.port->output()), expected);
+}
+
+TEST(TabularPrintout, USRDATableHasNoCalorieNote) {
+  tov2::testing::TestMachine t;
+  ScreenRoutines routines(t.console, 7, reportsLook());
+  AnalysisFixture f = tableFixture();
+  f.b.standardNumber = 1;
+  {
+    PrintJob job(t.printer, routines);
+    printTabular(job, f.b);
+  }
+  EXPECT_EQ(t.port->output().find("Calorie needs"), std::string::npos);
+  EXPECT_NE(t.port->output().find("-- Indicates that no RDA value"), std::string::npos);
+}
+
+TEST(TabularPrintout, DataFileIsReplacedWholeAndShowsNoCalorieStandard) {
+  tov2::testing::TestMachine t;
+  AnalysisFixture first = tableFixture();
+  first.b.clientName = "FIRST CLIENT";
+  writeTabularFile(t.drives, first.b);
+
+  AnalysisFixture f = tableFixture();
+  f.b.standardValues(1) = -1;  // as the run leaves it before the file is written
+  writeTabularFile(t.drives, f.b);
+  const std::vector<std::string> lines = printedLines(t.drives.read(kTabularFile));
+  const std::vector<std::string> expected = {
+      "",
+      "NAME   - JANE DOE",
+      "DATE   - 12/24/2026 THUR",
+      "",
+      kCostAndHeading[0], kCostAndHeading[1], kCostAndHeading[2], kCostAndHeading[3],
+      columns({{1, "CALORIES"}, {23, "     1800.0"}, {49, "--"}, {67, "--"}}),
+      kRows[0], kRows[1], kRows[2],
+  };
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(t.drives.read(kTabularFile).substr(0, 2), "\r\n");
+}
+
+}  // namespace
+}  // namespace tov2::reports
