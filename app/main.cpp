@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
       }
     }
     Settings settings = Settings::load(workspace / "settings");
+    drives.setDiskChanger(settings.diskChanger);
     SharedBlock shared;
     shared.colourSet = static_cast<int16_t>(settings.colourSet);
     Printer printer(printerPort(settings, workspace));

@@ -79,6 +79,8 @@ FoodRecord foodFromRecord(const std::string& bytes);
 // Read and write the food of a valid code in its data base file on the drive
 // of `dataPrefix` ("B:"). DiskError as Drives gives it.
 FoodRecord readFood(const Drives& drives, const std::string& dataPrefix, float code);
+// The food in record `place.record` of data base file `place.file`.
+FoodRecord readFoodAt(const Drives& drives, const std::string& dataPrefix, FoodPlace place);
 void writeFood(Drives& drives, const std::string& dataPrefix, float code, const FoodRecord& food,
                int nutrientCount);
 

@@ -33,6 +33,9 @@ Settings Settings::load(const std::filesystem::path& file) {
       s.printerFile = value;
     } else if (key == "printer-command") {
       s.printerCommand = value;
+    } else if (key == "disk-changer") {
+      if (value == "auto") s.diskChanger = true;
+      if (value == "off") s.diskChanger = false;
     }
   }
   return s;
@@ -46,7 +49,10 @@ std::string Settings::text() const {
       << "# \"command\" pipes each print job to printer-command.\n"
       << "printer = " << printer << "\n"
       << "printer-file = " << printerFile << "\n"
-      << "printer-command = " << printerCommand << "\n";
+      << "printer-command = " << printerCommand << "\n"
+      << "# Disk changer: \"auto\" puts the one disk of the set a prompt asks\n"
+      << "# for into its drive; \"off\" leaves every change to the user.\n"
+      << "disk-changer = " << (diskChanger ? "auto" : "off") << "\n";
   return out.str();
 }
 
