@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "common/numbers.h"
+#include "reports/computations.h"
 
 namespace tov2::reports {
 namespace {
-
-int foodCountOf(const AnalysisBlock& b) {
-  return std::clamp<int>(roundToInteger(b.foodCount), 0, AnalysisBlock::kMaxFoods);
-}
 
 // A share of the total expenditure in whole percent; with no expenditure
 // recorded every share is 0.
@@ -38,7 +35,7 @@ void printFoodsAnalyzed(PrintJob& job, const AnalysisBlock& b) {
   }
   job.at(50).text("SERVINGS").at(65).text("PORTION").lineEnd();
   job.rule(79, '=').lineEnd();
-  for (int i = 1; i <= foodCountOf(b); ++i) {
+  for (int i = 1; i <= foodsInList(b); ++i) {
     job.number(b.foodArray(i, 1));
     if (recipe) {
       job.at(8).text(b.foodTexts(i, 1));

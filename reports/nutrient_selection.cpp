@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/keys.h"
+#include "reports/computations.h"
 
 namespace tov2::reports {
 namespace {
@@ -13,7 +14,7 @@ const char kMark[] = "\xB0";  // light shade
 
 bool NutrientSelection::show() {
   draw();
-  const int count = std::clamp<int>(block_.nutrientCount, 0, AnalysisBlock::kMaxNutrients);
+  const int count = nutrientsInUse(block_);
   bool any = false;
   for (int n = 1; n <= count; ++n) any = any || reachable(n);
   if (any) {
@@ -53,7 +54,7 @@ void NutrientSelection::draw() {
   s.print(mode_ == Mode::kSequence ? "SELECT NUTRIENTS BY WHICH FOOD ITEMS WILL BE SEQUENCE"
                                    : "SELECT NUTRIENTS FOR WEEKLY PRINTOUT PROCESSING");
   routines_.normalColours();
-  const int count = std::clamp<int>(block_.nutrientCount, 0, AnalysisBlock::kMaxNutrients);
+  const int count = nutrientsInUse(block_);
   for (int n = 1; n <= count; ++n) drawName(n);
   s.locate(20, 1);
   s.printLine("Press SPACE BAR to advance the cursor.");

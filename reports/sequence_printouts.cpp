@@ -7,6 +7,7 @@
 
 #include "common/keys.h"
 #include "common/numbers.h"
+#include "reports/computations.h"
 #include "reports/nutrient_selection.h"
 #include "reports/report_screens.h"
 
@@ -37,10 +38,6 @@ const std::vector<std::string> kModeHelp = {
     "choose option 4 to end the sequence printouts and continue with the analysis.",
 };
 
-int foodCountOf(const AnalysisBlock& b) {
-  return std::clamp<int>(roundToInteger(b.foodCount), 0, AnalysisBlock::kMaxFoods);
-}
-
 float densityBase(SequenceMode mode) {
   switch (mode) {
     case SequenceMode::kPer100Kcal: return 100.0f;
@@ -65,7 +62,7 @@ void swapFoods(AnalysisBlock& b, int x, int y) {
 }
 
 int sortFoods(AnalysisBlock& b, int n, SequenceMode mode) {
-  const int foods = foodCountOf(b);
+  const int foods = foodsInList(b);
   const bool density = mode != SequenceMode::kAmount;
   bool swapped = true;
   while (swapped) {
@@ -103,7 +100,7 @@ void printRanking(PrintJob& job, const AnalysisBlock& b, int n, SequenceMode mod
   if (mode == SequenceMode::kAmount) job.text("     %STD");
   job.lineEnd().rule(79, '=').lineEnd();
   const float standard = b.standardValues(n);
-  for (int j = 1; j <= foodCountOf(b); ++j) {
+  for (int j = 1; j <= foodsInList(b); ++j) {
     const float value = std::max(0.0f, sequenceValue(b, j, n, mode));
     job.masked("####", b.foodArray(j, 1)).at(7).text(b.mealCodes(j)).at(10).text(b.foodTexts(j, 1));
     job.at(40).number(b.foodArray(j, 2)).at(45).text(b.foodTexts(j, 2));
@@ -124,7 +121,7 @@ void printRanking(PrintJob& job, const AnalysisBlock& b, int n, SequenceMode mod
 
 void SequencePrintouts::run() {
   Screen& s = routines_.screen();
-  if (foodCountOf(block_) == 1) {
+  if (foodsInList(block_) == 1) {
     routines_.titleBar();
     s.locate(5, 1);
     routines_.beep();
@@ -154,7 +151,7 @@ bool SequencePrintouts::sequence(SequenceMode mode) {
   routines_.screen().locate(5, 1);
   routines_.screen().print("** SEQUENCING IN PROGRESS **");
   console_.show();
-  const int count = std::clamp<int>(block_.nutrientCount, 0, AnalysisBlock::kMaxNutrients);
+  const int count = nutrientsInUse(block_);
   for (int n = 1; n <= count; ++n) {
     if (block_.chosenNutrientFlags(n) != 0) continue;
     if (const int food = sortFoods(block_, n, mode); food != 0) {

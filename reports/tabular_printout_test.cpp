@@ -2,24 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/analysis_fixture.h"
 #include "reports/report_screens.h"
-#include "tests/support/test_machine.h"
+#include "tests/support/analysis_fixture.h"
+#include "tests/support/printed_output.h"
 
 namespace tov2::reports {
 namespace {
 
-using testing::AnalysisFixture;
-using testing::printedLines;
+using tov2::testing::columns;
+using tov2::testing::fillAnalysis;
+using tov2::testing::printedLines;
+using tov2::testing::TestMachine;
 
-// A printer line from {column, text} pieces.
-std::string columns(std::initializer_list<std::pair<int, std::string>> pieces) {
-  std::string line;
-  for (const auto& [col, text] : pieces) {
-    line.resize(static_cast<size_t>(col - 1), ' ');
-    line += text;
-  }
-  return line;
+void setNutrient(AnalysisBlock& b, int n, const std::string& name, const std::string& shortName,
+                 float total, float standard) {
+  b.nutrientNames(n, 1) = name;
+  b.nutrientNames(n, 2) = shortName;
+  b.nutrientTotals(n) = total;
+  b.standardValues(n) = standard;
+  b.standardFractions(n) = standard > 0 ? total / standard : 0.0f;
 }
 
 // The table lines after the calorie row, in the printout and the file: below
@@ -35,17 +36,21 @@ const std::string kCostAndHeading[] = {
     columns({{1, "NUTRIENT"}, {16, "UNIT"}, {28, "AMOUNT"}, {41, "RDA STANDARD"}, {60, "%RDA CONSUMED"}}),
     ""};
 
-AnalysisFixture tableFixture() {
-  AnalysisFixture f;
-  f.nutrient(1, "CALORIES", "CALORIES.", 1800, 2200)
-      .nutrient(2, "PROTEIN", "PROT..(G)", 9.9999f, 50)
-      .nutrient(3, "SODIUM", "SODIU(MG)", 10, -1)
-      .nutrient(4, "FOLACIN", "FOL(MICG)", 399.6f, 400)
-      .nutrient(5, "ZINC", "ZINC.(MG)", 3, 15);
-  f.b.standardFractions(4) = 0.999f;
-  f.b.analysisNutrientFlags(5) = 1;  // not used in the analysis
-  f.b.totalCost = 4.5f;
-  return f;
+AnalysisBlock& tableAnalysis(TestMachine& t) {
+  AnalysisBlock& b = fillAnalysis(t);
+  b.nutrientCount = 5;
+  setNutrient(b, 1, "CALORIES", "CALORIES.", 1800, 2200);
+  setNutrient(b, 2, "PROTEIN", "PROT..(G)", 9.9999f, 50);
+  setNutrient(b, 3, "SODIUM", "SODIU(MG)", 10, -1);
+  setNutrient(b, 4, "FOLACIN", "FOL(MICG)", 399.6f, 400);
+  setNutrient(b, 5, "ZINC", "ZINC.(MG)", 3, 15);
+  b.standardFractions(4) = 0.999f;
+  b.analysisNutrientFlags(5) = 1;  // not used in the analysis
+  b.standardNumber = 2;
+  b.standardName = "RDA";
+  b.clientName = "JANE DOE";
+  b.totalCost = 4.5f;
+  return b;
 }
 
 TEST(TabularPrintout, UnitIsTheTailFromTheParenthesis) {
@@ -56,12 +61,12 @@ TEST(TabularPrintout, UnitIsTheTailFromTheParenthesis) {
 }
 
 TEST(TabularPrintout, PrintedTable) {
-  tov2::testing::TestMachine t;
+  TestMachine t;
   ScreenRoutines routines(t.console, 7, reportsLook());
-  AnalysisFixture f = tableFixture();
+  AnalysisBlock& b = tableAnalysis(t);
   {
     PrintJob job(t.printer, routines);
-    printTabular(job, f.b);
+    printTabular(job, b);
   }
   const std::vector<std::string> expected = {
       "==< TABULAR PRINTOUT >=========================================================",
@@ -83,27 +88,27 @@ TEST(TabularPrintout, PrintedTable) {
 }
 
 TEST(TabularPrintout, USRDATableHasNoCalorieNote) {
-  tov2::testing::TestMachine t;
+  TestMachine t;
   ScreenRoutines routines(t.console, 7, reportsLook());
-  AnalysisFixture f = tableFixture();
-  f.b.standardNumber = 1;
+  AnalysisBlock& b = tableAnalysis(t);
+  b.standardNumber = 1;
   {
     PrintJob job(t.printer, routines);
-    printTabular(job, f.b);
+    printTabular(job, b);
   }
   EXPECT_EQ(t.port->output().find("Calorie needs"), std::string::npos);
   EXPECT_NE(t.port->output().find("-- Indicates that no RDA value"), std::string::npos);
 }
 
 TEST(TabularPrintout, DataFileIsReplacedWholeAndShowsNoCalorieStandard) {
-  tov2::testing::TestMachine t;
-  AnalysisFixture first = tableFixture();
-  first.b.clientName = "FIRST CLIENT";
-  writeTabularFile(t.drives, first.b);
+  TestMachine t;
+  AnalysisBlock& b = tableAnalysis(t);
+  b.clientName = "FIRST CLIENT";
+  writeTabularFile(t.drives, b);
 
-  AnalysisFixture f = tableFixture();
-  f.b.standardValues(1) = -1;  // as the run leaves it before the file is written
-  writeTabularFile(t.drives, f.b);
+  b.clientName = "JANE DOE";
+  b.standardValues(1) = -1;  // as the run leaves it before the file is written
+  writeTabularFile(t.drives, b);
   const std::vector<std::string> lines = printedLines(t.drives.read(kTabularFile));
   const std::vector<std::string> expected = {
       "",
