@@ -149,7 +149,7 @@ void SequencePrintouts::run() {
 bool SequencePrintouts::sequence(SequenceMode mode) {
   routines_.titleBar();
   routines_.screen().locate(5, 1);
-  routines_.screen().print("** SEQUENCING IN PROGRESS **");
+  routines_.screen().printLine("** SEQUENCING IN PROGRESS **");
   console_.show();
   const int count = nutrientsInUse(block_);
   for (int n = 1; n <= count; ++n) {
