@@ -54,8 +54,6 @@ FoodPlace foodPlace(float code);
 // "FILE12.DAT", and "FILE12" as the food data printout shows it.
 std::string foodFileName(int file);
 std::string foodFileTitle(int file);
-// 2 for files 1 to 40, 3 above.
-int diskForFile(int file);
 
 // --- food records ---
 
@@ -107,6 +105,8 @@ struct DiskIdentity {
 // DiskError (no CONFILE: file not found) or FormatError (also for numbers
 // that are not whole).
 DiskIdentity readDiskIdentity(const Drives& drives, const std::string& prefix);
+// The identity in the bytes of record 1 of a CONFILE named `file`.
+DiskIdentity diskIdentityFromRecord(std::string record, const std::string& file);
 void writeDiskIdentity(Drives& drives, const std::string& prefix, const DiskIdentity& id);
 // The foods-in-file count of the current file, record 1 + (x - o). Throws
 // FormatError when that is not one of records 2 to 41 or the count is not a

@@ -1,0 +1,101 @@
+// REPORTS, the output stage of a diet analysis: the printout selection, the
+// printout run (food loop, comparison with the standard, the printouts, the
+// hand-over files) and the proceed options. Started by the analysis front
+// end; started with mode -69 (back from the client printout) it opens the
+// proceed options at once.
+//
+// The computations are plain functions over the analysis block
+// (computations.h); each printout prints through the run's PrintJob in a
+// file of its own. This class holds the screens and the state of one start.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/disk_requests.h"
+#include "common/print_job.h"
+#include "common/program.h"
+#include "common/screen_routines.h"
+#include "reports/computations.h"
+
+namespace tov2::reports {
+
+// The printouts of the selection menu, by their numbers there.
+enum Printout : int {
+  kSpreadsheet = 1,
+  kTabular = 2,
+  kGraphic = 3,
+  kListOfFoods = 4,
+  kSequence = 5,
+  kClientPrintout = 6,
+};
+
+class ReportWriter : public Program {
+ public:
+  explicit ReportWriter(Machine& machine);
+  std::string run() override;
+
+ private:
+  // report_writer.cpp: screen pieces shared by the screens of the program.
+  void box(int row, int col, int width, int height);
+  void numberPromptBox(int row, int col);
+  void clearRows(int first, int last);
+  void plainReturnWait();
+  bool selected(Printout p) const { return selection_[static_cast<size_t>(p)] == 1; }
+
+  // printout_menu.cpp: the selection menu, its help, the no-printouts screen.
+  // Returns true when printouts are to be printed, false for the run
+  // without printouts ("C").
+  bool selectPrintouts();
+  void drawSelectionMenu();
+  void drawSelections();
+  void selectionHelp();
+  bool noPrintoutsScreen();  // true: back to the menu; false: "C"
+
+  // printout_run.cpp: the fourteen steps of the run; returns the next program.
+  std::string printoutRun(bool printing);
+  void showPrinting();
+
+  // food_loop.cpp
+  void foodLoop();
+
+  // client_handoff.cpp: CPFILE, then the client printout or the proceed
+  // options.
+  std::string clientPrintoutHandOff();
+
+  // proceed_options.cpp
+  std::string proceedOptions();
+  void drawProceedOptions();
+  void drawProceedItems(int current);
+  void proceedHelp();
+  std::string anotherAnalysis();
+  std::string exitToMasterOptions();
+
+  // Steps of the run and proceed options whose printouts and files are
+  // built in their own files (pending_steps.cpp until they are).
+  void tabularPrintout();           // run step 5
+  void energyAnalyzerPrintout();    // run step 8
+  void writeTabularFile();          // run step 11
+  void listOfFoodsPrintout();       // run step 12
+  void sequencePrintouts();         // run step 13
+  void storeForAveraging();         // proceed option 1
+  void processAverages();           // proceed option 3
+  void clearAveragingFile();        // proceed option 4
+  void storeAsFoodItem();           // proceed option 5
+  void storeWeeklyData();           // proceed option 6
+  void processWeeklyPrintout();     // proceed option 7
+
+  AnalysisBlock& a_;
+  ScreenRoutines routines_;
+  DiskRequests disks_;
+  std::array<int16_t, 7> selection_{};  // selection flags 1 to 6
+  std::optional<PrintJob> job_;         // the run's print job, when printing
+  CalorieDistribution distribution_;
+  bool storedForAveraging_ = false;
+  bool storedForWeekly_ = false;
+};
+
+}  // namespace tov2::reports
