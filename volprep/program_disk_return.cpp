@@ -1,18 +1,22 @@
-#include "common/foodbase.h"
-#include "common/format_error.h"
+#include "common/disk_probe.h"
+#include "common/disk_requests.h"
 #include "common/keys.h"
 #include "volprep/disk_initialization.h"
 
 namespace tov2::volprep {
 
 // Leaves for the utility menu only with the program disk in the drive; asks
-// for it until then. The mode code is left as it is.
+// for it until then (the disk changer, when on, puts it back first). The
+// mode code is left as it is.
 std::string DiskInitialization::returnToUtilities() {
   Screen& s = screen();
+  DiskRequests disks(routines_, m_.drives);
   for (;;) {
     routines_.normalColours();
     s.clear();
-    if (programDiskIsBack()) {
+    if (disks.offerDiskChanger("", 1, 10) || programDiskIsBack()) {
+      routines_.normalColours();
+      s.clear();
       s.print("< EXITING >");
       m_.console.show();
       return "UTILMENU";
@@ -32,12 +36,8 @@ std::string DiskInitialization::returnToUtilities() {
 // The first number of CONFILE is 0 only on the program disk. A drive that is
 // empty, a disk without CONFILE or with a damaged one is not the program disk.
 bool DiskInitialization::programDiskIsBack() {
-  try {
-    return readDiskIdentity(m_.drives, "").currentFile == 0.0f;
-  } catch (const DiskError&) {
-  } catch (const FormatError&) {
-  }
-  return false;
+  DriveContents c = probeDrive(m_.drives, "");
+  return c.state == DriveContents::kIdentified && c.identity.currentFile == 0.0f;
 }
 
 }  // namespace tov2::volprep
