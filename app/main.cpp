@@ -25,7 +25,10 @@ int usage() {
 
 std::unique_ptr<PrinterPort> printerPort(const Settings& settings,
                                          const std::filesystem::path& workspace) {
-  if (settings.printer == "command") return std::make_unique<CommandPrinterPort>(settings.printerCommand);
+  if (settings.printer == "command") {
+    return std::make_unique<CommandPrinterPort>(settings.printerCommand,
+                                                std::chrono::seconds(settings.printerTimeout));
+  }
   return std::make_unique<FilePrinterPort>((workspace / settings.printerFile).string());
 }
 

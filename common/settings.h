@@ -14,6 +14,7 @@ struct Settings {
   std::string printer = "file";             // printer: "file" or "command"
   std::string printerFile = "PRINTER.TXT";  // printer-file: in the workspace
   std::string printerCommand = "lp";        // printer-command: for "command"
+  int printerTimeout = 30;                  // printer-timeout: seconds a command may take
   bool diskChanger = true;                  // disk-changer: "auto" (true) or "off"
 
   static Settings load(const std::filesystem::path& file);
