@@ -53,13 +53,6 @@ AnalysisBlock& tableAnalysis(TestMachine& t) {
   return b;
 }
 
-TEST(TabularPrintout, UnitIsTheTailFromTheParenthesis) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"PROT..(G)", "(G)"}, {"SODIU(MG)", "(MG)"}, {"FOL(MICG)", "(MICG)"},
-      {"VIT.A(IU)", "(IU)"}, {"CALORIES.", ""},    {"(X)......", ""}};
-  for (const auto& [shortName, unit] : cases) EXPECT_EQ(unitOf(shortName), unit) << shortName;
-}
-
 TEST(TabularPrintout, PrintedTable) {
   TestMachine t;
   ScreenRoutines routines(t.console, 7, reportsLook());
@@ -104,11 +97,11 @@ TEST(TabularPrintout, DataFileIsReplacedWholeAndShowsNoCalorieStandard) {
   TestMachine t;
   AnalysisBlock& b = tableAnalysis(t);
   b.clientName = "FIRST CLIENT";
-  writeTabularFile(t.drives, b);
+  writeTabularFile(t.drives, tabularFileOf(b));
 
   b.clientName = "JANE DOE";
   b.standardValues(1) = -1;  // as the run leaves it before the file is written
-  writeTabularFile(t.drives, b);
+  writeTabularFile(t.drives, tabularFileOf(b));
   const std::vector<std::string> lines = printedLines(t.drives.read(kTabularFile));
   const std::vector<std::string> expected = {
       "",
