@@ -6,12 +6,6 @@
 
 namespace tov2::reports {
 
-void ReportWriter::tabularPrintout() {}
-void ReportWriter::energyAnalyzerPrintout() {}
-void ReportWriter::writeTabularFile() {}
-void ReportWriter::listOfFoodsPrintout() {}
-void ReportWriter::sequencePrintouts() {}
-
 namespace {
 
 void notAvailable(ScreenRoutines& routines) {
