@@ -1,6 +1,5 @@
 #include "reports/report_writer.h"
 
-#include "common/keys.h"
 #include "reports/report_screens.h"
 
 namespace tov2::reports {
@@ -19,14 +18,5 @@ std::string ReportWriter::run() {
   if (m_.shared.modeCode == kBackFromClientPrintout) return proceedOptions();
   return printoutRun(selectPrintouts());
 }
-
-// The screen pieces are shared with the screens outside this class
-// (report_screens.h).
-void ReportWriter::box(int row, int col, int width, int height) {
-  drawBox(screen(), row, col, width, height);
-}
-void ReportWriter::numberPromptBox(int row, int col) { reports::numberPromptBox(screen(), row, col); }
-void ReportWriter::clearRows(int first, int last) { reports::clearRows(screen(), first, last); }
-void ReportWriter::plainReturnWait() { reports::plainReturnWait(m_.console); }
 
 }  // namespace tov2::reports
