@@ -15,6 +15,16 @@ ReportWriter::ReportWriter(Machine& machine)
       disks_(routines_, machine.drives) {}
 
 std::string ReportWriter::run() {
+  // Started without an analysis (the front end dimensions the block's
+  // arrays): nothing to report, back to the master menu.
+  if (!a_.foodArray.dimensioned()) {
+    routines_.titleBar();
+    screen().locate(5, 1);
+    routines_.beep();
+    screen().print("** NO ANALYSIS TO REPORT **");
+    routines_.returnWait();
+    return "START";
+  }
   if (m_.shared.modeCode == kBackFromClientPrintout) return proceedOptions();
   return printoutRun(selectPrintouts());
 }

@@ -117,6 +117,14 @@ TEST_F(ReportsTest, BackFromTheClientPrintoutTheProceedOptionsComeFirst) {
   EXPECT_FALSE(t.drives.exists("A:CPFILE"));
 }
 
+TEST(Reports, StartedWithoutAnAnalysisItGoesBackToTheMasterMenu) {
+  TestMachine t;
+  t.keys.key("1").key(kEnter);
+  ReportWriter writer(t.machine);
+  EXPECT_EQ(testing::runUntilHandOver(writer), "START");
+  EXPECT_EQ(t.row(5), "** NO ANALYSIS TO REPORT **");
+}
+
 TEST_F(ReportsTest, OnlyTheClientPrintoutPrintsHeaderThreeLinesAndItsTitle) {
   twoFoods();
   t.keys.key("6").key(kEnter);
@@ -211,7 +219,20 @@ TEST_F(ReportsTest, AFaultInTheMiddleOfAJobLosesAndRepeatsNothing) {
   t.keys.key("8").key(kEnter);
   EXPECT_EQ(run(), "START");
   EXPECT_EQ(printed(), clean.port->output());
-  EXPECT_NE(printed().find("==< GRAPHIC PRINTOUT >"), std::string::npos);
+  // The run's order: test line, header, spreadsheet heading, each food as it
+  // is read, totals, graphic printout, three empty lines.
+  const std::string out = printed();
+  size_t at = 0;
+  for (const std::string mark : {" \r\n\r\n", "     NAME   - MARY SMITH", "==< SPREADSHEET PRINTOUT >",
+                                 "   1 .APPLE", "   2 .CHEESE", "     TOTAL FOR EACH NUTRIENT",
+                                 "==< GRAPHIC PRINTOUT >", "NUTRIENTS HAVING LESS THAN 2/3",
+                                 "PANTO ACID     -      0%\r\n\r\n\r\n\r\n"}) {
+    size_t found = out.find(mark, at);
+    ASSERT_NE(found, std::string::npos) << mark;
+    at = found + mark.size();
+  }
+  EXPECT_EQ(at, out.size());
+  EXPECT_EQ(t.port->jobsEnded(), 1);
 }
 
 TEST_F(ReportsTest, ProceedOptionsMoveTheHighlightAndComeBackToOptionOne) {
