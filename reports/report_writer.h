@@ -52,6 +52,8 @@ class ReportWriter : public Program {
 
   // printout_run.cpp: the fourteen steps of the run; returns the next program.
   std::string printoutRun(bool printing);
+  // The status screen of a run that prints, drawn again after another
+  // screen (the print error screen, a prompt of a printout).
   void showPrinting();
 
   // food_loop.cpp
