@@ -39,6 +39,9 @@ class ReportWriter : public Program {
   std::string run() override;
 
  private:
+  // A disk that refused a file: the failure and what was not done, framed
+  // as every message of the system, with a beep; waits for RETURN.
+  void reportDiskFailure(const DiskError& e, const std::string& notDone);
   bool selected(Printout p) const { return selection_[static_cast<size_t>(p)] == 1; }
 
   // printout_menu.cpp: the selection menu, its help, the no-printouts screen.
