@@ -1,7 +1,6 @@
-// The printouts and storage options that are selectable but not built yet.
-// Each printout step prints nothing; each storage option says it is not
-// available and goes back to the proceed options. Each moves to a file of
-// its own when it is built.
+// The storage options of the proceed options that are not built yet: each
+// says it is not available and goes back to the menu. Each moves to a file
+// of its own when it is built.
 #include "reports/report_writer.h"
 
 namespace tov2::reports {

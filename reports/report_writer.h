@@ -74,13 +74,15 @@ class ReportWriter : public Program {
   std::string anotherAnalysis();
   std::string exitToMasterOptions();
 
-  // Steps of the run and proceed options whose printouts and files are
-  // built in their own files (pending_steps.cpp until they are).
+  // printout_steps.cpp: the printouts and the file of the run printed from
+  // their own files.
   void tabularPrintout();           // run step 5
   void energyAnalyzerPrintout();    // run step 8
   void writeTabularFile();          // run step 11
   void listOfFoodsPrintout();       // run step 12
   void sequencePrintouts();         // run step 13
+
+  // The storage options (pending_steps.cpp until they are built).
   void storeForAveraging();         // proceed option 1
   void processAverages();           // proceed option 3
   void clearAveragingFile();        // proceed option 4
