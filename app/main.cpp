@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     Machine machine{console, printer, drives, clock, shared};
     runSystem(machine, systemRegistry(), first);
   } catch (const DiskError& e) {
-    std::cerr << "** " << upperCase(describe(e.kind())) << " - " << e.file() << " **\n";
+    std::cerr << diskErrorMessage(e.kind(), e.file()) << "\n";
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "** TOV2 STOPPED: " << e.what() << " **\n";

@@ -41,7 +41,7 @@ void runSystem(Machine& machine, const Registry& registry, std::string next) {
       next = program->run();
     } catch (const DiskError& e) {
       if (current == "START") throw;
-      notice(machine, "** DISK ERROR - " + upperCase(describe(e.kind())) + " - " + e.file() + " **");
+      notice(machine, diskErrorMessage(e.kind(), e.file()));
       next = "START";
     } catch (const PrinterError& e) {
       if (current == "START") throw;

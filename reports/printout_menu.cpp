@@ -69,7 +69,7 @@ void ReportWriter::drawSelectionMenu() {
   routines_.titleBar();
   s.locate(3, 1);
   s.print("Select printouts for this analysis:");
-  box(12, 1, 59, 3);
+  routines_.box(12, 1, 59, 3);
   s.locate(13, 3);
   s.print("Press the number of a printout to select or de-select it.");
   s.locate(14, 3);

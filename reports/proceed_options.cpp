@@ -3,6 +3,7 @@
 #include "common/disk_probe.h"
 #include "common/keys.h"
 #include "common/numbers.h"
+#include "reports/report_screens.h"
 
 namespace tov2::reports {
 namespace {
@@ -87,7 +88,7 @@ void ReportWriter::drawProceedOptions() {
   routines_.titleBar();
   s.locate(5, 29);
   s.print("<< PROCEED OPTIONS >>");
-  numberPromptBox(16, 20);
+  numberPromptBox(routines_, 16, 20);
   s.locate(18, 45);
   s.print("< H >");
   s.locate(21, 1);
@@ -143,8 +144,8 @@ std::string ReportWriter::exitToMasterOptions() {
   disks_.programDiskCheck(a_.programDrivePrefix,
                           "*** Insert TOV2 DISK 1 in the PROGRAM DRIVE then press RETURN ***");
   routines_.titleBar();
-  screen().print("< EXITING >");
-  m_.console.show();
+  screen().print(kExiting);
+  routines_.completionPause();
   return "START";
 }
 

@@ -1,6 +1,5 @@
 #include "reports/report_writer.h"
 
-#include "common/keys.h"
 #include "reports/report_screens.h"
 
 namespace tov2::reports {
@@ -16,17 +15,18 @@ ReportWriter::ReportWriter(Machine& machine)
       disks_(routines_, machine.drives) {}
 
 std::string ReportWriter::run() {
+  // Started without an analysis (the front end dimensions the block's
+  // arrays): nothing to report, back to the master menu.
+  if (!a_.foodArray.dimensioned()) {
+    routines_.titleBar();
+    screen().locate(5, 1);
+    routines_.beep();
+    screen().print("** NO ANALYSIS TO REPORT **");
+    routines_.returnWait();
+    return "START";
+  }
   if (m_.shared.modeCode == kBackFromClientPrintout) return proceedOptions();
   return printoutRun(selectPrintouts());
 }
-
-// The screen pieces are shared with the screens outside this class
-// (report_screens.h).
-void ReportWriter::box(int row, int col, int width, int height) {
-  drawBox(screen(), row, col, width, height);
-}
-void ReportWriter::numberPromptBox(int row, int col) { reports::numberPromptBox(screen(), row, col); }
-void ReportWriter::clearRows(int first, int last) { reports::clearRows(screen(), first, last); }
-void ReportWriter::plainReturnWait() { reports::plainReturnWait(m_.console); }
 
 }  // namespace tov2::reports

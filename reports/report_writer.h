@@ -44,11 +44,6 @@ class ReportWriter : public Program {
   std::string run() override;
 
  private:
-  // report_writer.cpp: screen pieces shared by the screens of the program.
-  void box(int row, int col, int width, int height);
-  void numberPromptBox(int row, int col);
-  void clearRows(int first, int last);
-  void plainReturnWait();
   bool selected(Printout p) const { return selection_[static_cast<size_t>(p)] == 1; }
 
   // printout_menu.cpp: the selection menu, its help, the no-printouts screen.

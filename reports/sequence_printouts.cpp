@@ -201,7 +201,7 @@ void SequencePrintouts::drawModeMenu() {
   s.locate(5, 1);
   s.print("Choose sequencing mode:");
   drawModeItems();
-  numberPromptBox(s, 12, 1);
+  numberPromptBox(routines_, 12, 1);
   s.locate(14, 25);
   s.print("< H >");
 }

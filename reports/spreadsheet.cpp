@@ -1,6 +1,7 @@
 #include "reports/spreadsheet.h"
 
 #include "common/print_mask.h"
+#include "common/text.h"
 #include "reports/computations.h"
 
 namespace tov2::reports {
@@ -46,9 +47,7 @@ void printNamesRow(PrintJob& job, const AnalysisBlock& a) {
   printRow(job, a, [&](int n) {
     // Short names are 9 characters; a shorter one is padded so the columns
     // still line up.
-    std::string name = a.nutrientNames(n, 2);
-    name.resize(9, ' ');
-    return " " + name;
+    return " " + padded(a.nutrientNames(n, 2), 9);
   });
   job.rule(80, '-').lineEnd();
 }

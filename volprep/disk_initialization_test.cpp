@@ -203,13 +203,13 @@ TEST(DiskInitialization, ADiskThatFailsIsLeftBlank) {
     const char* message;
   } cases[] = {
       {"no disk in the drive", [](TestMachine& t) { t.drives.eject('A'); },
-       "** ERROR - DISK NOT READY - DISK NOT INITIALIZED **"},
+       "** DISK ERROR - DISK NOT READY - DISK NOT INITIALIZED **"},
       {"write protected", [](TestMachine& t) { t.drives.setWriteProtected("BLANK", true); },
-       "** ERROR - DISK WRITE PROTECTED - DISK NOT INITIALIZED **"},
+       "** DISK ERROR - DISK WRITE PROTECTED - DISK NOT INITIALIZED **"},
       {"full after 17 data base files", [](TestMachine& t) { t.drives.setCapacity("BLANK", 3000); },
-       "** ERROR - DISK FULL - DISK NOT INITIALIZED **"},
+       "** DISK ERROR - DISK FULL - DISK NOT INITIALIZED **"},
       {"full before CONFILE", [](TestMachine& t) { t.drives.setCapacity("BLANK", 7200); },
-       "** ERROR - DISK FULL - DISK NOT INITIALIZED **"},
+       "** DISK ERROR - DISK FULL - DISK NOT INITIALIZED **"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

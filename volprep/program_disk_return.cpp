@@ -15,10 +15,7 @@ std::string DiskInitialization::returnToUtilities() {
     routines_.normalColours();
     s.clear();
     if (disks.offerDiskChanger("", 1, 10) || programDiskIsBack()) {
-      routines_.normalColours();
-      s.clear();
-      s.print("< EXITING >");
-      m_.console.show();
+      routines_.exitingScreen();
       return "UTILMENU";
     }
     s.locate(10, 28);
