@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "analyte/nutrient_addition.h"
+#include "outside/advice/client_printout.h"
 #include "outside/utilmenu/utility_menu.h"
 #include "remarks/message_editor.h"
 #include "reports/report_writer.h"
@@ -24,6 +25,7 @@ Registry systemRegistry() {
   r.add("REMARKS", make<remarks::MessageEditor>());
   r.add("ANALYTE", make<analyte::NutrientAddition>());
   r.add("VOLPREP", make<volprep::DiskInitialization>());
+  r.add("ADVICE", make<advice::ClientPrintout>());
   return r;
 }
 

@@ -277,7 +277,7 @@ std::string CursesTerminal::State::readInput() {
     auto waited = std::chrono::steady_clock::now() - start;
     quickFailures = waited < std::chrono::milliseconds(kPollMs / 3) ? quickFailures + 1 : 0;
     if (quickFailures >= kQuickFailuresForGone) {
-      throw std::runtime_error("the keyboard input has ended");
+      throw InputEnded("the keyboard input has ended");
     }
     return "";
   }
