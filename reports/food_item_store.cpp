@@ -34,7 +34,7 @@ void ReportWriter::storeAsFoodItem() {
       "serving size, enter the number to divide by:  (0 if no division is needed)");
   float divisor = 0.0f;
   for (;;) {
-    clearRows(10, 10);
+    routines_.blankRows(10, 10);
     const std::string answer = askLine(10, "->");
     if (answer == "0") break;
     divisor = numericValue(answer);

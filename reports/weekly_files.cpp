@@ -79,7 +79,7 @@ void ReportWriter::storeWeeklyData() {
       problem = diskErrorMessage(e.kind(), "DAY NOT STORED");
     }
     if (!problem.empty()) {
-      clearRows(15, 16);
+      routines_.blankRows(15, 16);
       routines_.beep();
       s.print(problem);
       routines_.returnWait();
@@ -105,7 +105,7 @@ int ReportWriter::weeklyDayCountToStore(const std::string& name, const std::stri
         routines_.beep();
         s.print("** NO DISK IN DISK DRIVE **");
         routines_.returnWait();
-        clearRows(15, 15);
+        routines_.blankRows(15, 15);
         continue;
       }
       if (e.kind() != DiskErrorKind::kFileNotFound) problem = diskErrorMessage(e.kind(), "DAY NOT STORED");
@@ -211,7 +211,7 @@ int ReportWriter::chooseWeeklyDays(const std::string& name, int16_t days) {
   s.print("Select number of days to process:");
   int current = 1;
   routines_.drawMenuItems(kDayItems, kDayRows, 2, current);
-  numberPromptBox(15, 1);
+  numberPromptBox(routines_, 15, 1);
   s.locate(20, 1);
   s.print(
       "NOTE: TOV2 will not allow you to choose options 2, 3, or 4 above if you have          not "
