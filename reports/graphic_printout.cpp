@@ -10,6 +10,12 @@ namespace {
 constexpr int kBarColumn = 15;
 constexpr int kMostStars = 56;
 
+void percentLine(PrintJob& job, const char* label, int16_t percent) {
+  job.at(29).text(label).masked("####_%", percent).lineEnd();
+}
+
+}  // namespace
+
 void scaleLine(PrintJob& job) {
   job.at(kBarColumn).text("0   ");
   for (int x = 10; x <= 100; x += 10) job.number(static_cast<float>(x)).text(" ");
@@ -21,12 +27,6 @@ void axisLine(PrintJob& job) {
   for (int k = 0; k < 11; ++k) job.text("+----");
   job.text("+").lineEnd();
 }
-
-void percentLine(PrintJob& job, const char* label, int16_t percent) {
-  job.at(29).text(label).masked("####_%", percent).lineEnd();
-}
-
-}  // namespace
 
 int barStars(float percent) {
   if (percent >= 110.0f) return kMostStars;

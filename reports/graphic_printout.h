@@ -12,6 +12,11 @@
 
 namespace tov2::reports {
 
+// The scale ("0   10   20 ... 100") and the axis ("+----+ ...") of a bar
+// graph, from column 15; the weekly charts have them too.
+void scaleLine(PrintJob& job);
+void axisLine(PrintJob& job);
+
 // Stars of the bar of p percent: one for 2 percent from the first column
 // (p / 2 + 1, rounded), none at 0 or less, 56 from 110 up.
 int barStars(float percent);

@@ -48,6 +48,8 @@ const std::vector<int> kItemRows = {7, 8, 9, 10, 11, 12, 13, 14};
 
 }  // namespace
 
+const std::string& proceedItemText(int option) { return kProceedItems.at(static_cast<size_t>(option - 1)); }
+
 std::string ReportWriter::proceedOptions() {
   for (;;) {
     drawProceedOptions();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "common/print_job.h"
 #include "common/program.h"
 #include "common/screen_routines.h"
+#include "common/weekly_file.h"
 #include "reports/computations.h"
 
 namespace tov2::reports {
@@ -32,6 +34,9 @@ enum Printout : int {
   kSequence = 5,
   kClientPrintout = 6,
 };
+
+// The text of proceed option 1 to 8 on its menu.
+const std::string& proceedItemText(int option);
 
 class ReportWriter : public Program {
  public:
@@ -82,13 +87,22 @@ class ReportWriter : public Program {
   void listOfFoodsPrintout();       // run step 12
   void sequencePrintouts();         // run step 13
 
-  // The storage options (pending_steps.cpp until they are built).
+  // averaging.cpp, food_item_store.cpp, weekly_files.cpp: the storage options.
   void storeForAveraging();         // proceed option 1
   void processAverages();           // proceed option 3
   void clearAveragingFile();        // proceed option 4
   void storeAsFoodItem();           // proceed option 5
   void storeWeeklyData();           // proceed option 6
   void processWeeklyPrintout();     // proceed option 7
+
+  // averaging.cpp, food_item_store.cpp, weekly_files.cpp: their pieces.
+  bool storeOrGiveUp(const std::string& notDone, const std::function<void()>& store);
+  void printAverages(int16_t days);
+  std::string askLine(int row, const std::string& prompt);
+  void optionHeading(int option, int col);
+  int weeklyDayCountToStore(const std::string& name, const std::string& file);
+  int chooseWeeklyDays(const std::string& name, int16_t days);
+  void printWeeklyChart(PrintJob& job, int n, const std::vector<WeeklyDay>& days);
 
   AnalysisBlock& a_;
   ScreenRoutines routines_;
@@ -98,6 +112,7 @@ class ReportWriter : public Program {
   CalorieDistribution distribution_;
   bool storedForAveraging_ = false;
   bool storedForWeekly_ = false;
+  std::vector<float> averages_;  // averaged printout: nutrients 1 to N as elements 1 to N
 };
 
 }  // namespace tov2::reports

@@ -52,6 +52,10 @@ void printNamesRow(PrintJob& job, const AnalysisBlock& a) {
   job.rule(80, '-').lineEnd();
 }
 
+void printAmountsRow(PrintJob& job, const AnalysisBlock& a, const std::vector<float>& values) {
+  printRow(job, a, [&](int n) { return valueField(a, values.at(static_cast<size_t>(n)), false); });
+}
+
 void printSpreadsheetHeading(PrintJob& job, const AnalysisBlock& a) {
   job.text("==< SPREADSHEET PRINTOUT >").rule(53, '=').lineEnd();
   job.at(36).text("< KEY >").lineEnd().lineEnd();

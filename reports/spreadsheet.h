@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/print_job.h"
 #include "common/shared_block.h"
@@ -20,6 +21,9 @@ void printSpreadsheetHeading(PrintJob& job, const AnalysisBlock& a);
 // The names row alone (a blank and the short name of each nutrient in use),
 // and the rule of 80 "-" under it.
 void printNamesRow(PrintJob& job, const AnalysisBlock& a);
+// A row of amounts of the nutrients in use (value field rule), `values`
+// holding nutrients 1 to N as elements 1 to N; the averaged printout's row.
+void printAmountsRow(PrintJob& job, const AnalysisBlock& a, const std::vector<float>& values);
 void printSpreadsheetFood(PrintJob& job, const AnalysisBlock& a, int i);
 void printSpreadsheetTotals(PrintJob& job, const AnalysisBlock& a);
 
