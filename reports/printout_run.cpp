@@ -15,7 +15,7 @@ const std::string kPrintingInProgress = "** PRINTING IN PROGRESS **";
 // hand-over file are done all the same.
 std::string ReportWriter::printoutRun(bool printing) {
   if (printing) {
-    // The report screen's error screen has no way to give up: the run waits
+    // The print error screen offers no way to give up here: the run waits
     // until the printer takes every line, so no printout is left half done.
     job_.emplace(m_.printer, routines_, false);
     job_->onRetry([this] { showPrinting(); });
