@@ -19,11 +19,7 @@ std::string ReportWriter::clientPrintoutHandOff() {
     } catch (const DiskError& e) {
       // The program disk was checked just before; a disk that still refuses
       // the file (full, write protected) is reported and tried again.
-      routines_.titleBar();
-      screen().locate(5, 1);
-      routines_.beep();
-      screen().print(diskErrorMessage(e.kind(), "CLIENT DATA NOT STORED"));
-      routines_.returnWait();
+      reportDiskFailure(e, "CLIENT DATA NOT STORED");
       disks_.programDiskCheck(a_.programDrivePrefix);
     }
   }

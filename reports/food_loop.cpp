@@ -19,9 +19,11 @@ void ReportWriter::foodLoop() {
       try {
         food = readFoodAt(m_.drives, a_.dataDrivePrefix, place);
         break;
-      } catch (const DiskError&) {
+      } catch (const DiskError& e) {
         // A disk that names itself right but cannot give the food (taken
-        // out, damaged) is not the disk the food needs: ask for it again.
+        // out, damaged) is not the disk the food needs: say so, then ask
+        // for the disk again.
+        reportDiskFailure(e, foodFileName(place.file) + " NOT READ");
         a_.dataDiskNumber = 0;
       }
     }

@@ -6,6 +6,10 @@
 
 namespace tov2::reports {
 
+namespace {
+const std::string kPrintingInProgress = "** PRINTING IN PROGRESS **";
+}  // namespace
+
 // The run, in its fixed order. Without printouts (the "C" path) no print
 // job is opened: nothing reaches the printer, the computations and the
 // hand-over file are done all the same.
@@ -16,7 +20,9 @@ std::string ReportWriter::printoutRun(bool printing) {
     job_.emplace(m_.printer, routines_, false);
     job_->onRetry([this] { showPrinting(); });
     printerTestLine(*job_);
-    showPrinting();
+    // Under the menu the user has just left.
+    routines_.printAt(20, 27, kPrintingInProgress);
+    m_.console.show();
     printJobHeader(*job_, a_);
   }
   const bool spreadsheet = printing && selected(kSpreadsheet);
@@ -52,8 +58,7 @@ std::string ReportWriter::printoutRun(bool printing) {
 
 void ReportWriter::showPrinting() {
   routines_.titleBar();
-  screen().locate(20, 27);
-  screen().print("** PRINTING IN PROGRESS **");
+  routines_.printAt(20, 27, kPrintingInProgress);
   m_.console.show();
 }
 

@@ -18,11 +18,7 @@ void ReportWriter::writeTabularFile() {
   } catch (const DiskError& e) {
     // The table is on paper; a disk that refuses the file (full, write
     // protected) is reported and the run goes on.
-    routines_.titleBar();
-    screen().locate(5, 1);
-    routines_.beep();
-    screen().print(diskErrorMessage(e.kind(), "TABULAR.DAT NOT STORED"));
-    routines_.returnWait();
+    reportDiskFailure(e, "TABULAR.DAT NOT STORED");
     showPrinting();
   }
 }

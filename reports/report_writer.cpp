@@ -29,4 +29,12 @@ std::string ReportWriter::run() {
   return printoutRun(selectPrintouts());
 }
 
+void ReportWriter::reportDiskFailure(const DiskError& e, const std::string& notDone) {
+  routines_.titleBar();
+  screen().locate(5, 1);
+  routines_.beep();
+  screen().print(diskErrorMessage(e.kind(), notDone));
+  routines_.returnWait();
+}
+
 }  // namespace tov2::reports

@@ -44,6 +44,9 @@ class ReportWriter : public Program {
   std::string run() override;
 
  private:
+  // A disk that refused a file: the failure and what was not done, framed
+  // as every message of the system, with a beep; waits for RETURN.
+  void reportDiskFailure(const DiskError& e, const std::string& notDone);
   bool selected(Printout p) const { return selection_[static_cast<size_t>(p)] == 1; }
 
   // printout_menu.cpp: the selection menu, its help, the no-printouts screen.
@@ -57,6 +60,8 @@ class ReportWriter : public Program {
 
   // printout_run.cpp: the fourteen steps of the run; returns the next program.
   std::string printoutRun(bool printing);
+  // The status screen of a run that prints, drawn again after another
+  // screen (the print error screen, a prompt of a printout).
   void showPrinting();
 
   // food_loop.cpp
@@ -74,13 +79,15 @@ class ReportWriter : public Program {
   std::string anotherAnalysis();
   std::string exitToMasterOptions();
 
-  // Steps of the run and proceed options whose printouts and files are
-  // built in their own files (pending_steps.cpp until they are).
+  // printout_steps.cpp: the printouts and the file of the run printed from
+  // their own files.
   void tabularPrintout();           // run step 5
   void energyAnalyzerPrintout();    // run step 8
   void writeTabularFile();          // run step 11
   void listOfFoodsPrintout();       // run step 12
   void sequencePrintouts();         // run step 13
+
+  // The storage options (pending_steps.cpp until they are built).
   void storeForAveraging();         // proceed option 1
   void processAverages();           // proceed option 3
   void clearAveragingFile();        // proceed option 4

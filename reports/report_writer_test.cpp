@@ -125,6 +125,34 @@ TEST(Reports, StartedWithoutAnAnalysisItGoesBackToTheMasterMenu) {
   EXPECT_EQ(t.row(5), "** NO ANALYSIS TO REPORT **");
 }
 
+TEST_F(ReportsTest, AFoodFileTheDiskCannotGiveIsReportedAndItsDiskAskedFor) {
+  twoFoods();
+  const std::string file12 = t.drives.read("B:FILE12.DAT");
+  t.drives.remove("B:FILE12.DAT");
+  t.keys.key(kEnter).key("c");
+  expectRow(5, "** DISK ERROR - FILE NOT FOUND - FILE12.DAT NOT READ **");
+  t.keys.key(kEnter);
+  expectRow(5, kInsertDisk2);
+  t.keys.then([&] { t.drives.rewrite("B:FILE12.DAT", file12); });
+  t.keys.key(kEnter);
+  expectRow(5, kProceedTitle);
+  exitToMaster();
+  EXPECT_EQ(run(), "START");
+  EXPECT_EQ(a.nutrientTotals(1), 270.0f);
+}
+
+TEST_F(ReportsTest, AClientFileTheProgramDiskRefusesIsReportedAndWrittenOnceItTakesIt) {
+  t.drives.setWriteProtected("DISK1", true);
+  t.keys.key(kEnter).key("c");
+  expectRow(5, "** DISK ERROR - DISK WRITE PROTECTED - CLIENT DATA NOT STORED **");
+  t.keys.then([this] { t.drives.setWriteProtected("DISK1", false); });
+  t.keys.key(kEnter);
+  expectRow(5, kProceedTitle);
+  exitToMaster();
+  EXPECT_EQ(run(), "START");
+  EXPECT_EQ(lineCount(clientFile()), 2 * 24 + 22);
+}
+
 TEST_F(ReportsTest, OnlyTheClientPrintoutPrintsHeaderThreeLinesAndItsTitle) {
   twoFoods();
   t.keys.key("6").key(kEnter);

@@ -78,10 +78,8 @@ void ClientPrintout::chooseCustomMessages() {
 void ClientPrintout::drawChoice() {
   Screen& s = screen();
   routines_.titleBar();
-  s.locate(3, 26);
-  s.print("<< CLIENT PRINTOUT MESSAGES >>");
-  s.locate(5, 3);
-  s.print("Messages to add to the client printout:");
+  routines_.printAt(3, 26, "<< CLIENT PRINTOUT MESSAGES >>");
+  routines_.printAt(5, 3, "Messages to add to the client printout:");
   for (int k = 0; k < kCustomMessages; ++k) {
     const MessageLines& m = messages_[kFirstCustomMessage - 1 + k];
     const std::string first =
@@ -92,10 +90,8 @@ void ClientPrintout::drawChoice() {
             "] " + first);
     routines_.normalColours();
   }
-  s.locate(14, 3);
-  s.print("Press 1 to 5 to add or remove a message, RETURN to print.");
-  s.locate(15, 3);
-  s.print("The messages on the findings of the analysis are printed in any case.");
+  routines_.printAt(14, 3, "Press 1 to 5 to add or remove a message, RETURN to print.");
+  routines_.printAt(15, 3, "The messages on the findings of the analysis are printed in any case.");
 }
 
 void ClientPrintout::print() {
@@ -165,8 +161,7 @@ std::string ClientPrintout::nutrientName(int n) const {
 
 void ClientPrintout::showPrinting() {
   routines_.titleBar();
-  screen().locate(12, 26);
-  screen().print("** PRINTING CLIENT PRINTOUT **");
+  routines_.printAt(12, 26, "** PRINTING CLIENT PRINTOUT **");
   m_.console.show();
 }
 
