@@ -12,6 +12,7 @@
 #include "app/registry.h"
 #include "app/workspace.h"
 #include "common/curses_terminal.h"
+#include "common/pdf_printer.h"
 #include "common/screen_routines.h"
 #include "common/settings.h"
 
@@ -24,6 +25,9 @@ std::unique_ptr<PrinterPort> printerPort(const Settings& settings,
   if (settings.printer == "command") {
     return std::make_unique<CommandPrinterPort>(settings.printerCommand,
                                                 std::chrono::seconds(settings.printerTimeout));
+  }
+  if (settings.printer == "pdf") {
+    return std::make_unique<PdfPrinterPort>(workspace / "printouts", settings.printerPdfOpen);
   }
   return std::make_unique<FilePrinterPort>((workspace / settings.printerFile).string());
 }
