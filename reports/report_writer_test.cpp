@@ -334,5 +334,31 @@ TEST_F(ReportsTest, ExitAsksForDiskOneUntilItIsInTheProgramDrive) {
   EXPECT_EQ(run(), "START");
 }
 
+TEST_F(ReportsTest, TabularListAndSequencePrintoutsInTheirPlacesOfTheRun) {
+  twoFoods();
+  a.energyAnalyzerFlag = 2;
+  a.totalExpenditure = 2000;
+  t.keys.key("2").key("4").key("5").key(kEnter);
+  expectRow(3, std::string(24, ' ') + "< Sequence Printout Function >");
+  t.keys.key("4").key(kEnter);
+  exitToMaster();
+  EXPECT_EQ(run(), "START");
+  const std::string out = printed();
+  const size_t tabular = out.find("==< TABULAR PRINTOUT >");
+  const size_t energy = out.find("==< ENERGY ANALYZER PRINTOUT >");
+  const size_t list = out.find("==< LIST OF FOODS ANALYZED >");
+  const size_t sequence = out.find("==< SEQUENCE PRINTOUT >");
+  ASSERT_NE(sequence, std::string::npos);
+  EXPECT_LT(tabular, energy);
+  EXPECT_LT(energy, list);
+  EXPECT_LT(list, sequence);
+  // TABULAR.DAT is written too, its calorie row without a standard.
+  const std::string file = t.fileBytes("DISK1", "TABULAR.DAT");
+  EXPECT_EQ(file.substr(0, 23), "\r\nNAME   - MARY SMITH\r\n");
+  const std::string calories = "CALORIES" + std::string(14, ' ') + "      270.0" + std::string(15, ' ') +
+                               "--" + std::string(16, ' ') + "--\r\n";
+  EXPECT_NE(file.find(calories), std::string::npos) << file;
+}
+
 }  // namespace
 }  // namespace tov2::reports

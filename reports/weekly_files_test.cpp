@@ -86,7 +86,7 @@ TEST(WeeklyStore, NoDiskInTheDriveIsReportedAndTriedAgain) {
 
 TEST(WeeklyStore, ADayTooLongForARecordIsRefusedAndNothingWritten) {
   ProceedOptionsRun r;
-  for (int n = 1; n <= 24; ++n) r.a.nutrientTotals(n) = 1.2345678e10f;
+  for (int n = 1; n <= 24; ++n) r.a.nutrientTotals(n) = 12345678;  // 1.23E+07 even at 3 digits
   r.option(6).t.keys.line("WEEK4");
   userDiskIn(r);
   r.t.keys.key(key::kEnter).key("c");
