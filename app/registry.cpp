@@ -6,6 +6,7 @@
 #include "outside/advice/client_printout.h"
 #include "outside/utilmenu/utility_menu.h"
 #include "remarks/message_editor.h"
+#include "reports/report_writer.h"
 #include "start/master_menu.h"
 #include "stdedit/standards_editor.h"
 #include "volprep/disk_initialization.h"
@@ -22,6 +23,7 @@ Registry systemRegistry() {
   r.add("START", make<start::MasterMenu>());
   r.add("FOODFIND", make<foodfind::FoodFind>());
   r.add("FOODCAT", make<foodcat::FoodNameUpdate>());
+  r.add("REPORTS", make<reports::ReportWriter>());
   r.add("UTILMENU", make<utilmenu::UtilityMenu>());
   r.add("STDEDIT", make<stdedit::StandardsEditor>());
   r.add("REMARKS", make<remarks::MessageEditor>());

@@ -5,22 +5,16 @@
 // goal is under 1 ms a pass, and a slower pass fails the run.
 //
 //   build/bench/category_passes
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/workspace.h"
 #include "common/categories.h"
-#include "common/drives.h"
 #include "foodfind/name_match.h"
+#include "tests/support/test_machine.h"
 
-namespace fs = std::filesystem;
 using namespace tov2;
 
 namespace {
@@ -44,11 +38,8 @@ std::vector<CategoryFood> sampleFoods() {
 }  // namespace
 
 int main() {
-  std::string pattern = (fs::temp_directory_path() / "tov2-bench-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) return 2;
-  fs::path workspace = fs::path(pattern) / "ws";
-  ensureWorkspace(workspace);
-  Drives drives(workspace);
+  tov2::testing::TestMachine machine;
+  Drives& drives = machine.drives;
   rewriteCategory(drives, "DAIRY", sampleFoods());
 
   bool met = true;
@@ -75,7 +66,6 @@ int main() {
     met = met && mean < kGoalMs;
     start = next;
   }
-  fs::remove_all(fs::path(pattern));
   std::printf(met ? "goal of %.1f ms a pass met\n" : "goal of %.1f ms a pass NOT met\n", kGoalMs);
   return met ? 0 : 1;
 }
