@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "common/averaging_file.h"
 #include "reports/proceed_test_support.h"
 #include "tests/support/printed_output.h"
