@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "analyte/nutrient_addition.h"
+#include "dbedit/data_base_editor.h"
 #include "outside/utilmenu/utility_menu.h"
 #include "remarks/message_editor.h"
 #include "start/master_menu.h"
@@ -17,6 +18,7 @@ static ProgramFactory make() {
 Registry systemRegistry() {
   Registry r;
   r.add("START", make<start::MasterMenu>());
+  r.add("DBEDIT", make<dbedit::DataBaseEditor>());
   r.add("UTILMENU", make<utilmenu::UtilityMenu>());
   r.add("STDEDIT", make<stdedit::StandardsEditor>());
   r.add("REMARKS", make<remarks::MessageEditor>());

@@ -1,0 +1,132 @@
+// The food editing screen: the working food's name, serving size, cost and
+// nutrient values in two columns (nutrients 1 to 16 on the left, from 17 on the
+// right), changed field after field until the user types Q. Nothing is
+// stored here.
+#include <algorithm>
+
+#include "common/numbers.h"
+#include "common/screen.h"
+#include "dbedit/data_base_editor.h"
+
+namespace tov2::dbedit {
+namespace {
+
+constexpr int kLeftNutrients = 16;
+constexpr int kTextEntryColumn = 18;
+constexpr int kLeftEntryColumn = 23;
+constexpr int kRightEntryColumn = 63;
+// A value entry stops short of the next column of the screen.
+constexpr int kValueEntryLength = 17;
+
+int leftRow(int k) { return 6 + k; }
+int rightRow(int k) { return k - 10; }
+
+}  // namespace
+
+void DataBaseEditor::drawEditingScreen() {
+  Screen& s = screen();
+  titleBar();
+  s.locate(2, 10);
+  s.print("FOOD CODE NUMBER -" + plainNumber(code_));
+  showName();
+  showSize();
+  showCost();
+  // Rows for nutrients the NUTRIENT file does not name would show nothing
+  // that can be stored, so only nutrients 1 to the count are shown.
+  for (int k = 1; k <= std::min(kLeftNutrients, nutrientCount()); ++k) showLeft(k);
+  for (int k = kLeftNutrients + 1; k <= nutrientCount(); ++k) showRight(k);
+  s.locate(24, 1);
+  s.print("< Enter Q when you are done editing >");
+}
+
+// A field is redrawn over the whole width its entry may have taken, so a
+// shorter text does not leave the end of the longer one standing.
+void DataBaseEditor::showName() {
+  screen().locate(3, 10);
+  screen().print(("NAME -  " + food_.name + std::string(kCols, ' ')).substr(0, kCols - 10));
+}
+
+void DataBaseEditor::showSize() {
+  screen().locate(4, 10);
+  screen().print(("SIZE -  " + food_.servingSize + std::string(kCols, ' ')).substr(0, kCols - 10));
+}
+
+void DataBaseEditor::showCost() {
+  screen().locate(5, 10);
+  screen().print(("COST - " + plainNumber(food_.cost) + std::string(kCols, ' ')).substr(0, kCols - 10));
+}
+
+// Nutrient k of the left column, and the nutrient 16 places on when it
+// exists, on row 6 + k.
+void DataBaseEditor::showLeft(int k) {
+  Screen& s = screen();
+  const int row = leftRow(k);
+  s.locate(row, 10);
+  s.print(std::string(40, ' '));
+  s.locate(row, 10);
+  s.print(nutrients_[k - 1].shortName);
+  s.locate(row, 22);
+  s.print(plainNumber(food_.values[k - 1]));
+  if (k + kLeftNutrients <= nutrientCount()) showRight(k + kLeftNutrients);
+}
+
+// Nutrient k (17 on) of the right column, on row k - 10.
+void DataBaseEditor::showRight(int k) {
+  Screen& s = screen();
+  const int row = rightRow(k);
+  s.locate(row, 50);
+  s.print(std::string(kCols - 50, ' '));
+  s.locate(row, 50);
+  s.print(nutrients_[k - 1].shortName);
+  s.locate(row, 62);
+  s.print(plainNumber(food_.values[k - 1]));
+}
+
+// One value entry; false when it is Q. An empty entry keeps the value, any
+// other sets it to its numeric value (0 for a text that is no number).
+bool DataBaseEditor::editValue(int k) {
+  const bool left = k <= kLeftNutrients;
+  const int row = left ? leftRow(k) : rightRow(k);
+  screen().locate(row, left ? 10 : 50);
+  screen().print(nutrients_[k - 1].shortName);
+  const std::string entry = readEntry(row, left ? kLeftEntryColumn : kRightEntryColumn,
+                                      kValueEntryLength);
+  if (isQuit(entry)) return false;
+  if (!entry.empty()) food_.values[k - 1] = numericValue(entry);
+  if (left) {
+    showLeft(k);
+  } else {
+    showRight(k);
+  }
+  return true;
+}
+
+// Shows the working food and takes entries field after field, from the name
+// through the last nutrient and round again, until Q: the fields after it
+// keep their values.
+void DataBaseEditor::editFood() {
+  drawEditingScreen();
+  const int textLength = kCols - kTextEntryColumn;
+  for (;;) {
+    std::string entry = readEntry(3, kTextEntryColumn, textLength);
+    if (isQuit(entry)) return;
+    if (!entry.empty()) food_.name = entry;
+    showName();
+
+    entry = readEntry(4, kTextEntryColumn, textLength);
+    if (isQuit(entry)) return;
+    if (!entry.empty()) food_.servingSize = entry;
+    showSize();
+
+    entry = readEntry(5, kTextEntryColumn, textLength);
+    if (isQuit(entry)) return;
+    if (!entry.empty()) food_.cost = numericValue(entry);
+    showCost();
+
+    for (int k = 1; k <= nutrientCount(); ++k) {
+      if (!editValue(k)) return;
+    }
+  }
+}
+
+}  // namespace tov2::dbedit
