@@ -25,7 +25,10 @@ int usage() {
 
 std::unique_ptr<PrinterPort> printerPort(const Settings& settings,
                                          const std::filesystem::path& workspace) {
-  if (settings.printer == "command") return std::make_unique<CommandPrinterPort>(settings.printerCommand);
+  if (settings.printer == "command") {
+    return std::make_unique<CommandPrinterPort>(settings.printerCommand,
+                                                std::chrono::seconds(settings.printerTimeout));
+  }
   return std::make_unique<FilePrinterPort>((workspace / settings.printerFile).string());
 }
 
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
       }
     }
     Settings settings = Settings::load(workspace / "settings");
+    drives.setDiskChanger(settings.diskChanger);
     SharedBlock shared;
     shared.colourSet = static_cast<int16_t>(settings.colourSet);
     Printer printer(printerPort(settings, workspace));

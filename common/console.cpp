@@ -16,8 +16,9 @@ std::string Console::waitKey() {
   }
 }
 
-std::string Console::readLine(int maxLength) {
+std::string Console::readLine(int maxLength, const std::function<void()>& beforeFirst) {
   std::string line;
+  bool typed = false;
   for (;;) {
     std::string k = waitKey();
     if (k.size() != 1) continue;  // extended keys
@@ -42,6 +43,8 @@ std::string Console::readLine(int maxLength) {
     }
     if (static_cast<unsigned char>(c) < 32 || c == 127) continue;
     if (static_cast<int>(line.size()) >= maxLength) continue;
+    if (!typed && beforeFirst) beforeFirst();
+    typed = true;
     line += c;
     screen_.print(std::string(1, c));
   }

@@ -2,6 +2,7 @@
 // the terminal backend and the pauses. Every key read first shows the screen.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/clock.h"
@@ -24,7 +25,10 @@ class Console {
   // Line entry: echoes what is typed at the cursor, backspace rubs out the
   // last character, RETURN ends the line and moves to the next row. Extended
   // and control keys are ignored. At most maxLength characters are taken.
-  std::string readLine(int maxLength = 254);
+  // `beforeFirst` runs once, before the first typed character is echoed (to
+  // blank an old value shown in the entry field); it must leave the cursor
+  // where it found it.
+  std::string readLine(int maxLength = 254, const std::function<void()>& beforeFirst = {});
   // A counted pause with the screen shown.
   void pause(int steps);
   // Shows the screen now (before a long operation).

@@ -1,18 +1,23 @@
 #include "common/disk_probe.h"
 
+#include <vector>
+
 #include "common/format_error.h"
 
 namespace tov2 {
+namespace {
 
-DriveContents probeDrive(const Drives& drives, const std::string& prefix) {
-  DriveContents c;
+char driveOf(const std::string& prefix) {
   char drive = prefix.empty() ? Drives::kProgramDrive : prefix[0];
   if (drive >= 'a' && drive <= 'z') drive = static_cast<char>(drive - 'a' + 'A');
-  auto disk = drives.diskIn(drive);
-  if (!disk) return c;
-  c.disk = *disk;
+  return drive;
+}
+
+// Reads an identity, turning the failures of reading CONFILE into states.
+template <class Read>
+void identify(DriveContents& c, Read&& read) {
   try {
-    c.identity = readDiskIdentity(drives, prefix);
+    c.identity = read();
     c.state = DriveContents::kIdentified;
   } catch (const DiskError& e) {
     if (e.kind() == DiskErrorKind::kDiskNotReady) c.state = DriveContents::kEmpty;
@@ -21,12 +26,49 @@ DriveContents probeDrive(const Drives& drives, const std::string& prefix) {
   } catch (const FormatError&) {
     c.state = DriveContents::kDamaged;
   }
+}
+
+}  // namespace
+
+DriveContents probeDrive(const Drives& drives, const std::string& prefix) {
+  DriveContents c;
+  auto disk = drives.diskIn(driveOf(prefix));
+  if (!disk) return c;
+  c.disk = *disk;
+  identify(c, [&] { return readDiskIdentity(drives, prefix); });
+  return c;
+}
+
+DriveContents probeDisk(const Drives& drives, const std::string& disk) {
+  DriveContents c;
+  c.disk = disk;
+  identify(c, [&] {
+    return diskIdentityFromRecord(drives.readOnDisk(disk, kControlFile), disk + ":" + kControlFile);
+  });
   return c;
 }
 
 int diskOfFile(int file) {
   if (file <= 0) return 1;
   return file <= kFilesPerDisk ? 2 : 3;
+}
+
+DiskChange changeDisk(Drives& drives, const std::string& prefix, int number) {
+  if (!drives.diskChanger()) return {};
+  DriveContents now = probeDrive(drives, prefix);
+  if (now.holds(number)) return {DiskChange::kAlreadyIn, now.disk};
+  std::vector<std::string> matching;
+  for (const std::string& disk : drives.disks()) {
+    if (probeDisk(drives, disk).holds(number)) matching.push_back(disk);
+  }
+  if (matching.empty()) return {DiskChange::kNoneFound, ""};
+  if (matching.size() > 1) return {DiskChange::kSeveralFound, ""};
+  drives.insert(driveOf(prefix), matching.front());
+  return {DiskChange::kInserted, matching.front()};
+}
+
+std::string diskChangeNotice(const std::string& disk, const std::string& prefix) {
+  return "< " + disk + " PUT INTO DRIVE " + std::string(1, driveOf(prefix)) + ": >";
 }
 
 }  // namespace tov2

@@ -28,8 +28,33 @@ struct DriveContents {
 // throws for what a drive may hold; a host failure reads as kDamaged.
 DriveContents probeDrive(const Drives& drives, const std::string& prefix);
 
+// What a disk of the workspace is, whether or not it is in a drive.
+DriveContents probeDisk(const Drives& drives, const std::string& disk);
+
 // The disk that holds data base file `file`: 0 is the program disk (1), files
-// 1 to 40 are on disk 2, above on disk 3.
+// 1 to 40 are on disk 2, above on disk 3. The same rule turns the first
+// number of a CONFILE into the disk it names.
 int diskOfFile(int file);
+
+// The disk changer, for users with every disk of the set in the workspace:
+// when a loop needs TOV2 disk `number` in the drive of `prefix` and the
+// drive does not hold it, the changer looks at every disk of the workspace
+// and, when exactly one is disk `number`, puts it into that drive (out of
+// the other drive if it is there). With the changer off (Drives::diskChanger)
+// it does nothing.
+struct DiskChange {
+  enum Outcome {
+    kOff,           // the setting is off: nothing looked at
+    kAlreadyIn,     // the drive holds the disk already
+    kInserted,      // the one matching disk was put in
+    kNoneFound,     // no disk of that number in the workspace
+    kSeveralFound,  // two or more: the user chooses, at the prompt
+  } outcome = kOff;
+  std::string disk;  // the disk put in, or found in the drive
+};
+DiskChange changeDisk(Drives& drives, const std::string& prefix, int number);
+
+// The notice of a change: "< DISK3 PUT INTO DRIVE B: >".
+std::string diskChangeNotice(const std::string& disk, const std::string& prefix);
 
 }  // namespace tov2

@@ -48,6 +48,12 @@ void runSystem(Machine& machine, const Registry& registry, std::string next) {
       notice(machine, "** " + upperCase(describe(e.kind())) + " **");
       next = "START";
     }
+    // A hand-over ends any print job left open; a port that fails now has
+    // nobody to report to (a command port keeps the job for the next end).
+    try {
+      machine.printer.endJob();
+    } catch (const PrinterError&) {
+    }
   }
 }
 

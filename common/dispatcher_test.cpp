@@ -71,5 +71,20 @@ TEST(Dispatcher, UncaughtDiskFailureIsShownInTheSystemsStyle) {
   EXPECT_EQ(f.log, (std::vector<std::string>{"START", "DBEDIT", "START"}));
 }
 
+TEST(Dispatcher, EveryHandOverEndsThePrintJob) {
+  Fixture f;
+  f.add("START", [&]() -> std::string {
+    if (f.log.size() > 1) return "";
+    f.t.printer.printLine("LEFT OPEN");
+    return "REMARKS";
+  });
+  f.add("REMARKS", [&]() -> std::string {
+    EXPECT_EQ(f.t.port->jobsEnded(), 1);
+    return "START";
+  });
+  runSystem(f.t.machine, f.registry, "START");
+  EXPECT_EQ(f.t.port->jobsEnded(), 3);
+}
+
 }  // namespace
 }  // namespace tov2

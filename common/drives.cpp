@@ -273,6 +273,19 @@ void Drives::checkWritable(const Located& at, const std::string& file, std::uint
   }
 }
 
+std::string Drives::readOnDisk(const std::string& disk, const std::string& name) const {
+  const std::string file = disk + ":" + name;
+  std::string dosName = upper(name);
+  if (!isDiskName(disk) || !isDosName(dosName)) throw DiskError(DiskErrorKind::kBadFileName, file);
+  fs::path path = workspace_ / "disks" / disk / dosName;
+  std::ifstream in(path, std::ios::binary);
+  if (!in || !fs::is_regular_file(path)) throw DiskError(DiskErrorKind::kFileNotFound, file);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw DiskError(DiskErrorKind::kDeviceError, file);
+  return bytes.str();
+}
+
 bool Drives::exists(const std::string& file) const {
   return fs::is_regular_file(locate(file).path);
 }

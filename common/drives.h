@@ -63,6 +63,13 @@ class Drives {
   // disk full and leave the disk unchanged.
   void setCapacity(const std::string& disk, std::uintmax_t bytes);
   void setWriteProtected(const std::string& disk, bool on);
+  // Whether the "insert the disk" loops may put a disk of the set in for the
+  // user (the disk-changer setting; off unless the caller turns it on).
+  void setDiskChanger(bool on) { diskChanger_ = on; }
+  bool diskChanger() const { return diskChanger_; }
+  // A whole file of a workspace disk, in a drive or not (the changer reads
+  // the CONFILE of every disk). Throws kFileNotFound when absent.
+  std::string readOnDisk(const std::string& disk, const std::string& name) const;
 
   // --- files, for the programs ---
   bool exists(const std::string& file) const;
@@ -103,6 +110,7 @@ class Drives {
   std::map<char, std::string> inDrive_;
   std::map<std::string, std::uintmax_t> capacity_;
   std::map<std::string, bool> protected_;
+  bool diskChanger_ = false;
 };
 
 }  // namespace tov2

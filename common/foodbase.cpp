@@ -71,7 +71,6 @@ FoodPlace foodPlace(float code) {
 
 std::string foodFileTitle(int file) { return "FILE" + std::to_string(file); }
 std::string foodFileName(int file) { return foodFileTitle(file) + ".DAT"; }
-int diskForFile(int file) { return file > kFilesPerDisk ? 3 : 2; }
 
 std::string foodRecordBytes(const FoodRecord& food, int nutrientCount) {
   std::string bytes = padded(food.name, kFoodNameWidth) + padded(food.servingSize, kServingSizeWidth);
@@ -96,9 +95,12 @@ FoodRecord foodFromRecord(const std::string& record) {
 }
 
 FoodRecord readFood(const Drives& drives, const std::string& dataPrefix, float code) {
-  FoodPlace p = foodPlace(code);
+  return readFoodAt(drives, dataPrefix, foodPlace(code));
+}
+
+FoodRecord readFoodAt(const Drives& drives, const std::string& dataPrefix, FoodPlace place) {
   return foodFromRecord(
-      drives.readRecord(dataPrefix + foodFileName(p.file), kFoodRecordLength, p.record));
+      drives.readRecord(dataPrefix + foodFileName(place.file), kFoodRecordLength, place.record));
 }
 
 void writeFood(Drives& drives, const std::string& dataPrefix, float code, const FoodRecord& food,
@@ -123,15 +125,21 @@ float DiskIdentity::nextFreeCode(float foodsInFile) const {
   return 100.0f * currentFile - 100.0f + foodsInFile + 1.0f;
 }
 
-DiskIdentity readDiskIdentity(const Drives& drives, const std::string& prefix) {
-  ItemReader in = readItemRecord(drives, controlFile(prefix), kControlRecordLength, 1);
+DiskIdentity diskIdentityFromRecord(std::string record, const std::string& file) {
+  record.resize(static_cast<size_t>(kControlRecordLength), ' ');
+  ItemReader in(std::move(record), file);
   DiskIdentity id;
   id.currentFile = in.number();
   id.fileOffset = in.number();
   if (std::floor(id.currentFile) != id.currentFile || std::floor(id.fileOffset) != id.fileOffset) {
-    throw FormatError(controlFile(prefix), "FILE NUMBERS NOT WHOLE");
+    throw FormatError(file, "FILE NUMBERS NOT WHOLE");
   }
   return id;
+}
+
+DiskIdentity readDiskIdentity(const Drives& drives, const std::string& prefix) {
+  const std::string file = controlFile(prefix);
+  return diskIdentityFromRecord(drives.readRecord(file, kControlRecordLength, 1), file);
 }
 
 void writeDiskIdentity(Drives& drives, const std::string& prefix, const DiskIdentity& id) {

@@ -55,8 +55,6 @@ FoodPlace foodPlace(float code);
 // "FILE12.DAT", and "FILE12" as the food data printout shows it.
 std::string foodFileName(int file);
 std::string foodFileTitle(int file);
-// 2 for files 1 to 40, 3 above.
-int diskForFile(int file);
 
 // --- food records ---
 
@@ -80,6 +78,8 @@ FoodRecord foodFromRecord(const std::string& bytes);
 // Read and write the food of a valid code in its data base file on the drive
 // of `dataPrefix` ("B:"). DiskError as Drives gives it.
 FoodRecord readFood(const Drives& drives, const std::string& dataPrefix, float code);
+// The food in record `place.record` of data base file `place.file`.
+FoodRecord readFoodAt(const Drives& drives, const std::string& dataPrefix, FoodPlace place);
 void writeFood(Drives& drives, const std::string& dataPrefix, float code, const FoodRecord& food,
                int nutrientCount);
 
@@ -106,6 +106,8 @@ struct DiskIdentity {
 // DiskError (no CONFILE: file not found) or FormatError (also for numbers
 // that are not whole).
 DiskIdentity readDiskIdentity(const Drives& drives, const std::string& prefix);
+// The identity in the bytes of record 1 of a CONFILE named `file`.
+DiskIdentity diskIdentityFromRecord(std::string record, const std::string& file);
 void writeDiskIdentity(Drives& drives, const std::string& prefix, const DiskIdentity& id);
 // The foods-in-file count of the current file, record 1 + (x - o). Throws
 // FormatError when that is not one of records 2 to 41 or the count is not a

@@ -45,8 +45,6 @@ TEST(FoodCodes, FileAndRecord) {
   EXPECT_EQ(foodFileName(1), "FILE1.DAT");
   EXPECT_EQ(foodFileName(80), "FILE80.DAT");
   EXPECT_EQ(foodFileTitle(12), "FILE12");
-  EXPECT_EQ(diskForFile(40), 2);
-  EXPECT_EQ(diskForFile(41), 3);
 }
 
 TEST(FoodRecord, BytesOfARecord) {
@@ -86,6 +84,7 @@ TEST(FoodRecord, WrittenAndReadBackOnTheDataDisk) {
   writeFood(t.drives, "B:", 1158, food, 32);
   EXPECT_EQ(t.fileBytes("DISK2", "FILE12.DAT").size(), 58u * 175u);
   EXPECT_EQ(readFood(t.drives, "B:", 1158), food);
+  EXPECT_EQ(readFoodAt(t.drives, "B:", {12, 58}), food);
 }
 
 TEST(FoodRecord, ShortOrGarbageRecordsReadWithoutHarm) {

@@ -30,16 +30,8 @@ std::string messageRecord(const MessageLines& lines) {
   const int count = lineCount(lines);
   std::string record;
   for (int i = 0; i < kMessageLines; ++i) {
-    const std::string& line = i < count ? lines[i] : kEndMark;
-    if (i < count && line.starts_with('"')) {
-      // Quoted by whoever typed it: kept as it is.
-      std::string asTyped = line;
-      for (char& c : asTyped) {
-        if (isLineEnd(c)) c = ' ';
-      }
-      record += asTyped + "\r\n";
-    } else if (i < count) {
-      record += ItemWriter().quoted(line).bytes();
+    if (i < count) {
+      record += ItemWriter().quoted(lines[i]).bytes();
     } else {
       record += ItemWriter().text(kEndMark).bytes();
     }

@@ -2,10 +2,11 @@
 // records on the program disk; record n holds message n (1 to 34). A record
 // holds seven text items, one a line, written by the item writer: lines 1 to
 // 7 of the message, the first item that is exactly "=" ends it. A message
-// line is written in double quotes (so that commas and leading blanks come
-// back), except the end mark and a line that already begins with a double
-// quote, which are written as they are. A message of seven lines has no end
-// mark.
+// line is written in double quotes, a double quote inside it doubled, so that
+// commas, leading blanks and quotes come back; the end mark is written as it
+// is. A message of seven lines has no end mark. (A record written by hand
+// with a line that begins with a double quote not doubled reads back as the
+// quoted part only.)
 #pragma once
 
 #include <array>

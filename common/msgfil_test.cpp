@@ -37,8 +37,8 @@ TEST(MessageRecord, WrittenBytes) {
       // Seven lines: no end mark.
       {message({"1", "2", "3", "4", "5", "6", "7"}),
        "\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4\"\r\n\"5\"\r\n\"6\"\r\n\"7\"\r\n"},
-      // A line quoted by whoever typed it is written as it is.
-      {message({"\"Quoted\" by the user"}), "\"Quoted\" by the user\r\n=\r\n=\r\n=\r\n=\r\n=\r\n=\r\n"},
+      // A line that begins with a double quote is quoted like every other.
+      {message({"\"Quoted\" start"}), "\"\"\"Quoted\"\" start\"\r\n=\r\n=\r\n=\r\n=\r\n=\r\n=\r\n"},
       // A double quote inside a line is doubled, so that the line reads back.
       {message({"Say \"no\" to seconds"}),
        "\"Say \"\"no\"\" to seconds\"\r\n=\r\n=\r\n=\r\n=\r\n=\r\n=\r\n"},
@@ -59,6 +59,7 @@ TEST(MessageRecord, ReadsBackAsWritten) {
       message({full, full, full, full, full, full, full}),
       message({"   leading blanks, and a comma", "", "after an empty line"}),
       message({"Say \"no\" to seconds", "=x"}),
+      message({"\"Quoted\" start", "\"Fruit\", vegetables", "\""}),
       emptyMessage(),
   };
   for (const auto& lines : cases) {
@@ -70,11 +71,11 @@ TEST(MessageRecord, ReadsBackAsWritten) {
   EXPECT_EQ(messageRecord(cases[1]).size(), 7u * (79 + 2 + 2));
 }
 
-TEST(MessageRecord, LineBeginningWithQuoteKeepsTheLinesAfterIt) {
-  // Written as typed, such a line reads back as its quoted part; the lines
-  // after it stay where they are.
-  const std::string record = messageRecord(message({"\"Fruit\", vegetables", "Line two"}));
-  EXPECT_EQ(messageFromRecord(padded(record)), message({"Fruit", "Line two"}));
+TEST(MessageRecord, LineBeginningWithUndoubledQuoteKeepsTheLinesAfterIt) {
+  // A record made elsewhere with such a line reads back as its quoted part;
+  // the lines after it stay where they are.
+  EXPECT_EQ(messageFromRecord(padded("\"Fruit\", vegetables\r\n\"Line two\"\r\n=\r\n")),
+            message({"Fruit", "Line two"}));
 }
 
 TEST(MessageRecord, DamagedRecordsGiveTheEmptyMessage) {

@@ -16,7 +16,18 @@ std::string PrintErrorScreen::causeLine(PrinterErrorKind kind) {
   return "";
 }
 
-bool PrintErrorScreen::show(PrinterErrorKind kind) {
+std::string PrintErrorScreen::detailLine(const std::string& detail) {
+  // Foreign text on a CP437 screen: plain characters only, within the row.
+  std::string line = "   ";
+  for (char c : detail) {
+    if (line.size() >= static_cast<size_t>(kCols) - 1) break;
+    const auto b = static_cast<unsigned char>(c);
+    line += (b >= 32 && b < 127) ? c : '?';
+  }
+  return line;
+}
+
+bool PrintErrorScreen::show(PrinterErrorKind kind, const std::string& detail) {
   Screen& s = routines_.screen();
   routines_.titleBar();
   s.locate(5, 1);
@@ -29,6 +40,10 @@ bool PrintErrorScreen::show(PrinterErrorKind kind) {
   if (mayGiveUp_) {
     s.newLine();
     s.print("< Or press Q to stop printing >");
+  }
+  if (!detail.empty()) {
+    s.locate(kDetailRow, 1);
+    s.print(detailLine(detail));
   }
   for (;;) {
     std::string k = routines_.console().readKey();

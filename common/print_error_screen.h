@@ -1,7 +1,8 @@
 // The print error screen: shown when the printer reports a failure, it names
 // the cause (time-out, fault, out of paper), waits for the user to correct it
 // and tries the same operation again. A program may also let the user give
-// the print job up there. The screen is drawn under the program's own title
+// the print job up there. A message of the device (the first line a printer
+// command wrote to its standard error) stands below the prompts. The screen is drawn under the program's own title
 // bar (its Look, through its ScreenRoutines).
 #pragma once
 
@@ -34,18 +35,22 @@ class PrintErrorScreen {
         operation();
         return true;
       } catch (const PrinterError& e) {
-        if (!show(e.kind())) return false;
+        if (!show(e.kind(), e.detail())) return false;
         if (onRetry_) onRetry_();
       }
     }
   }
 
   // The screen for one failure: true when the user asks to try again, false
-  // when they give up.
-  bool show(PrinterErrorKind kind);
+  // when they give up. `detail` (what the printer command said) is shown
+  // below the prompts when there is one.
+  bool show(PrinterErrorKind kind, const std::string& detail = "");
 
   // The cause line for a failure kind ("   Printer timeout").
   static std::string causeLine(PrinterErrorKind kind);
+  // The device's message as shown, on row kDetailRow.
+  static std::string detailLine(const std::string& detail);
+  static constexpr int kDetailRow = 11;
 
  private:
   ScreenRoutines& routines_;

@@ -19,6 +19,7 @@ PrintJob::~PrintJob() {
 }
 
 PrintJob& PrintJob::text(const std::string& t) {
+  if (t.empty()) return *this;
   return attempt([&] { printer_.print(t); });
 }
 
@@ -53,7 +54,15 @@ PrintJob& PrintJob::check() {
 
 void PrintJob::end() {
   if (ended_) return;
-  attempt([&] { printer_.endJob(); });
+  try {
+    attempt([&] { printer_.endJob(); });
+  } catch (const PrintJobAbandoned&) {
+    // Given up at its very end: the port lets the job go instead of trying
+    // it again behind the user's back.
+    ended_ = true;
+    printer_.discardJob();
+    throw;
+  }
   ended_ = true;
 }
 

@@ -37,6 +37,7 @@ class PrintJob {
   // (a program draws its status screen there again).
   void onRetry(std::function<void()> redraw) { errors_.onRetry(std::move(redraw)); }
 
+  // Text at the current column; an empty text sends nothing.
   PrintJob& text(const std::string& t);
   // "at column n": blanks up to column n (from 1); past it, a new line first.
   PrintJob& at(int column);
@@ -53,7 +54,8 @@ class PrintJob {
   PrintJob& check();
 
   // Hands the job to the port. The error screen and its retry apply here too;
-  // calling it again does nothing.
+  // giving up there drops the job from the port (and throws
+  // PrintJobAbandoned). Calling it again does nothing.
   void end();
 
   int column() const { return printer_.column(); }

@@ -1,8 +1,9 @@
 #include "common/printer.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
+
+#include "common/shell_command.h"
 
 namespace tov2 {
 
@@ -15,7 +16,8 @@ const char* describe(PrinterErrorKind kind) {
   return "printer error";
 }
 
-PrinterError::PrinterError(PrinterErrorKind kind) : std::runtime_error(describe(kind)), kind_(kind) {}
+PrinterError::PrinterError(PrinterErrorKind kind, std::string detail)
+    : std::runtime_error(describe(kind)), kind_(kind), detail_(std::move(detail)) {}
 
 void Printer::print(const std::string& text) {
   std::string out;
@@ -59,36 +61,30 @@ void FilePrinterPort::send(const std::string& bytes) {
                                               : PrinterErrorKind::kFault);
 }
 
-struct CommandPrinterPort::Pipe {
-  std::FILE* f = nullptr;
-};
+CommandPrinterPort::CommandPrinterPort(std::string command, std::chrono::milliseconds timeOut)
+    : command_(std::move(command)), timeOut_(timeOut) {}
 
-CommandPrinterPort::CommandPrinterPort(std::string command) : command_(std::move(command)) {}
-
-CommandPrinterPort::~CommandPrinterPort() { close(); }
-
-void CommandPrinterPort::close() {
-  if (pipe_ && pipe_->f) ::pclose(pipe_->f);
-  pipe_.reset();
+CommandPrinterPort::~CommandPrinterPort() {
+  try {
+    endJob();
+  } catch (const PrinterError&) {
+  }
 }
 
-void CommandPrinterPort::send(const std::string& bytes) {
-  if (bytes.empty()) return;
-  if (!pipe_) {
-    // The command is the user's own printer setting, run as they wrote it.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::FILE* f = ::popen(command_.c_str(), "w");
-    if (!f) throw PrinterError(PrinterErrorKind::kTimeOut);
-    pipe_ = std::make_unique<Pipe>();
-    pipe_->f = f;
+void CommandPrinterPort::send(const std::string& bytes) { job_ += bytes; }
+
+void CommandPrinterPort::endJob() {
+  if (job_.empty()) return;
+  const ShellCommandResult result = runShellCommand(command_, job_, timeOut_);
+  if (result.outcome == ShellCommandResult::Outcome::kTimedOut) {
+    throw PrinterError(PrinterErrorKind::kTimeOut, result.firstErrorLine);
   }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), pipe_->f) == bytes.size();
-  ok = std::fflush(pipe_->f) == 0 && ok;
-  if (!ok) {
-    close();
-    throw PrinterError(PrinterErrorKind::kFault);
+  if (!result.succeeded()) {
+    std::string detail = result.firstErrorLine;
+    if (detail.empty()) detail = "printer command ended with status " + std::to_string(result.exitStatus);
+    throw PrinterError(PrinterErrorKind::kFault, detail);
   }
-  if (bytes.find('\f') != std::string::npos) close();
+  job_.clear();
 }
 
 void TestPrinterPort::send(const std::string& bytes) {

@@ -3,6 +3,7 @@
 // port carries the bytes to the real device and reports its failures.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,11 +16,14 @@ const char* describe(PrinterErrorKind kind);
 
 class PrinterError : public std::runtime_error {
  public:
-  explicit PrinterError(PrinterErrorKind kind);
+  // `detail`: what the device said about it, one line (may be empty).
+  explicit PrinterError(PrinterErrorKind kind, std::string detail = "");
   PrinterErrorKind kind() const { return kind_; }
+  const std::string& detail() const { return detail_; }
 
  private:
   PrinterErrorKind kind_;
+  std::string detail_;
 };
 
 // Where printed bytes go. send() either takes all the bytes or throws a
@@ -31,6 +35,9 @@ class PrinterPort {
   // The end of a print job: a port that collects a job (a command, a file
   // per job) hands it on now. Throws PrinterError like send().
   virtual void endJob() {}
+  // The user gave the job up: a port that holds it drops it, so nothing of
+  // it is handed on later. Never throws.
+  virtual void discardJob() {}
 };
 
 class Printer {
@@ -54,6 +61,9 @@ class Printer {
   void check() { port_->send(""); }
   // Ends the print job; the next byte starts a new one.
   void endJob() { port_->endJob(); }
+  // Drops what the port holds of the job (given up); the next byte starts a
+  // new one.
+  void discardJob() { port_->discardJob(); }
 
   PrinterPort& port() { return *port_; }
 
@@ -74,19 +84,33 @@ class FilePrinterPort : public PrinterPort {
   std::string path_;
 };
 
-// Pipes each print job to a command from the settings (for example "lp"). The
-// command is started at the first byte and closed at each form feed.
+// Hands each print job to a command from the settings (for example "lp"),
+// run by /bin/sh -c as the user wrote it. The bytes of a job are collected
+// (form feeds are page breaks inside it) and piped to one run of the command
+// at endJob(). The command's output never reaches the terminal: standard
+// output is discarded, standard error captured.
+//
+// endJob() throws PrinterError kFault when the command cannot be started or
+// exits other than with 0 (the detail is the first line of its standard
+// error), and kTimeOut when it has not finished within the time-out (it is
+// then killed). A failed job is kept, so the next endJob() runs it again:
+// the retry of the print error screen prints the whole job once.
 class CommandPrinterPort : public PrinterPort {
  public:
-  explicit CommandPrinterPort(std::string command);
+  static constexpr std::chrono::milliseconds kDefaultTimeOut{30000};
+
+  explicit CommandPrinterPort(std::string command,
+                              std::chrono::milliseconds timeOut = kDefaultTimeOut);
+  // A job still held is run, its failures unreported.
   ~CommandPrinterPort() override;
   void send(const std::string& bytes) override;
+  void endJob() override;
+  void discardJob() override { job_.clear(); }
 
  private:
-  void close();
   std::string command_;
-  struct Pipe;
-  std::unique_ptr<Pipe> pipe_;
+  std::chrono::milliseconds timeOut_;
+  std::string job_;
 };
 
 // In memory, for tests: everything printed, and faults a test can inject.

@@ -1,6 +1,15 @@
 #include "common/printer.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/print_job.h"
+#include "tests/support/test_machine.h"
 
 namespace tov2 {
 namespace {
@@ -44,6 +53,116 @@ TEST(Printer, InjectedFaultsReachTheCallerAndPrintNothing) {
   f.printer.check();
   f.port->fail(PrinterErrorKind::kTimeOut);
   EXPECT_THROW(f.printer.check(), PrinterError);
+}
+
+// A folder of its own for what a printer command writes.
+struct CommandFolder {
+  CommandFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tov2-command-XXXXXX").string();
+    path = ::mkdtemp(pattern.data());
+  }
+  ~CommandFolder() { std::filesystem::remove_all(path); }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  size_t files() const {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(path),
+                                             std::filesystem::directory_iterator()));
+  }
+  std::filesystem::path path;
+};
+
+TEST(CommandPrinterPort, EachJobRunsTheCommandOnceWithItsOwnBytes) {
+  CommandFolder dir;
+  // Each run writes the job it was given to a file of its own: job0, job1...
+  const std::string d = dir.path.string();
+  Printer printer(std::make_unique<CommandPrinterPort>("cat > " + d + "/job$(ls " + d + " | wc -l)"));
+  printer.printLine("FIRST JOB");
+  printer.formFeed();  // a page break inside the job, not its end
+  printer.printLine("PAGE TWO");
+  EXPECT_EQ(dir.files(), 0u);
+  printer.endJob();
+  // Larger than a pipe holds, so the writing has to wait for the command.
+  const std::string big(200000, 'x');
+  printer.print(big);
+  printer.endJob();
+  printer.endJob();  // nothing held: nothing run
+  EXPECT_EQ(dir.files(), 2u);
+  EXPECT_EQ(dir.read("job0"), "FIRST JOB\r\n\fPAGE TWO\r\n");
+  EXPECT_EQ(dir.read("job1").size(), big.size() + 2 * (big.size() / 80 - 1));
+}
+
+TEST(CommandPrinterPort, FailingAndHangingCommandsArePrinterFaultsAndTimeOuts) {
+  struct Case {
+    std::string command;
+    PrinterErrorKind kind;
+    std::string detail;
+  } cases[] = {
+      {"exit 3", PrinterErrorKind::kFault, "printer command ended with status 3"},
+      {"cat >/dev/null; echo 'no such printer' >&2; echo 'second line' >&2; exit 1",
+       PrinterErrorKind::kFault, "no such printer"},
+      {"no-such-printer-command-here", PrinterErrorKind::kFault,
+       "no-such-printer-command-here: not found"},
+      // Keeps its standard error open in a child of its own: killed with it.
+      {"sleep 20 & sleep 20", PrinterErrorKind::kTimeOut, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    CommandPrinterPort port(c.command, std::chrono::milliseconds(300));
+    port.send("LINE\r\n");
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      port.endJob();
+      ADD_FAILURE() << "the command did not fail";
+    } catch (const PrinterError& e) {
+      EXPECT_EQ(e.kind(), c.kind);
+      EXPECT_NE(e.detail().find(c.detail), std::string::npos) << e.detail();
+      if (c.detail.empty()) {
+        EXPECT_EQ(e.detail(), "");
+      }
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  }
+}
+
+TEST(CommandPrinterPort, AFailedJobIsPrintedWholeOnceAfterTheRetry) {
+  testing::TestMachine t;
+  ScreenRoutines routines(t.console, 7, Look{});
+  CommandFolder dir;
+  const std::string d = dir.path.string();
+  // Fails the first time with a message, then prints.
+  Printer printer(std::make_unique<CommandPrinterPort>(
+      "if [ -e " + d + "/tried ]; then cat > " + d + "/out; else touch " + d +
+      "/tried; echo 'lp: printer busy' >&2; exit 1; fi"));
+  t.keys.then([&] {
+    EXPECT_EQ(t.row(5), "** ERROR DURING PRINT **");
+    EXPECT_EQ(t.row(6), "   Printer fault");
+    EXPECT_EQ(t.row(PrintErrorScreen::kDetailRow), "   lp: printer busy");
+  });
+  t.keys.key("\r");
+  PrintJob job(printer, routines);
+  job.line("ONE").line("TWO").line("THREE");
+  job.end();
+  EXPECT_EQ(dir.read("out"), "ONE\r\nTWO\r\nTHREE\r\n");
+  EXPECT_TRUE(t.keys.finished());
+}
+
+TEST(CommandPrinterPort, AJobGivenUpAtItsEndIsNotRunAgain) {
+  testing::TestMachine t;
+  ScreenRoutines routines(t.console, 7, Look{});
+  CommandFolder dir;
+  Printer printer(std::make_unique<CommandPrinterPort>("echo run >> " + dir.path.string() + "/runs; exit 1"));
+  t.keys.key("q");
+  {
+    PrintJob job(printer, routines);
+    job.line("GIVEN UP");
+    EXPECT_THROW(job.end(), PrintJobAbandoned);
+  }
+  printer.endJob();  // the next hand-over
+  EXPECT_EQ(dir.read("runs"), "run\n");
 }
 
 }  // namespace

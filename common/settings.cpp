@@ -33,6 +33,13 @@ Settings Settings::load(const std::filesystem::path& file) {
       s.printerFile = value;
     } else if (key == "printer-command") {
       s.printerCommand = value;
+    } else if (key == "printer-timeout") {
+      // Whole seconds; anything else keeps the default.
+      const int seconds = std::atoi(value.c_str());
+      if (seconds > 0) s.printerTimeout = seconds;
+    } else if (key == "disk-changer") {
+      if (value == "auto") s.diskChanger = true;
+      if (value == "off") s.diskChanger = false;
     }
   }
   return s;
@@ -46,7 +53,12 @@ std::string Settings::text() const {
       << "# \"command\" pipes each print job to printer-command.\n"
       << "printer = " << printer << "\n"
       << "printer-file = " << printerFile << "\n"
-      << "printer-command = " << printerCommand << "\n";
+      << "printer-command = " << printerCommand << "\n"
+      << "# Seconds a printer command may take for a job before it is a printer time-out.\n"
+      << "printer-timeout = " << printerTimeout << "\n"
+      << "# Disk changer: \"auto\" puts the one disk of the set a prompt asks\n"
+      << "# for into its drive; \"off\" leaves every change to the user.\n"
+      << "disk-changer = " << (diskChanger ? "auto" : "off") << "\n";
   return out.str();
 }
 

@@ -1,5 +1,6 @@
 // The user's settings of a workspace (<workspace>/settings), lines of
-// "key = value": the colour set (7 or 11) and the printer target. Unknown
+// "key = value": the colour set (7 or 11), the printer target and the disk
+// changer. Unknown
 // keys are kept but ignored; a missing file gives the defaults.
 #pragma once
 
@@ -13,6 +14,8 @@ struct Settings {
   std::string printer = "file";             // printer: "file" or "command"
   std::string printerFile = "PRINTER.TXT";  // printer-file: in the workspace
   std::string printerCommand = "lp";        // printer-command: for "command"
+  int printerTimeout = 30;                  // printer-timeout: seconds a command may take
+  bool diskChanger = true;                  // disk-changer: "auto" (true) or "off"
 
   static Settings load(const std::filesystem::path& file);
   // The text of a settings file holding these values, with comments.

@@ -12,13 +12,7 @@ MessageEditor::MessageEditor(Machine& machine)
                      .titleCol = 49,
                      .waitRow = 23,
                      .waitCol = 26,
-                     .waitLineEnd = true}),
-      printError_(routines_, true) {
-  printError_.onRetry([this] {
-    drawOptions();
-    showPrintNotice();
-  });
-}
+                     .waitLineEnd = true}) {}
 
 std::string MessageEditor::run() {
   if (startScreen()) {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common/msgfil.h"
-#include "common/print_error_screen.h"
 #include "common/program.h"
 #include "common/screen_routines.h"
 
@@ -53,7 +52,6 @@ class MessageEditor : public Program {
   bool storeMessage();
 
   ScreenRoutines routines_;
-  PrintErrorScreen printError_;                // Q on it gives a test print up
   int messageNumber_ = 0;                      // n, 1 to 34
   MessageLines storedLines_ = emptyMessage();  // message n as read, then as last entered
   MessageLines newLines_ = emptyMessage();     // the lines being entered

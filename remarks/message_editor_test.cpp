@@ -51,7 +51,7 @@ TEST_F(MessageEditorTest, StoresTheTypedLines) {
        "\"Eat more fruit, vegetables and grains\"\r\n\"  every day.\"\r\n=\r\n=\r\n=\r\n=\r\n=\r\n"},
       {{"1", "2", "3", "4", "5", "6", "7"},
        "\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4\"\r\n\"5\"\r\n\"6\"\r\n\"7\"\r\n"},
-      {{"\"Quoted\" by the user", "next"}, "\"Quoted\" by the user\r\n\"next\"\r\n=\r\n=\r\n=\r\n=\r\n=\r\n"},
+      {{"\"Quoted\" start", "next"}, "\"\"\"Quoted\"\" start\"\r\n\"next\"\r\n=\r\n=\r\n=\r\n=\r\n=\r\n"},
   };
   t.keys.key(key::kEnter);
   for (int n = 30; const auto& c : cases) {
@@ -71,6 +71,8 @@ TEST_F(MessageEditorTest, StoresTheTypedLines) {
   two[0] = "Eat more fruit, vegetables and grains";
   two[1] = "  every day.";
   EXPECT_EQ(readMessage(t.drives, 30), two);
+  // A line typed with a double quote at its start reads back whole.
+  EXPECT_EQ(readMessage(t.drives, 32)[0], "\"Quoted\" start");
 }
 
 TEST_F(MessageEditorTest, EntryScreenAndStoredMessage) {

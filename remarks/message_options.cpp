@@ -2,6 +2,7 @@
 // them in MSGFIL, R enters the message again, Q goes back to the menu.
 #include "common/format_error.h"
 #include "common/numbers.h"
+#include "common/print_job.h"
 #include "remarks/message_editor.h"
 
 namespace tov2::remarks {
@@ -62,10 +63,16 @@ void MessageEditor::showOptionsHelp() {
 // where it stopped; Q gives the test print up (nothing stored is touched).
 void MessageEditor::testPrint() {
   showPrintNotice();
-  const int count = lineCount(newLines_);
-  for (int i = 0; i < count; ++i) {
-    if (!printError_.attempt([&] { m_.printer.print(newLines_[i]); })) return;
-    if (!printError_.attempt([&] { m_.printer.lineEnd(); })) return;
+  try {
+    PrintJob job(m_.printer, routines_);
+    job.onRetry([this] {
+      drawOptions();
+      showPrintNotice();
+    });
+    const int count = lineCount(newLines_);
+    for (int i = 0; i < count; ++i) job.line(newLines_[i]);
+    job.end();
+  } catch (const PrintJobAbandoned&) {
   }
 }
 

@@ -5,6 +5,7 @@
 #include "common/format_error.h"
 #include "common/keys.h"
 #include "common/numbers.h"
+#include "common/print_job.h"
 #include "common/print_mask.h"
 #include "stdedit/standards_editor.h"
 
@@ -18,9 +19,6 @@ const std::vector<int> kPrintRows = {7, 8, 9, 10, 11, 12};
 constexpr int kExitPrintItem = 6;
 constexpr int kTableLines = 8;
 const std::string kNothingStored = "* NO VALUES STORED *";
-
-// Thrown when the user gives the printout up on the print error screen.
-struct PrintoutAbandoned {};
 
 }  // namespace
 
@@ -71,7 +69,7 @@ StandardsEditor::Stage StandardsEditor::printMenu() {
         continue;
       }
       printStandard(static_cast<int16_t>(selection_));
-    } catch (const PrintoutAbandoned&) {
+    } catch (const PrintJobAbandoned&) {
     } catch (const DiskError& e) {
       problem = "** DISK ERROR - " + upperCase(describe(e.kind())) + " - " + e.file() + " **";
     } catch (const FormatError& e) {
@@ -108,19 +106,25 @@ void StandardsEditor::printStandard(int16_t standard) {
   }
   showPrintingStatus();
 
-  printerLine("Name of standard ---> " + header.name);
-  printerLine("");
+  PrintJob job(m_.printer, routines_);
+  job.onRetry([this] {
+    drawPrintMenu();
+    showPrintingStatus();
+  });
+  job.line("Name of standard ---> " + header.name);
+  job.line("");
   if (standard == 1) {
     for (int k = 1; k <= 2; ++k) {
       const long record = k == 1 ? kLowProteinRecord : kHighProteinRecord;
-      printerLine("< " + proteinNames_[k - 1] + " quality protein values >");
+      job.line("< " + proteinNames_[k - 1] + " quality protein values >");
       if (subgroupStored(m_.drives, standard, record)) {
-        printValueTable(readSubgroup(m_.drives, standard, record, nutrientCount()).values);
+        printValueTable(job, readSubgroup(m_.drives, standard, record, nutrientCount()).values);
       } else {
-        printerLine(kNothingStored);
+        job.line(kNothingStored);
       }
-      printerLine("");
+      job.line("");
     }
+    job.end();
     return;
   }
 
@@ -131,52 +135,44 @@ void StandardsEditor::printStandard(int16_t standard) {
   for (int g = 1; g <= kStandardGroups; ++g) {
     const int count = header.counts[g - 1];
     if (count == 0) continue;
-    printerLine("< " + groupNames_[g - 1] + " >");
+    job.line("< " + groupNames_[g - 1] + " >");
     for (int k = 1; k <= count; ++k) {
       if (g == 3 && k == 1) lowerAge = lastInfantAge;
       const long record = subgroupRecord(header, g, k);
-      printerLine("");
+      job.line("");
       // A standard is stored subgroup by subgroup; one not stored yet has no
       // values to print, and the printout goes on with the next.
       if (!subgroupStored(m_.drives, standard, record)) {
-        printerLine(kNothingStored);
-        printerLine("");
+        job.line(kNothingStored);
+        job.line("");
         continue;
       }
       const SubgroupValues sub = readSubgroup(m_.drives, standard, record, nutrientCount());
       if (g <= 3) {
-        printerLine("* From" + plainNumber(lowerAge) + "to" + plainNumber(sub.first) + "years *");
+        job.line("* From" + plainNumber(lowerAge) + "to" + plainNumber(sub.first) + "years *");
         lowerAge = sub.first;
         if (g == 1) lastInfantAge = sub.first;
       } else {
-        printerLine(sub.first == kDirectValues ? "* DIRECT VALUES *" : "* ADJUSTMENT VALUES *");
+        job.line(sub.first == kDirectValues ? "* DIRECT VALUES *" : "* ADJUSTMENT VALUES *");
       }
-      printValueTable(sub.values);
-      printerLine("");
+      printValueTable(job, sub.values);
+      job.line("");
     }
   }
+  job.end();
 }
 
 // Line r holds nutrients r, r + 8, r + 16 and r + 24, as far as they exist.
-void StandardsEditor::printValueTable(const std::array<float, kStandardValues>& values) {
+void StandardsEditor::printValueTable(PrintJob& job,
+                                       const std::array<float, kStandardValues>& values) {
   const int n = nutrientCount();
   for (int r = 1; r <= kTableLines; ++r) {
     std::string line;
     for (int i = r; i <= n; i += kTableLines) {
       line += nutrients_[i - 1].shortName + maskedNumber("#####.#", values[i - 1]) + "  ";
     }
-    printerLine(line);
+    job.line(line);
   }
-}
-
-// Every printer operation goes through the print error screen: a fault is
-// shown, and the operation is tried again until the printer takes it or the
-// user gives the printout up.
-void StandardsEditor::printerLine(const std::string& text) {
-  if (!text.empty() && !printError_.attempt([&] { m_.printer.print(text); })) {
-    throw PrintoutAbandoned{};
-  }
-  if (!printError_.attempt([&] { m_.printer.lineEnd(); })) throw PrintoutAbandoned{};
 }
 
 }  // namespace tov2::stdedit

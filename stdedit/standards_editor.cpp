@@ -22,13 +22,7 @@ Look editorLook() {
 
 StandardsEditor::StandardsEditor(Machine& machine)
     : Program(machine),
-      routines_(machine.console, machine.shared.colourSet, editorLook()),
-      printError_(routines_, true) {
-  printError_.onRetry([this] {
-    drawPrintMenu();
-    showPrintingStatus();
-  });
-}
+      routines_(machine.console, machine.shared.colourSet, editorLook()) {}
 
 std::string StandardsEditor::run() {
   if (!readNutrientList()) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/nutrients.h"
-#include "common/print_error_screen.h"
+#include "common/print_job.h"
 #include "common/program.h"
 #include "common/screen_routines.h"
 #include "common/standards.h"
@@ -107,11 +107,9 @@ class StandardsEditor : public Program {
   void drawPrintMenu();
   void showPrintingStatus();
   void printStandard(int16_t standard);
-  void printValueTable(const std::array<float, kStandardValues>& values);
-  void printerLine(const std::string& text);
+  void printValueTable(PrintJob& job, const std::array<float, kStandardValues>& values);
 
   ScreenRoutines routines_;
-  PrintErrorScreen printError_;
 
   // The nutrient list of NUTRIENT: count, names and short names.
   NutrientNames nutrients_;

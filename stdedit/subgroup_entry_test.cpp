@@ -72,6 +72,27 @@ TEST(SubgroupEntry, StoresTheSecondFemaleSubgroupAsRecordEightAndRewritesTheHead
   EXPECT_EQ(bytes.substr(7 * 200), padded(" 50 \r\n 60 \r\n-1 \r\n 1.5 \r\n" + minusOnes(29)));
 }
 
+TEST(SubgroupEntry, TypingOverAValueBlanksItsFieldFirst) {
+  EditorTest e(17);
+  e.chooseStandard(2).counts({1, 1, 1, 1, 1});
+  e.t.keys.line("1").line("1").line("50");
+  e.t.keys.type("2").then([&] {
+    // No sign of the old -1 beside the typed digit; the right column stays.
+    EXPECT_EQ(e.t.row(5), "         N01...(G)    2" + std::string(26, ' ') + "N17...(G)   -1");
+  });
+  e.t.keys.type("200").key("\r");
+  for (int k = 2; k <= 16; ++k) e.t.keys.key("\r");
+  e.t.keys.type("7").then([&] {
+    EXPECT_EQ(e.t.row(5), "         N01...(G)    2200" + std::string(23, ' ') + "N17...(G)    7");
+  });
+  e.t.keys.key("\r").then([&] {
+    EXPECT_EQ(e.t.row(5), "         N01...(G)    2200" + std::string(23, ' ') + "N17...(G)    7");
+  });
+  e.t.keys.line("Q").line("q");
+  e.quitFromGroupMenu();
+  EXPECT_EQ(e.run(), "UTILMENU");
+}
+
 TEST(SubgroupEntry, PregnancyAndLactatingSubgroupsStoreTheirValueKindWithoutAnAge) {
   EditorTest e;
   e.chooseStandard(3).counts({2, 3, 3, 1, 2}, "a", "D");

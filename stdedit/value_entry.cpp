@@ -46,10 +46,19 @@ bool StandardsEditor::enterValues() {
 }
 
 // One value typed at (row, col) without a prompt: an empty line keeps it,
-// Q (or q) alone aborts the editing, anything else is the new value.
+// Q (or q) alone aborts the editing, anything else is the new value. The old
+// value stays in view until typing starts, then its field is blanked, so no
+// sign or digit of it stands beside what is typed.
 bool StandardsEditor::enterValue(int n, int row, int col) {
-  screen().locate(row, col);
-  std::string line = m_.console.readLine(kCols - col);
+  Screen& s = screen();
+  s.locate(row, col);
+  const int field = n <= kLeftRows ? kLeftValue : kRightValue;
+  const int fieldEnd = n <= kLeftRows ? kRightName - 1 : kCols - 1;
+  std::string line = m_.console.readLine(kCols - col, [&] {
+    s.locate(row, field);
+    s.print(std::string(static_cast<size_t>(fieldEnd - field + 1), ' '));
+    s.locate(row, col);
+  });
   if (isWhole(line, 'Q')) return false;
   if (!line.empty()) values_[n - 1] = numericValue(line);
   showValue(n);

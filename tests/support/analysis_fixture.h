@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/analysis_summary.h"
 #include "common/foodbase.h"
 #include "common/shared_block.h"
 #include "tests/support/test_machine.h"
@@ -67,5 +68,16 @@ void storeFood(TestMachine& machine, const std::string& disk, float code, const 
 // Makes a new data disk 3 in the workspace (its files empty) and returns its
 // name; the drives are left as they were.
 std::string makeDataDisk3(TestMachine& machine);
+
+// --- analyses for tests of the hand-over files ---
+
+// A female client of 30 on the RDA, 2200 kcal recommended, with a source
+// name that holds a comma.
+AnalysisSummary sampleSummary();
+
+// An analysis block dimensioned and filled with `sampleSummary()` and the
+// given totals and standard values (nutrients 1 to N, N their count).
+AnalysisBlock sampleAnalysis(const std::vector<float>& totals,
+                             const std::vector<float>& standardValues);
 
 }  // namespace tov2::testing

@@ -1,0 +1,54 @@
+#include "common/weekly_file.h"
+
+#include <stdexcept>
+
+#include "common/format_error.h"
+#include "common/record_items.h"
+#include "common/shared_block.h"
+
+namespace tov2 {
+
+std::string weeklyFileName(const std::string& prefix, const std::string& name) {
+  if (!isPlainDosName(name)) throw DiskError(DiskErrorKind::kBadFileName, name);
+  return prefix + name;
+}
+
+int16_t readWeeklyDayCount(const Drives& drives, const std::string& file) {
+  ItemReader in = readItemRecord(drives, file, kWeeklyRecordLength, 1);
+  if (in.atEnd()) throw FormatError(file, "NO DAY COUNT");
+  const int16_t days = in.integer();
+  if (days < 0) throw FormatError(file, "DAY COUNT BELOW 0");
+  return days;
+}
+
+WeeklyDay readWeeklyDay(const Drives& drives, const std::string& file, int day) {
+  ItemReader in = readItemRecord(drives, file, kWeeklyRecordLength, day + 1L);
+  if (in.atEnd()) throw FormatError(file, "NO DATA FOR DAY " + std::to_string(day));
+  WeeklyDay data;
+  data.dateText = in.text();
+  while (!in.atEnd()) {
+    if (data.totals.size() == AnalysisBlock::kMaxNutrients) {
+      throw FormatError(file, "MORE THAN 32 VALUES");
+    }
+    data.totals.push_back(in.number());
+  }
+  return data;
+}
+
+void storeWeeklyDay(Drives& drives, const std::string& file, int16_t day, const WeeklyDay& data) {
+  if (day < 1) throw std::invalid_argument("weekly file: day below 1");
+  if (data.totals.size() > AnalysisBlock::kMaxNutrients) {
+    throw std::invalid_argument("weekly file: more than 32 totals");
+  }
+  ItemWriter dayItems;
+  dayItems.text(data.dateText);
+  for (float v : data.totals) dayItems.number(v);
+  ItemWriter countItems;
+  countItems.number(day);
+  const std::string dayRecord = itemRecord(dayItems, kWeeklyRecordLength, file);
+  const std::string countRecord = itemRecord(countItems, kWeeklyRecordLength, file);
+  drives.writeRecord(file, kWeeklyRecordLength, day + 1L, dayRecord);
+  drives.writeRecord(file, kWeeklyRecordLength, 1, countRecord);
+}
+
+}  // namespace tov2
