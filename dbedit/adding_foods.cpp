@@ -137,6 +137,7 @@ bool DataBaseEditor::addAnother() {
 void DataBaseEditor::waitForProgramDisk() {
   for (;;) {
     titleBar();
+    disks_.offerDiskChanger(prefixes_.programDrive, 1, 5);
     const DriveContents program = probeDrive(m_.drives, prefixes_.programDrive);
     if (program.state == DriveContents::kIdentified && program.identity.currentFile == 0.0f) return;
     screen().locate(5, 1);

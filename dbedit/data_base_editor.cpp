@@ -33,7 +33,9 @@ constexpr float kReturnFromFoodNameUpdate = -59.0f;
 }  // namespace
 
 DataBaseEditor::DataBaseEditor(Machine& machine)
-    : Program(machine), routines_(machine.console, machine.shared.colourSet, editorLook()) {}
+    : Program(machine),
+      routines_(machine.console, machine.shared.colourSet, editorLook()),
+      disks_(routines_, machine.drives) {}
 
 std::string DataBaseEditor::run() {
   if (!startUp()) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/disk_requests.h"
 #include "common/foodbase.h"
 #include "common/nutrients.h"
 #include "common/program.h"
@@ -87,6 +88,7 @@ class DataBaseEditor : public Program {
   int nutrientCount() const { return static_cast<int>(nutrients_.size()); }
 
   ScreenRoutines routines_;
+  DiskRequests disks_;  // its disk changer takes a turn in each insert loop
   DrivePrefixes prefixes_;
   NutrientNames nutrients_;
   int selected_ = 1;  // highlighted menu item, 1 to 6

@@ -127,6 +127,7 @@ std::string DataBaseEditor::carryOut(int option) {
 // readable CONFILE does not hold it either.
 std::string DataBaseEditor::exitToMasterOptions() {
   for (;;) {
+    disks_.offerDiskChanger(prefixes_.programDrive, 1, 5);
     const DriveContents program = probeDrive(m_.drives, prefixes_.programDrive);
     if (program.state == DriveContents::kIdentified && program.identity.currentFile <= 0.0f) break;
     titleBar();

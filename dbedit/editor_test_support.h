@@ -11,6 +11,7 @@
 
 #include "common/foodbase.h"
 #include "common/keys.h"
+#include "common/nutrients.h"
 #include "dbedit/data_base_editor.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/test_machine.h"
@@ -51,6 +52,16 @@ class EditorTest : public ::testing::Test {
   std::string identityRecord(const std::string& disk) {
     std::string bytes = t.fileBytes(disk, "CONFILE").substr(0, 16);
     return bytes.substr(0, bytes.find('\n', bytes.find('\n') + 1) + 1);
+  }
+  // A NUTRIENT of 20 nutrients on the program disk, short names "NUTR01..."
+  // to "NUTR20...".
+  void writeTwentyNutrients() {
+    NutrientNames twenty;
+    for (int k = 1; k <= 20; ++k) {
+      std::string n = (k < 10 ? "0" : "") + std::to_string(k);
+      twenty.push_back({"NUTRIENT " + n, "NUTR" + n + "..."});
+    }
+    writeNutrients(t.drives, twenty);
   }
   // The stored food of a code on a workspace disk.
   FoodRecord storedFood(const std::string& disk, float code) {

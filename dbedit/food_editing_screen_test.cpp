@@ -1,4 +1,3 @@
-#include "common/nutrients.h"
 #include "dbedit/editor_test_support.h"
 
 namespace tov2::dbedit {
@@ -9,12 +8,7 @@ namespace {
 class EditingScreen : public EditorTest {
  protected:
   EditingScreen() {
-    NutrientNames twenty;
-    for (int k = 1; k <= 20; ++k) {
-      std::string n = (k < 10 ? "0" : "") + std::to_string(k);
-      twenty.push_back({"NUTRIENT " + n, "NUTR" + n + "..."});
-    }
-    writeNutrients(t.drives, twenty);
+    writeTwentyNutrients();
     setControlFile("DISK2", 1, 0, 5);
     std::vector<float> values;
     for (int k = 1; k <= 20; ++k) values.push_back(10.0f * static_cast<float>(k));

@@ -40,9 +40,17 @@ class FoodFileReader {
   std::string bytes_;
 };
 
-// One value in its nine print positions.
+// One value in its nine print positions: three decimals below 100, whole
+// from 100 up. A value that rounds to 100 or more in three decimals (99.9996)
+// or has more than two digits before the point (-10) takes the whole-number
+// field too, so that every value keeps its nine positions.
 std::string printedValue(float value) {
-  return maskedNumber(value >= 100.0f ? " ######  " : " ##.###  ", value);
+  constexpr size_t kWidth = 9;
+  if (value < 100.0f) {
+    std::string decimals = maskedNumber(" ##.###  ", value);
+    if (decimals.size() == kWidth) return decimals;
+  }
+  return maskedNumber(" ######  ", value);
 }
 
 void printBlock(PrintJob& job, float code, const FoodPlace& place, int disk,

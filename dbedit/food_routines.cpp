@@ -79,6 +79,7 @@ bool DataBaseEditor::findNextFreeCode(bool showFull) {
 void DataBaseEditor::requestDataDisk() {
   const int needed = diskOfFile(place_.file);
   for (;;) {
+    disks_.offerDiskChanger(prefixes_.dataDrive, needed, 10);
     const DriveContents data = probeDrive(m_.drives, prefixes_.dataDrive);
     if (data.state == DriveContents::kIdentified && data.identity.diskNumber() == needed) {
       disk_ = data.identity;
