@@ -57,6 +57,7 @@ class DataBaseEditor : public Program {
   // food_editing_screen.cpp
   void editFood();
   void drawEditingScreen();
+  void showField(int row, const std::string& text);
   void showName();
   void showSize();
   void showCost();

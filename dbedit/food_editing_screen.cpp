@@ -41,20 +41,14 @@ void DataBaseEditor::drawEditingScreen() {
 
 // A field is redrawn over the whole width its entry may have taken, so a
 // shorter text does not leave the end of the longer one standing.
-void DataBaseEditor::showName() {
-  screen().locate(3, 10);
-  screen().print(("NAME -  " + food_.name + std::string(kCols, ' ')).substr(0, kCols - 10));
+void DataBaseEditor::showField(int row, const std::string& text) {
+  screen().locate(row, 10);
+  screen().print((text + std::string(kCols, ' ')).substr(0, kCols - 10));
 }
 
-void DataBaseEditor::showSize() {
-  screen().locate(4, 10);
-  screen().print(("SIZE -  " + food_.servingSize + std::string(kCols, ' ')).substr(0, kCols - 10));
-}
-
-void DataBaseEditor::showCost() {
-  screen().locate(5, 10);
-  screen().print(("COST - " + plainNumber(food_.cost) + std::string(kCols, ' ')).substr(0, kCols - 10));
-}
+void DataBaseEditor::showName() { showField(3, "NAME -  " + food_.name); }
+void DataBaseEditor::showSize() { showField(4, "SIZE -  " + food_.servingSize); }
+void DataBaseEditor::showCost() { showField(5, "COST - " + plainNumber(food_.cost)); }
 
 // Nutrient k of the left column, and the nutrient 16 places on when it
 // exists, on row 6 + k.

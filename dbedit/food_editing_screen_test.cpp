@@ -25,7 +25,8 @@ TEST_F(EditingScreen, TwoColumnsAndTheRedrawOfAnEditedRow) {
     EXPECT_EQ(t.row(4), "         SIZE -  1 MED");
     EXPECT_EQ(t.row(5), "         COST -  2.5");
     EXPECT_EQ(t.row(7), laidOut({{10, "NUTR01..."}, {22, " 10"}, {50, "NUTR17..."}, {62, " 170"}}));
-    EXPECT_EQ(t.row(10), laidOut({{10, "NUTR04..."}, {22, " 40"}, {50, "NUTR20..."}, {62, " 200"}}));
+    EXPECT_EQ(t.row(10),
+              laidOut({{10, "NUTR04..."}, {22, " 40"}, {50, "NUTR20..."}, {62, " 200"}}));
     EXPECT_EQ(t.row(11), laidOut({{10, "NUTR05..."}, {22, " 50"}}));
     EXPECT_EQ(t.row(22), laidOut({{10, "NUTR16..."}, {22, " 160"}}));
     EXPECT_EQ(t.row(24), "< Enter Q when you are done editing >");
