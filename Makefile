@@ -35,6 +35,7 @@ test-asan: deps
 
 bench: build
 	bash bench/idle_cpu.sh $(BUILD)/app/tov2
+	$(BUILD)/bench/food_printout
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

@@ -55,16 +55,98 @@ float numericValue(const std::string& text) {
   return value;
 }
 
-DecimalDigits sevenDigits(float value) {
-  DecimalDigits d;
+namespace {
+
+using Wide = uint64_t;
+
+Wide powerOfTen(int n) {
+  Wide p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
+}
+
+// The 7 digits of |value| (a float from 0.001 up to below 1e15, where every
+// food value and total lies) by exact integer arithmetic: |value| = m 2^e is
+// scaled by 10^k so that its whole part has 7 digits, and the remainder
+// decides the rounding. Far quicker than expanding the float to its 112
+// digits, with the same result; in this range every number stays below 2^60.
+bool sevenDigitsByIntegers(float magnitude, std::string& mantissa, int& exponent) {
+  if (!(magnitude >= 1e-3f && magnitude < 1e15f)) return false;
+  int e2 = 0;
+  const float fraction = std::frexp(magnitude, &e2);  // magnitude = fraction 2^e2
+  const Wide m = static_cast<Wide>(std::ldexp(fraction, 24));
+  const int e = e2 - 24;
+  // The decimal exponent from the binary one (log10 2 = 0.30103), off by at
+  // most one; the loop below corrects it.
+  int p = static_cast<int>(std::floor(static_cast<double>(e2 - 1) * 0.30103));
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const int k = 6 - p;
+    Wide num = m * powerOfTen(k > 0 ? k : 0);
+    Wide den = powerOfTen(k < 0 ? -k : 0);
+    if (e >= 0) {
+      num <<= e;
+    } else {
+      den <<= -e;
+    }
+    Wide q = num / den;
+    const Wide r = num % den;
+    if (q >= 10000000) {
+      ++p;
+      continue;
+    }
+    if (q < 1000000) {
+      --p;
+      continue;
+    }
+    if (2 * r >= den) ++q;  // a half rounds away from zero
+    if (q == 10000000) {
+      q = 1000000;
+      ++p;
+    }
+    mantissa = std::to_string(static_cast<unsigned long>(q));
+    exponent = p;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace {
+
+// Zero, NaN and infinities as the number forms show them; false for every
+// other value.
+bool specialDigits(float& value, DecimalDigits& d) {
   if (std::isnan(value) || value == 0.0f) {
     d.digits = "0";
-    return d;
+    return true;
   }
   // A value beyond single precision cannot arise from the system's arithmetic
   // on stored data; shown as the largest value of its sign.
   if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
   d.negative = value < 0.0f;
+  return false;
+}
+
+}  // namespace
+
+DecimalDigits sevenDigits(float value) {
+  DecimalDigits d;
+  if (specialDigits(value, d)) return d;
+  std::string quick;
+  int quickExponent = 0;
+  if (!sevenDigitsByIntegers(std::fabs(value), quick, quickExponent)) {
+    return sevenDigitsOfExpansion(value);
+  }
+  while (quick.size() > 1 && quick.back() == '0') quick.pop_back();
+  d.digits = quick;
+  d.pointAt = quickExponent + 1;
+  return d;
+}
+
+DecimalDigits sevenDigitsOfExpansion(float value) {
+  DecimalDigits d;
+  if (specialDigits(value, d)) return d;
   // Every float has an exact decimal expansion of at most 112 significant
   // digits; it is cut to 7 with a half rounded away from zero, as the classic
   // interpreters did (123456.25 shows as 123456.3).

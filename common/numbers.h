@@ -42,6 +42,10 @@ struct DecimalDigits {
   int pointAt = 1;
 };
 DecimalDigits sevenDigits(float value);
+// The same digits from the float's whole decimal expansion: the reference
+// form, slow; sevenDigits takes a quicker exact road for the values that
+// food data holds.
+DecimalDigits sevenDigitsOfExpansion(float value);
 
 // Rounds to the nearest whole number, a half to the even neighbour
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).

@@ -1,5 +1,7 @@
 #include "common/print_mask.h"
 
+#include <cstdint>
+
 #include "common/numbers.h"
 
 namespace tov2 {
@@ -50,11 +52,61 @@ std::string literal(std::string_view part) {
   return out;
 }
 
+constexpr uint64_t kPowersOfTen[] = {1,
+                                     10,
+                                     100,
+                                     1000,
+                                     10000,
+                                     100000,
+                                     1000000,
+                                     10000000,
+                                     100000000,
+                                     1000000000,
+                                     10000000000,
+                                     100000000000,
+                                     1000000000000,
+                                     10000000000000,
+                                     100000000000000,
+                                     1000000000000000,
+                                     10000000000000000,
+                                     100000000000000000,
+                                     1000000000000000000};
+
+// roundedDigits for the usual fields, by integers: the 7 digits D scaled to
+// `decimals` places, a first dropped digit of 5 or more rounding up, exactly
+// as the digit strings do it. False when the result would not fit in 64 bits.
+bool roundedByIntegers(const DecimalDigits& d, int decimals, std::string& whole,
+                       std::string& fraction, bool& negative) {
+  if (decimals > 9) return false;
+  const int x = d.pointAt - static_cast<int>(d.digits.size()) + decimals;
+  if (x > 11) return false;
+  uint64_t digits = 0;
+  for (char c : d.digits) digits = digits * 10 + static_cast<uint64_t>(c - '0');
+  uint64_t n = 0;
+  if (x >= 0) {
+    n = digits * kPowersOfTen[x];
+  } else if (x >= -7) {
+    const uint64_t p = kPowersOfTen[-x];
+    n = (digits + p / 2) / p;
+  }
+  const uint64_t unit = kPowersOfTen[decimals];
+  whole = n >= unit ? std::to_string(n / unit) : "";
+  fraction.clear();
+  if (decimals > 0) {
+    std::string rest = std::to_string(n % unit);
+    fraction.assign(static_cast<size_t>(decimals) - rest.size(), '0');
+    fraction += rest;
+  }
+  negative = d.negative && n != 0;
+  return true;
+}
+
 // The magnitude of `value` rounded to `decimals` places, as its integer digits
 // (no leading zeros, possibly empty) and exactly `decimals` fraction digits.
 void roundedDigits(float value, int decimals, bool& negative, std::string& whole,
                    std::string& fraction) {
   DecimalDigits d = sevenDigits(value);
+  if (roundedByIntegers(d, decimals, whole, fraction, negative)) return;
   negative = d.negative;
   std::string all = d.digits;  // `point` integer digits, then the fraction
   int point = d.pointAt;
@@ -96,18 +148,28 @@ std::string maskedNumber(std::string_view mask, float value) {
   bool negative = false;
   std::string whole, fraction;
   roundedDigits(value, f.decimals, negative, whole, fraction);
-  const std::string sign = negative ? "-" : "";
+  const size_t sign = negative ? 1 : 0;
   const size_t room = static_cast<size_t>(f.places);
-  std::string front;  // what stands before the point
-  if (sign.size() + whole.size() > room) {
-    front = "%" + sign + (whole.empty() ? "0" : whole);
+  std::string out = literal(mask.substr(0, f.begin));
+  out.reserve(mask.size() + 4);
+  // What stands before the point: too wide for its places, "%" and all of it.
+  if (sign + whole.size() > room) {
+    out += '%';
+    if (negative) out += '-';
+    if (whole.empty()) whole = "0";
+    out += whole;
   } else {
-    if (whole.empty() && sign.size() + 1 <= room) whole = "0";
-    front = std::string(room - sign.size() - whole.size(), ' ') + sign + whole;
+    if (whole.empty() && sign + 1 <= room) whole = "0";
+    out.append(room - sign - whole.size(), ' ');
+    if (negative) out += '-';
+    out += whole;
   }
-  std::string field = front;
-  if (f.point) field += "." + fraction;
-  return literal(mask.substr(0, f.begin)) + field + literal(mask.substr(f.end));
+  if (f.point) {
+    out += '.';
+    out += fraction;
+  }
+  out += literal(mask.substr(f.end));
+  return out;
 }
 
 }  // namespace tov2
