@@ -23,18 +23,22 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/app/tov2
 
-test: build
+# Warnings are errors here (and so in CI), not in a plain build.
+test: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTOV2_WERROR=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The unit and program tests once more with the address and undefined
 # behaviour sanitizers.
 test-asan: deps
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOV2_SANITIZE=ON
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOV2_SANITIZE=ON -DTOV2_WERROR=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE terminal
 
 bench: build
 	bash bench/idle_cpu.sh $(BUILD)/app/tov2
+	$(BUILD)/bench/reports_run
 	$(BUILD)/bench/food_printout
 
 clean:

@@ -2,8 +2,10 @@
 
 #include "analyte/nutrient_addition.h"
 #include "dbedit/data_base_editor.h"
+#include "outside/advice/client_printout.h"
 #include "outside/utilmenu/utility_menu.h"
 #include "remarks/message_editor.h"
+#include "reports/report_writer.h"
 #include "start/master_menu.h"
 #include "stdedit/standards_editor.h"
 #include "volprep/disk_initialization.h"
@@ -18,12 +20,14 @@ static ProgramFactory make() {
 Registry systemRegistry() {
   Registry r;
   r.add("START", make<start::MasterMenu>());
+  r.add("REPORTS", make<reports::ReportWriter>());
   r.add("DBEDIT", make<dbedit::DataBaseEditor>());
   r.add("UTILMENU", make<utilmenu::UtilityMenu>());
   r.add("STDEDIT", make<stdedit::StandardsEditor>());
   r.add("REMARKS", make<remarks::MessageEditor>());
   r.add("ANALYTE", make<analyte::NutrientAddition>());
   r.add("VOLPREP", make<volprep::DiskInitialization>());
+  r.add("ADVICE", make<advice::ClientPrintout>());
   return r;
 }
 

@@ -1,6 +1,6 @@
 #include "common/disk_error.h"
 
-#include "common/screen_routines.h"
+#include "common/text.h"
 
 namespace tov2 {
 
@@ -12,13 +12,15 @@ const char* describe(DiskErrorKind kind) {
     case DiskErrorKind::kDiskFull: return "disk full";
     case DiskErrorKind::kWriteProtected: return "disk write protected";
     case DiskErrorKind::kBadFileName: return "bad file name";
+    case DiskErrorKind::kNotAFile: return "folder in place of the file";
     case DiskErrorKind::kDeviceError: return "device error";
   }
   return "disk error";
 }
 
-std::string diskErrorMessage(DiskErrorKind kind, const std::string& notDone) {
-  return "** ERROR - " + upperCase(describe(kind)) + " - " + notDone + " **";
+std::string diskErrorMessage(DiskErrorKind kind, const std::string& what) {
+  return "** DISK ERROR - " + upperCase(describe(kind)) + (what.empty() ? "" : " - " + what) +
+         " **";
 }
 
 DiskError::DiskError(DiskErrorKind kind, const std::string& file)

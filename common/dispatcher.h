@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/program.h"
 
@@ -16,15 +17,24 @@ class Registry {
  public:
   void add(const std::string& name, ProgramFactory factory) { factories_[name] = std::move(factory); }
   const ProgramFactory* find(const std::string& name) const;
+  // Every registered name, sorted.
+  std::vector<std::string> names() const;
 
  private:
   std::map<std::string, ProgramFactory> factories_;
 };
 
-// Runs `first`, then each program the previous one names. A name that has no
-// program yet shows a notice and goes back to START with the shared block as
-// it stands; a disk or printer failure that no program caught does the same.
-// Returns when a program ends the system (or START itself is missing).
+// True for a program that works on the analysis block as the analysis front
+// end left it, and so cannot start on a block whose arrays were never created.
+bool needsAnalysisBlock(const std::string& program);
+
+// Runs `first`, then each program the previous one names. Whatever goes wrong
+// in a program other than START ends in a notice in the system's style (no
+// exception text) and a return to START with the shared block as it stands:
+// a name with no program, a program that needs the analysis block on a block
+// without one, a disk, printer or data failure no program caught, any other
+// error. Nothing on disk is touched on that path. Returns when a program ends
+// the system; a failure of START itself, and InputEnded, are thrown on.
 void runSystem(Machine& machine, const Registry& registry, std::string first);
 
 }  // namespace tov2

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/format_error.h"
 #include "common/keys.h"
 #include "tests/support/test_machine.h"
 
@@ -69,6 +70,83 @@ TEST(Dispatcher, UncaughtDiskFailureIsShownInTheSystemsStyle) {
   f.t.keys.key(key::kEnter);
   runSystem(f.t.machine, f.registry, "START");
   EXPECT_EQ(f.log, (std::vector<std::string>{"START", "DBEDIT", "START"}));
+}
+
+// A failure escaping a program: its notice (never the exception's text),
+// then START with the shared block kept.
+TEST(Dispatcher, FailureOfAProgramShowsItsNoticeAndReturnsToStart) {
+  struct Case {
+    std::string what;
+    std::function<void()> fail;
+    std::string row5;
+  };
+  const std::vector<Case> cases = {
+      {"damaged file", [] { throw FormatError("B:CONFILE", "COUNT ABOVE 4000"); },
+       "** BAD DATA IN B:CONFILE - COUNT ABOVE 4000 **"},
+      {"logic error", [] { throw std::logic_error("secret text"); },
+       "** PROGRAM ERROR IN DBEDIT -- RETURNING TO MASTER OPTIONS **"},
+      {"subscript", [] { Array1<int16_t> a; a.dimension(3); a(7) = 1; },
+       "** PROGRAM ERROR IN DBEDIT -- RETURNING TO MASTER OPTIONS **"},
+      {"not a std exception", [] { throw 42; },
+       "** PROGRAM ERROR IN DBEDIT -- RETURNING TO MASTER OPTIONS **"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f;
+    f.add("START", [&]() -> std::string {
+      if (f.log.size() > 1) return "";
+      f.t.shared.modeCode = 2;
+      return "DBEDIT";
+    });
+    f.add("DBEDIT", [&]() -> std::string {
+      c.fail();
+      return "START";
+    });
+    f.t.keys.then([&] {
+      EXPECT_EQ(f.t.row(5), c.row5);
+      EXPECT_EQ(f.t.row(24), "< Press RETURN to continue >");
+    });
+    f.t.keys.key(key::kEnter);
+    runSystem(f.t.machine, f.registry, "START");
+    EXPECT_EQ(f.log, (std::vector<std::string>{"START", "DBEDIT", "START"}));
+    EXPECT_EQ(f.t.shared.modeCode, 2);
+  }
+}
+
+TEST(Dispatcher, EndOfInputAndFailuresOfStartItselfEndTheRun) {
+  Fixture f;
+  f.add("START", [&]() -> std::string { return "DBEDIT"; });
+  f.add("DBEDIT", [&]() -> std::string { return f.t.console.waitKey(); });
+  EXPECT_THROW(runSystem(f.t.machine, f.registry, "START"), ScriptExhausted);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"START", "DBEDIT"}));
+
+  Fixture g;
+  g.add("START", [&]() -> std::string { throw FormatError("SANDD", "NO DRIVE"); });
+  EXPECT_THROW(runSystem(g.t.machine, g.registry, "START"), FormatError);
+}
+
+// The output stage and the name search work on the block the front end made;
+// started on a fresh block they are not run at all.
+TEST(Dispatcher, ProgramsOfTheAnalysisNeedItsBlock) {
+  for (std::string needy : {"REPORTS", "FOODFIND"}) {
+    SCOPED_TRACE(needy);
+    Fixture f;
+    f.add("START", [] { return std::string(); });
+    f.add(needy, [&]() -> std::string { return "START"; });
+    f.t.keys.then([&] {
+      EXPECT_EQ(f.t.row(5), "** NO ANALYSIS DATA FOR " + needy + " -- RETURNING TO MASTER OPTIONS **");
+    });
+    f.t.keys.key(key::kEnter);
+    runSystem(f.t.machine, f.registry, needy);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"START"}));
+
+    // Once the front end has made the block, the program runs.
+    f.log.clear();
+    f.t.shared.analysis.dimension();
+    runSystem(f.t.machine, f.registry, needy);
+    EXPECT_EQ(f.log, (std::vector<std::string>{needy, "START"}));
+  }
+  EXPECT_FALSE(needsAnalysisBlock("DBEDIT"));
 }
 
 TEST(Dispatcher, EveryHandOverEndsThePrintJob) {

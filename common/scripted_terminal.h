@@ -13,9 +13,9 @@
 
 namespace tov2 {
 
-class ScriptExhausted : public std::runtime_error {
+class ScriptExhausted : public InputEnded {
  public:
-  ScriptExhausted() : std::runtime_error("key script ran out") {}
+  ScriptExhausted() : InputEnded("key script ran out") {}
 };
 
 class ScriptedTerminal : public Terminal {

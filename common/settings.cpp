@@ -13,52 +13,114 @@ std::string trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
+const std::vector<SettingKey> kKeys = {
+    {"colour-set", "7 or 11: the screens in monochrome (7) or in colour (11)",
+     [](Settings& s, const std::string& v) {
+       if (v != "7" && v != "11") return false;
+       s.colourSet = v == "7" ? 7 : 11;
+       return true;
+     },
+     [](const Settings& s) { return std::to_string(s.colourSet); }},
+    {"printer",
+     "file, command or pdf: printouts appended to printer-file, each print job piped to "
+     "printer-command, or each made a PDF in printouts/",
+     [](Settings& s, const std::string& v) {
+       if (v != "file" && v != "command" && v != "pdf") return false;
+       s.printer = v;
+       return true;
+     },
+     [](const Settings& s) { return s.printer; }},
+    {"printer-file", "the file printouts are appended to, from the workspace folder",
+     [](Settings& s, const std::string& v) {
+       if (v.empty()) return false;
+       s.printerFile = v;
+       return true;
+     },
+     [](const Settings& s) { return s.printerFile; }},
+    {"printer-command", "the command each print job is piped to (for example lp)",
+     [](Settings& s, const std::string& v) {
+       if (v.empty()) return false;
+       s.printerCommand = v;
+       return true;
+     },
+     [](const Settings& s) { return s.printerCommand; }},
+    {"printer-timeout", "1 to 3600: seconds a printer command may take for a job before it is a "
+                        "printer time-out",
+     [](Settings& s, const std::string& v) {
+       if (v.empty() || v.size() > 4 || v.find_first_not_of("0123456789") != std::string::npos) {
+         return false;
+       }
+       int seconds = std::stoi(v);
+       if (seconds < 1 || seconds > 3600) return false;
+       s.printerTimeout = seconds;
+       return true;
+     },
+     [](const Settings& s) { return std::to_string(s.printerTimeout); }},
+    {"printer-pdf-open", "a command run on each PDF made (for example xdg-open), or nothing",
+     [](Settings& s, const std::string& v) {
+       s.printerPdfOpen = v;
+       return true;
+     },
+     [](const Settings& s) { return s.printerPdfOpen; }},
+    {"disk-changer", "auto or off: a prompt for a TOV2 disk puts the one disk of that number into "
+                     "its drive (auto), or leaves every change to the user (off)",
+     [](Settings& s, const std::string& v) {
+       if (v != "auto" && v != "off") return false;
+       s.diskChanger = v == "auto";
+       return true;
+     },
+     [](const Settings& s) { return std::string(s.diskChanger ? "auto" : "off"); }},
+};
+
 }  // namespace
 
-Settings Settings::load(const std::filesystem::path& file) {
+const std::vector<SettingKey>& settingKeys() { return kKeys; }
+
+Settings Settings::parse(const std::string& text, const std::string& where) {
   Settings s;
-  std::ifstream in(file);
+  std::istringstream in(text);
   std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    auto eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    std::string key = trim(line.substr(0, eq));
-    std::string value = trim(line.substr(eq + 1));
-    if (key == "colour-set") {
-      s.colourSet = std::atoi(value.c_str());
-    } else if (key == "printer") {
-      s.printer = value;
-    } else if (key == "printer-file") {
-      s.printerFile = value;
-    } else if (key == "printer-command") {
-      s.printerCommand = value;
-    } else if (key == "printer-timeout") {
-      // Whole seconds; anything else keeps the default.
-      const int seconds = std::atoi(value.c_str());
-      if (seconds > 0) s.printerTimeout = seconds;
-    } else if (key == "disk-changer") {
-      if (value == "auto") s.diskChanger = true;
-      if (value == "off") s.diskChanger = false;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::string content = trim(line);
+    if (content.empty() || content[0] == '#') continue;
+    std::string at = where + ", line " + std::to_string(number) + ": ";
+    auto eq = content.find('=');
+    if (eq == std::string::npos) throw SettingsError(at + "not a \"key = value\" line");
+    std::string key = trim(content.substr(0, eq));
+    std::string value = trim(content.substr(eq + 1));
+    const SettingKey* known = nullptr;
+    for (const auto& k : kKeys) {
+      if (key == k.name) known = &k;
+    }
+    if (!known) throw SettingsError(at + "unknown key \"" + key + "\"");
+    if (!known->take(s, value)) {
+      throw SettingsError(at + "\"" + value + "\" is not a value of " + key + " (" + known->help +
+                          ")");
     }
   }
   return s;
 }
 
+Settings Settings::load(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return Settings{};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse(text.str(), file.string());
+}
+
 std::string Settings::text() const {
   std::ostringstream out;
-  out << "# Colour set of the screens: 7 monochrome, 11 colour.\n"
-      << "colour-set = " << colourSet << "\n"
-      << "# Printer: \"file\" appends printouts to printer-file in the workspace,\n"
-      << "# \"command\" pipes each print job to printer-command.\n"
-      << "printer = " << printer << "\n"
-      << "printer-file = " << printerFile << "\n"
-      << "printer-command = " << printerCommand << "\n"
-      << "# Seconds a printer command may take for a job before it is a printer time-out.\n"
-      << "printer-timeout = " << printerTimeout << "\n"
-      << "# Disk changer: \"auto\" puts the one disk of the set a prompt asks\n"
-      << "# for into its drive; \"off\" leaves every change to the user.\n"
-      << "disk-changer = " << (diskChanger ? "auto" : "off") << "\n";
+  for (const auto& k : kKeys) out << "# " << k.help << "\n" << k.name << " = " << k.show(*this) << "\n";
+  return out.str();
+}
+
+std::string settingsHelp() {
+  std::ostringstream out;
+  for (const auto& k : kKeys) {
+    std::string name = k.name;
+    out << "  " << name << std::string(name.size() < 17 ? 17 - name.size() : 1, ' ') << k.help << "\n";
+  }
   return out.str();
 }
 

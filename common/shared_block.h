@@ -99,6 +99,8 @@ struct AnalysisBlock {
 
   // Creates every array of the block, empty; done by the analysis front end.
   void dimension();
+  // True once the front end has created the arrays (a fresh block has none).
+  bool dimensioned() const { return foodArray.dimensioned() && mealCodes.dimensioned(); }
 };
 
 struct SharedBlock {

@@ -2,11 +2,19 @@
 // the ncurses terminal when a user runs the system, a script under test.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 namespace tov2 {
 
 class Screen;
+
+// The keyboard is gone for good (input closed, or a test's key script used
+// up). Nothing can go on, so this ends the run instead of a fault's notice.
+class InputEnded : public std::runtime_error {
+ public:
+  explicit InputEnded(const std::string& what) : std::runtime_error(what) {}
+};
 
 class Terminal {
  public:

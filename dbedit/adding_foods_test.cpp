@@ -127,7 +127,7 @@ TEST_F(AddingFoods, FullDiskOrNoDataDiskLeadToTheDiskPrompt) {
   t.keys.line("q").key("q");  // no store: back to the menu
   t.keys.key("1").key(key::kEnter).then([&] { t.drives.eject('B'); });
   t.keys.line("q").key(key::kEnter).then([&] {
-    EXPECT_EQ(t.row(5), "** ERROR - DISK NOT READY - FOOD NOT STORED **");  // the disk taken out
+    EXPECT_EQ(t.row(5), "** DISK ERROR - DISK NOT READY - FOOD NOT STORED **");  // the disk taken out
     EXPECT_EQ(t.row(10), prompt);
   });
   t.keys.key("q").then([&] { EXPECT_TRUE(shows("< Select Editing Option >")); });
@@ -141,7 +141,7 @@ TEST_F(AddingFoods, AFoodTheDiskRefusesIsKeptForTheNextTry) {
   t.keys.key("1").key(key::kEnter);
   typeAndStore("FIG", "2 FIGS");
   t.keys.then([&] {
-    EXPECT_EQ(t.row(5), "** ERROR - DISK WRITE PROTECTED - FOOD NOT STORED **");
+    EXPECT_EQ(t.row(5), "** DISK ERROR - DISK WRITE PROTECTED - FOOD NOT STORED **");
     t.drives.setWriteProtected("DISK2", false);
   });
   t.keys.key(key::kEnter).then([&] { EXPECT_EQ(t.row(3), "         NAME -  FIG"); });

@@ -114,7 +114,7 @@ std::string DataBaseEditor::carryOut(int option) {
       default: return exitToMasterOptions();
     }
   } catch (const DiskError& e) {
-    problem = "** ERROR - " + upperCase(describe(e.kind())) + " - " + e.file() + " **";
+    problem = diskErrorMessage(e.kind(), e.file());
   } catch (const FormatError& e) {
     problem = e.message();
   }

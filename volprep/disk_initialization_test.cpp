@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -202,13 +203,13 @@ TEST(DiskInitialization, ADiskThatFailsIsLeftBlank) {
     const char* message;
   } cases[] = {
       {"no disk in the drive", [](TestMachine& t) { t.drives.eject('A'); },
-       "** ERROR - DISK NOT READY - DISK NOT INITIALIZED **"},
+       "** DISK ERROR - DISK NOT READY - DISK NOT INITIALIZED **"},
       {"write protected", [](TestMachine& t) { t.drives.setWriteProtected("BLANK", true); },
-       "** ERROR - DISK WRITE PROTECTED - DISK NOT INITIALIZED **"},
+       "** DISK ERROR - DISK WRITE PROTECTED - DISK NOT INITIALIZED **"},
       {"full after 17 data base files", [](TestMachine& t) { t.drives.setCapacity("BLANK", 3000); },
-       "** ERROR - DISK FULL - DISK NOT INITIALIZED **"},
+       "** DISK ERROR - DISK FULL - DISK NOT INITIALIZED **"},
       {"full before CONFILE", [](TestMachine& t) { t.drives.setCapacity("BLANK", 7200); },
-       "** ERROR - DISK FULL - DISK NOT INITIALIZED **"},
+       "** DISK ERROR - DISK FULL - DISK NOT INITIALIZED **"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -272,6 +273,22 @@ TEST(DiskInitialization, ReturnsOnlyWithTheProgramDiskBack) {
   EXPECT_EQ(t.shared.modeCode, 2.0f);
 }
 
+TEST(DiskInitialization, TheDiskChangerPutsTheProgramDiskBack) {
+  TestMachine t;
+  t.drives.setDiskChanger(true);
+  initializeWith(t, "BLANK");
+  std::vector<std::string> atPauses;
+  t.clock.onPause = [&](int) { atPauses.push_back(t.row(10)); };
+  t.keys.key("2").key("\r");
+  DiskInitialization program(t.machine);
+  EXPECT_EQ(runUntilHandOver(program), "UTILMENU");
+  EXPECT_NE(std::find(atPauses.begin(), atPauses.end(), "< DISK1 PUT INTO DRIVE A: >"),
+            atPauses.end());
+  EXPECT_EQ(t.drives.diskIn('A'), "DISK1");
+  EXPECT_EQ(t.row(1), "< EXITING >");
+  EXPECT_EQ(t.screen().bells(), 0u);
+}
+
 TEST(DiskInitialization, ReturnsAtOnceWhenTheProgramDiskIsIn) {
   TestMachine t;
   t.shared.modeCode = -7;
@@ -280,6 +297,38 @@ TEST(DiskInitialization, ReturnsAtOnceWhenTheProgramDiskIsIn) {
   EXPECT_EQ(runUntilHandOver(program), "UTILMENU");
   EXPECT_EQ(t.row(1), "< EXITING >");
   EXPECT_EQ(t.screen().bells(), 0u);
+}
+
+// A program disk whose CONFILE is missing or damaged can never come back: the
+// prompt says what the drive holds, and Q leads back to the menu.
+TEST(DiskInitialization, TheProgramDiskPromptSaysWhatIsWrongAndQLeadsOut) {
+  struct Case {
+    const char* name;
+    std::function<void(TestMachine&)> setUp;
+    std::string row14;
+  } cases[] = {
+      {"no CONFILE", [](TestMachine& t) { std::filesystem::remove(t.diskFile("DISK1", "CONFILE")); },
+       "** DISK DISK1 HAS NO CONFILE **"},
+      {"damaged CONFILE",
+       [](TestMachine& t) { t.drives.writeRecord("CONFILE", 16, 1, "SEVEN\r\n"); },
+       "** THE CONFILE OF DISK DISK1 IS DAMAGED **"},
+      {"empty drive", [](TestMachine& t) { t.drives.eject('A'); }, "** THE PROGRAM DRIVE IS EMPTY **"},
+      {"a data disk", [](TestMachine& t) { t.drives.insert('A', "DISK2"); },
+       "** DISK DISK2 IS TOV2 DISK 2 **"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestMachine t;
+    c.setUp(t);
+    t.keys.key("2").key("\r").then([&] {
+      std::string row = t.row(14);
+      EXPECT_EQ(row.substr(row.find_first_not_of(' ')), c.row14);
+      EXPECT_EQ(t.row(16), std::string(33, ' ') + "(Q TO ABORT)");
+    });
+    t.keys.key("q").key("\r").key("Q").then([&] { EXPECT_TRUE(onMenu(t)); });
+    DiskInitialization program(t.machine);
+    EXPECT_EQ(runUntilHandOver(program), "<script ran out>");
+  }
 }
 
 }  // namespace

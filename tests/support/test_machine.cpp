@@ -5,18 +5,23 @@
 
 #include <unistd.h>
 
-#include "app/workspace.h"
 
 namespace fs = std::filesystem;
 
 namespace tov2::testing {
 namespace {
 
-fs::path makeWorkspace() {
+fs::path makeTempFolder() {
   std::string pattern = (fs::temp_directory_path() / "tov2-test-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test workspace");
-  fs::path dir = fs::path(pattern) / "ws";
-  ensureWorkspace(dir);
+  return pattern;
+}
+
+// Every test machine gets a copy of the workspace prepared from the seed once
+// per build, which is far quicker than making the data disks again.
+fs::path makeWorkspace() {
+  fs::path dir = makeTempFolder() / "ws";
+  fs::copy(TOV2_TEST_SEED, dir, fs::copy_options::recursive);
   return dir;
 }
 

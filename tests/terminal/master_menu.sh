@@ -66,9 +66,12 @@ done
 
 tm send-keys -t tov2 4 Enter
 wait_exit 0
-row_text_is 10 32 "TOV2 TERMINATED" || fail "no TOV2 TERMINATED at row 10, column 32"
-for row in 3 8 14 24; do
-  [[ -z "$(pane_row $row | tr -d ' ')" ]] || fail "row $row was not cleared at the end"
+# With no alternate screen the last screen stays, moved up a row by the
+# farewell printed below it on the shell's side.
+row_text_is 9 32 "TOV2 TERMINATED" || fail "no TOV2 TERMINATED at row 10, column 32"
+for row in 2 7 13 23; do
+  [[ -z "$(pane_row $row | tr -d ' ')" ]] || fail "row $((row + 1)) was not cleared at the end"
 done
+row_text_is 24 1 "TOV2 TERMINATED" || fail "no TOV2 TERMINATED below the last screen"
 check_tty_restored
 echo "master menu: ok"

@@ -98,12 +98,14 @@ cell_bg() {
 bg_is() { [[ "$(cell_bg "$1" "$2")" == "$3" ]]; }
 
 # Starts tov2 in a fresh workspace, with any further arguments. The pane keeps
-# what tov2 left on it after it ends (no alternate screen), and the script
-# records its exit status and the terminal modes the shell got back.
+# what tov2 left on it after it ends (no alternate screen; ALT_SCREEN=on gives
+# the alternate screen most terminals have, so the shell's own screen comes
+# back at the end), and the script records its exit status and the terminal
+# modes the shell got back.
 start_tov2() {
-  cat >"$WORK/tmux.conf" <<'CONF'
+  cat >"$WORK/tmux.conf" <<CONF
 set -g status off
-set -g alternate-screen off
+set -g alternate-screen ${ALT_SCREEN:-off}
 set -g history-limit 0
 CONF
   cat >"$WORK/run.sh" <<RUN

@@ -1,0 +1,39 @@
+// The command line of tov2:
+//   tov2 [--workspace DIR] [--insert D:=DISK] [--eject D:] [PROGRAM]
+//   tov2 --help
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tov2 {
+
+struct CommandLine {
+  bool help = false;
+  std::filesystem::path workspace;  // empty: the default workspace
+  std::string first = "START";      // the program to start at, upper case
+  // Drive-bay changes in the order given: (drive, disk); disk "" ejects.
+  std::vector<std::pair<char, std::string>> bay;
+};
+
+// An option tov2 does not know, or one without its value.
+class UsageError : public std::runtime_error {
+ public:
+  explicit UsageError(const std::string& what) : std::runtime_error(what) {}
+};
+
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+class Drives;
+
+// Makes the drive-bay changes of the command line. Throws UsageError naming
+// a disk the workspace does not have, with the disks it has.
+void applyDriveBay(Drives& drives, const CommandLine& command);
+
+// The usage text of --help: the command line, then the settings keys.
+std::string usageText();
+
+}  // namespace tov2

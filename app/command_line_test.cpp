@@ -1,0 +1,54 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace tov2 {
+namespace {
+
+using Bay = std::vector<std::pair<char, std::string>>;
+
+TEST(CommandLine, OptionsAndTheFirstProgram) {
+  CommandLine c = parseCommandLine(
+      {"--workspace", "/tmp/w", "--insert", "b:=disk3", "--eject", "A:", "--insert", "A=DISK1", "volprep"});
+  EXPECT_FALSE(c.help);
+  EXPECT_EQ(c.workspace, "/tmp/w");
+  EXPECT_EQ(c.first, "VOLPREP");
+  EXPECT_EQ(c.bay, (Bay{{'B', "DISK3"}, {'A', ""}, {'A', "DISK1"}}));
+  EXPECT_TRUE(parseCommandLine({"--help"}).help);
+  EXPECT_EQ(parseCommandLine({}).first, "START");
+}
+
+TEST(CommandLine, WhatItRefusesIsNamed) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {{"--verbose"}, "unknown option --verbose"},
+      {{"-x", "START"}, "unknown option -x"},
+      {{"--workspace"}, "--workspace needs a value"},
+      {{"--insert", "B:"}, "--insert takes DRIVE:=DISK, not B:"},
+      {{"--insert", "C:=DISK1"}, "there is no drive C: (the drives are A: and B:)"},
+      {{"--eject", "Z:"}, "there is no drive Z: (the drives are A: and B:)"},
+      {{"--eject", "AB:"}, "there is no drive AB: (the drives are A: and B:)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    try {
+      parseCommandLine(c.args);
+      ADD_FAILURE() << "taken";
+    } catch (const UsageError& e) {
+      EXPECT_EQ(e.what(), c.error);
+    }
+  }
+}
+
+TEST(CommandLine, TheUsageNamesEverySettingsKey) {
+  std::string usage = usageText();
+  for (const char* key : {"  colour-set ", "  printer ", "  printer-file ", "  printer-command "}) {
+    EXPECT_NE(usage.find(key), std::string::npos) << key;
+  }
+}
+
+}  // namespace
+}  // namespace tov2
