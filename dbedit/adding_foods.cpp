@@ -16,8 +16,7 @@ std::string DataBaseEditor::addFoodData() {
     titleBar();
     resetFood();
     if (prefixes_.programDrive == prefixes_.dataDrive) {
-      screen().locate(5, 1);
-      screen().print("Insert the highest numbered TOV2 Data Disk in the Program Drive");
+      routines_.printAt(5, 1, "Insert the highest numbered TOV2 Data Disk in the Program Drive");
       routines_.returnWait();
     }
     if (addOneFood() == Adding::kBackToMenu) return "";
@@ -31,8 +30,7 @@ std::string DataBaseEditor::addFromAnalysisData() {
   if (pendingListFull()) return "FOODCAT";
   waitForProgramDisk();
   titleBar();
-  screen().locate(5, 1);
-  screen().print("** READING ANALYSIS DATA **");
+  routines_.printAt(5, 1, "** READING ANALYSIS DATA **");
   if (!takeAnalysisFood()) return "";
   if (addOneFood() == Adding::kBackToMenu) return "";
   if (!addAnother()) return "FOODCAT";
@@ -46,13 +44,11 @@ DataBaseEditor::Adding DataBaseEditor::addOneFood() {
   for (;;) {
     if (checkDataDisk() && findNextFreeCode(true)) {
       editFood();
-      screen().locate(24, 1);
-      screen().print("Press RETURN to store data, or Q to abort editing.");
+      routines_.printAt(24, 1, "Press RETURN to store data, or Q to abort editing.");
       if (!waitForReturnOrQuit()) return Adding::kBackToMenu;
       if (storeNewFood()) return Adding::kStored;
     }
-    screen().locate(10, 1);
-    screen().print(
+    routines_.printAt(10, 1,
         "INSERT YOUR HIGHEST NUMBERED TOV DISK IN THE DATA DRIVE AND PRESS RETURN        "
         "<Enter Q to return to the Editing Options>");
     if (!waitForReturnOrQuit()) return Adding::kBackToMenu;

@@ -10,8 +10,7 @@ std::string DataBaseEditor::alterExamineFoodData() {
   Screen& s = screen();
   for (;;) {
     titleBar();
-    s.locate(3, 1);
-    s.print("Select item to alter/examine:");
+    routines_.printAt(3, 1, "Select item to alter/examine:");
     if (!enterFoodCode()) return "";
     findPlace();
     requestDataDisk();
@@ -23,8 +22,7 @@ std::string DataBaseEditor::alterExamineFoodData() {
     }
     food_ = readFood(m_.drives, prefixes_.dataDrive, code_);
     editFood();
-    s.locate(24, 1);
-    s.print("PRESS: 'RETURN' TO STORE / 'Q' TO ABORT");
+    routines_.printAt(24, 1, "PRESS: 'RETURN' TO STORE / 'Q' TO ABORT");
     if (!waitForReturnOrQuit()) return "";
     writeFood(m_.drives, prefixes_.dataDrive, code_, food_, nutrientCount());
     titleBar();

@@ -39,10 +39,7 @@ DataBaseEditor::DataBaseEditor(Machine& machine)
 
 std::string DataBaseEditor::run() {
   if (!startUp()) {
-    routines_.normalColours();
-    screen().clear();
-    screen().print("< EXITING >");
-    m_.console.show();
+    routines_.exitingScreen();
     return "START";
   }
   return editingOptions();
@@ -82,16 +79,14 @@ void DataBaseEditor::titleBar() {
   const std::string title = optionTitle(option_);
   if (title.empty()) return;
   routines_.barColours();
-  screen().locate(1, 50);
-  screen().print(title);
+  routines_.printAt(1, 50, title);
   routines_.normalColours();
   screen().locate(2, 1);
 }
 
 // A message at column 1 of `row`, the bell after it.
 void DataBaseEditor::message(int row, const std::string& text) {
-  screen().locate(row, 1);
-  screen().print(text);
+  routines_.printAt(row, 1, text);
   routines_.beep();
 }
 

@@ -53,14 +53,10 @@ void DataBaseEditor::drawMenu() {
   if (m_.shared.colourSet == 11) s.colour(14, 0);
   s.print("< Select Editing Option >");
   routines_.normalColours();
-  s.locate(20, 18);
-  s.print("Press SPACE BAR to highlight your selection, or");
-  s.locate(21, 23);
-  s.print("press the NUMBER of your selection.");
-  s.locate(22, 21);
-  s.print("Press RETURN to confirm your selection.");
-  s.locate(23, 38);
-  s.print("< H >");
+  routines_.printAt(20, 18, "Press SPACE BAR to highlight your selection, or");
+  routines_.printAt(21, 23, "press the NUMBER of your selection.");
+  routines_.printAt(22, 21, "Press RETURN to confirm your selection.");
+  routines_.printAt(23, 38, "< H >");
   routines_.drawMenuItems(kItems, kItemRows, kItemColumn, selected_);
 }
 
@@ -134,10 +130,7 @@ std::string DataBaseEditor::exitToMasterOptions() {
     message(5, "** INSERT TOV2 DISK 1 IN PROGRAM DRIVE **");
     routines_.returnWait();
   }
-  routines_.normalColours();
-  screen().clear();
-  screen().print("< EXITING >");
-  m_.console.show();
+  routines_.exitingScreen();
   return "START";
 }
 

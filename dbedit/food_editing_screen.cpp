@@ -24,10 +24,8 @@ int rightRow(int k) { return k - 10; }
 }  // namespace
 
 void DataBaseEditor::drawEditingScreen() {
-  Screen& s = screen();
   titleBar();
-  s.locate(2, 10);
-  s.print("FOOD CODE NUMBER -" + plainNumber(code_));
+  routines_.printAt(2, 10, "FOOD CODE NUMBER -" + plainNumber(code_));
   showName();
   showSize();
   showCost();
@@ -35,15 +33,13 @@ void DataBaseEditor::drawEditingScreen() {
   // that can be stored, so only nutrients 1 to the count are shown.
   for (int k = 1; k <= std::min(kLeftNutrients, nutrientCount()); ++k) showLeft(k);
   for (int k = kLeftNutrients + 1; k <= nutrientCount(); ++k) showRight(k);
-  s.locate(24, 1);
-  s.print("< Enter Q when you are done editing >");
+  routines_.printAt(24, 1, "< Enter Q when you are done editing >");
 }
 
 // A field is redrawn over the whole width its entry may have taken, so a
 // shorter text does not leave the end of the longer one standing.
 void DataBaseEditor::showField(int row, const std::string& text) {
-  screen().locate(row, 10);
-  screen().print((text + std::string(kCols, ' ')).substr(0, kCols - 10));
+  routines_.printAt(row, 10, (text + std::string(kCols, ' ')).substr(0, kCols - 10));
 }
 
 void DataBaseEditor::showName() { showField(3, "NAME -  " + food_.name); }
@@ -53,27 +49,19 @@ void DataBaseEditor::showCost() { showField(5, "COST - " + plainNumber(food_.cos
 // Nutrient k of the left column, and the nutrient 16 places on when it
 // exists, on row 6 + k.
 void DataBaseEditor::showLeft(int k) {
-  Screen& s = screen();
   const int row = leftRow(k);
-  s.locate(row, 10);
-  s.print(std::string(40, ' '));
-  s.locate(row, 10);
-  s.print(nutrients_[k - 1].shortName);
-  s.locate(row, 22);
-  s.print(plainNumber(food_.values[k - 1]));
+  routines_.printAt(row, 10, std::string(40, ' '));
+  routines_.printAt(row, 10, nutrients_[k - 1].shortName);
+  routines_.printAt(row, 22, plainNumber(food_.values[k - 1]));
   if (k + kLeftNutrients <= nutrientCount()) showRight(k + kLeftNutrients);
 }
 
 // Nutrient k (17 on) of the right column, on row k - 10.
 void DataBaseEditor::showRight(int k) {
-  Screen& s = screen();
   const int row = rightRow(k);
-  s.locate(row, 50);
-  s.print(std::string(kCols - 50, ' '));
-  s.locate(row, 50);
-  s.print(nutrients_[k - 1].shortName);
-  s.locate(row, 62);
-  s.print(plainNumber(food_.values[k - 1]));
+  routines_.printAt(row, 50, std::string(kCols - 50, ' '));
+  routines_.printAt(row, 50, nutrients_[k - 1].shortName);
+  routines_.printAt(row, 62, plainNumber(food_.values[k - 1]));
 }
 
 // One value entry; false when it is Q. An empty entry keeps the value, any
@@ -81,8 +69,7 @@ void DataBaseEditor::showRight(int k) {
 bool DataBaseEditor::editValue(int k) {
   const bool left = k <= kLeftNutrients;
   const int row = left ? leftRow(k) : rightRow(k);
-  screen().locate(row, left ? 10 : 50);
-  screen().print(nutrients_[k - 1].shortName);
+  routines_.printAt(row, left ? 10 : 50, nutrients_[k - 1].shortName);
   const std::string entry = readEntry(row, left ? kLeftEntryColumn : kRightEntryColumn,
                                       kValueEntryLength);
   if (isQuit(entry)) return false;

@@ -88,8 +88,7 @@ std::string DataBaseEditor::printFoodData() {
     return "";
   }
   titleBar();
-  screen().locate(5, 1);
-  screen().print("** PRINTOUT COMPLETE **");
+  routines_.printAt(5, 1, "** PRINTOUT COMPLETE **");
   routines_.returnWait();
   return "";
 }
@@ -99,8 +98,7 @@ bool DataBaseEditor::enterRange() {
   Screen& s = screen();
   lastValid_ = false;
   titleBar();
-  s.locate(18, 1);
-  s.print(
+  routines_.printAt(18, 1,
       "NOTE - You MUST enter both a starting and ending food code number to obtain a          "
       "printout.  If you need a printout for only one food item, enter that            "
       "food code number for both the starting and ending numbers.  ");
@@ -108,38 +106,30 @@ bool DataBaseEditor::enterRange() {
   s.printLine(
       "       food code number must be greater than or equal to the starting food code        "
       "number.");
-  s.locate(24, 29);
-  s.print("* PRINTER MUST BE ON *");
+  routines_.printAt(24, 29, "* PRINTER MUST BE ON *");
 
-  s.locate(3, 1);
-  s.print("Enter starting food code");
+  routines_.printAt(3, 1, "Enter starting food code");
   if (!enterFoodCode()) return false;
   startCode_ = code_;
-  s.locate(10, 1);
-  s.print("Starting food code - " + plainNumber(startCode_));
+  routines_.printAt(10, 1, "Starting food code - " + plainNumber(startCode_));
   for (;;) {
-    s.locate(5, 1);
-    s.print(std::string(79, ' '));
-    s.locate(3, 1);
-    s.print("Enter ending food code  ");
+    routines_.printAt(5, 1, std::string(79, ' '));
+    routines_.printAt(3, 1, "Enter ending food code  ");
     if (!enterFoodCode()) return false;
     endCode_ = code_;
-    s.locate(11, 1);
-    s.print("Ending food code   - " + plainNumber(endCode_));
+    routines_.printAt(11, 1, "Ending food code   - " + plainNumber(endCode_));
     if (endCode_ >= startCode_) break;
     message(7, "** ERROR - INVALID ENDING FOOD CODE **");
   }
   for (int row : {3, 5}) {
-    s.locate(row, 1);
-    s.print(std::string(79, ' '));
+    routines_.printAt(row, 1, std::string(79, ' '));
   }
   return true;
 }
 
 void DataBaseEditor::showPrinting() {
   titleBar();
-  screen().locate(5, 1);
-  screen().print("** PRINTING IN PROGRESS **");
+  routines_.printAt(5, 1, "** PRINTING IN PROGRESS **");
   m_.console.show();
 }
 

@@ -19,16 +19,13 @@ void DataBaseEditor::findPlace() { place_ = foodPlace(code_); }
 bool DataBaseEditor::enterFoodCode() {
   Screen& s = screen();
   for (;;) {
-    s.locate(5, 1);
-    s.print(std::string(79, ' '));
-    s.locate(5, 1);
-    s.print("Enter food code number (Q to quit) ->");
+    routines_.printAt(5, 1, std::string(79, ' '));
+    routines_.printAt(5, 1, "Enter food code number (Q to quit) ->");
     const std::string entry = m_.console.readLine(kCols - s.col());
     if (isQuit(entry)) return false;
     const float code = numericValue(entry);
     if (code != 0.0f && isValidFoodCode(code)) {
-      s.locate(7, 1);
-      s.print(std::string(79, ' '));
+      routines_.printAt(7, 1, std::string(79, ' '));
       s.locate(7, 1);
       code_ = code;
       return true;
@@ -86,8 +83,7 @@ void DataBaseEditor::requestDataDisk() {
       return;
     }
     titleBar();
-    screen().locate(10, 21);
-    screen().print("** INSERT TOV2 DISK" + plainNumber(static_cast<float>(needed)) +
+    routines_.printAt(10, 21, "** INSERT TOV2 DISK" + plainNumber(static_cast<float>(needed)) +
                    "IN DATA DRIVE **");
     routines_.beep();
     routines_.returnWait();
