@@ -57,63 +57,6 @@ float numericValue(const std::string& text) {
 
 namespace {
 
-using Wide = uint64_t;
-
-Wide powerOfTen(int n) {
-  Wide p = 1;
-  while (n-- > 0) p *= 10;
-  return p;
-}
-
-// The 7 digits of |value| (a float from 0.001 up to below 1e15, where every
-// food value and total lies) by exact integer arithmetic: |value| = m 2^e is
-// scaled by 10^k so that its whole part has 7 digits, and the remainder
-// decides the rounding. Far quicker than expanding the float to its 112
-// digits, with the same result; in this range every number stays below 2^60.
-bool sevenDigitsByIntegers(float magnitude, std::string& mantissa, int& exponent) {
-  if (!(magnitude >= 1e-3f && magnitude < 1e15f)) return false;
-  int e2 = 0;
-  const float fraction = std::frexp(magnitude, &e2);  // magnitude = fraction 2^e2
-  const Wide m = static_cast<Wide>(std::ldexp(fraction, 24));
-  const int e = e2 - 24;
-  // The decimal exponent from the binary one (log10 2 = 0.30103), off by at
-  // most one; the loop below corrects it.
-  int p = static_cast<int>(std::floor(static_cast<double>(e2 - 1) * 0.30103));
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    const int k = 6 - p;
-    Wide num = m * powerOfTen(k > 0 ? k : 0);
-    Wide den = powerOfTen(k < 0 ? -k : 0);
-    if (e >= 0) {
-      num <<= e;
-    } else {
-      den <<= -e;
-    }
-    Wide q = num / den;
-    const Wide r = num % den;
-    if (q >= 10000000) {
-      ++p;
-      continue;
-    }
-    if (q < 1000000) {
-      --p;
-      continue;
-    }
-    if (2 * r >= den) ++q;  // a half rounds away from zero
-    if (q == 10000000) {
-      q = 1000000;
-      ++p;
-    }
-    mantissa = std::to_string(static_cast<unsigned long>(q));
-    exponent = p;
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-namespace {
-
 // Zero, NaN and infinities as the number forms show them; false for every
 // other value.
 bool specialDigits(float& value, DecimalDigits& d) {
@@ -130,17 +73,63 @@ bool specialDigits(float& value, DecimalDigits& d) {
 
 }  // namespace
 
+// |value| = m 2^e (m of 24 bits, from the float's bits) is scaled by 10^k so
+// that its whole part has 7 digits, and the remainder decides the rounding.
+// In the range taken every number stays below 2^60.
+bool sevenDigitInteger(float value, SevenDigitInteger& out) {
+  const float magnitude = std::fabs(value);
+  if (!(magnitude >= 1e-3f && magnitude < 1e15f)) return false;
+  uint32_t bits = 0;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;  // normal floats only in this range
+  const int e = static_cast<int>((bits >> 23) & 0xFFu) - 127 - 23;
+  // The decimal exponent from the binary one (log10 2 = 0.30103), off by at
+  // most one; the loop below corrects it.
+  int p = static_cast<int>(std::floor(static_cast<double>(e + 23) * 0.30103));
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const int k = 6 - p;
+    uint64_t num = m * kPowersOfTen[k > 0 ? k : 0];
+    uint64_t den = kPowersOfTen[k < 0 ? -k : 0];
+    if (e >= 0) {
+      num <<= e;
+    } else {
+      den <<= -e;
+    }
+    uint64_t q = num / den;
+    const uint64_t r = num % den;
+    if (q >= 10000000) {
+      ++p;
+      continue;
+    }
+    if (q < 1000000) {
+      --p;
+      continue;
+    }
+    if (2 * r >= den) ++q;  // a half rounds away from zero
+    if (q == 10000000) {
+      q = 1000000;
+      ++p;
+    }
+    out.negative = value < 0.0f;
+    out.digits = static_cast<uint32_t>(q);
+    out.pointAt = p + 1;
+    return true;
+  }
+  return false;
+}
+
 DecimalDigits sevenDigits(float value) {
   DecimalDigits d;
   if (specialDigits(value, d)) return d;
-  std::string quick;
-  int quickExponent = 0;
-  if (!sevenDigitsByIntegers(std::fabs(value), quick, quickExponent)) {
-    return sevenDigitsOfExpansion(value);
-  }
-  while (quick.size() > 1 && quick.back() == '0') quick.pop_back();
-  d.digits = quick;
-  d.pointAt = quickExponent + 1;
+  SevenDigitInteger quick;
+  if (!sevenDigitInteger(value, quick)) return sevenDigitsOfExpansion(value);
+  char text[7];
+  uint32_t q = quick.digits;
+  for (int i = 6; i >= 0; --i, q /= 10) text[i] = static_cast<char>('0' + q % 10);
+  size_t length = 7;
+  while (length > 1 && text[length - 1] == '0') --length;
+  d.digits.assign(text, length);
+  d.pointAt = quick.pointAt;
   return d;
 }
 

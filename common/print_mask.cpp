@@ -52,50 +52,40 @@ std::string literal(std::string_view part) {
   return out;
 }
 
-constexpr uint64_t kPowersOfTen[] = {1,
-                                     10,
-                                     100,
-                                     1000,
-                                     10000,
-                                     100000,
-                                     1000000,
-                                     10000000,
-                                     100000000,
-                                     1000000000,
-                                     10000000000,
-                                     100000000000,
-                                     1000000000000,
-                                     10000000000000,
-                                     100000000000000,
-                                     1000000000000000,
-                                     10000000000000000,
-                                     100000000000000000,
-                                     1000000000000000000};
+// The decimal digits of n, none for 0.
+void appendDigits(std::string& out, uint64_t n) {
+  char text[20];
+  int length = 0;
+  for (; n > 0; n /= 10) text[length++] = static_cast<char>('0' + n % 10);
+  while (length > 0) out += text[--length];
+}
 
-// roundedDigits for the usual fields, by integers: the 7 digits D scaled to
-// `decimals` places, a first dropped digit of 5 or more rounding up, exactly
-// as the digit strings do it. False when the result would not fit in 64 bits.
-bool roundedByIntegers(const DecimalDigits& d, int decimals, std::string& whole,
-                       std::string& fraction, bool& negative) {
-  if (decimals > 9) return false;
-  const int x = d.pointAt - static_cast<int>(d.digits.size()) + decimals;
-  if (x > 11) return false;
-  uint64_t digits = 0;
-  for (char c : d.digits) digits = digits * 10 + static_cast<uint64_t>(c - '0');
+// roundedDigits for the usual values and fields, by integers: the 7 digits
+// scaled to `decimals` places, a first dropped digit of 5 or more rounding
+// up, exactly as the digit strings do it. False when the value or the field
+// lies outside what 64 bits hold.
+bool roundedByIntegers(float value, int decimals, bool& negative, std::string& whole,
+                       std::string& fraction) {
+  SevenDigitInteger d;
+  if (decimals > 9 || !sevenDigitInteger(value, d)) return false;
+  const int x = d.pointAt - 7 + decimals;
+  if (x > 5) return false;
   uint64_t n = 0;
   if (x >= 0) {
-    n = digits * kPowersOfTen[x];
+    n = d.digits * kPowersOfTen[x];
   } else if (x >= -7) {
     const uint64_t p = kPowersOfTen[-x];
-    n = (digits + p / 2) / p;
+    n = (d.digits + p / 2) / p;
   }
   const uint64_t unit = kPowersOfTen[decimals];
-  whole = n >= unit ? std::to_string(n / unit) : "";
+  whole.clear();
+  appendDigits(whole, n / unit);
   fraction.clear();
   if (decimals > 0) {
-    std::string rest = std::to_string(n % unit);
-    fraction.assign(static_cast<size_t>(decimals) - rest.size(), '0');
-    fraction += rest;
+    const uint64_t rest = n % unit;
+    for (int place = decimals - 1; place >= 0; --place) {
+      fraction += static_cast<char>('0' + (rest / kPowersOfTen[place]) % 10);
+    }
   }
   negative = d.negative && n != 0;
   return true;
@@ -105,8 +95,8 @@ bool roundedByIntegers(const DecimalDigits& d, int decimals, std::string& whole,
 // (no leading zeros, possibly empty) and exactly `decimals` fraction digits.
 void roundedDigits(float value, int decimals, bool& negative, std::string& whole,
                    std::string& fraction) {
+  if (roundedByIntegers(value, decimals, negative, whole, fraction)) return;
   DecimalDigits d = sevenDigits(value);
-  if (roundedByIntegers(d, decimals, whole, fraction, negative)) return;
   negative = d.negative;
   std::string all = d.digits;  // `point` integer digits, then the fraction
   int point = d.pointAt;
