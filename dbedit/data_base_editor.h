@@ -22,11 +22,11 @@ class DataBaseEditor : public Program {
   explicit DataBaseEditor(Machine& machine);
   std::string run() override;
 
+ private:
   // The help texts of the Editing Options, each padded so that its
   // continuation lines start at column 1.
   static const std::vector<std::string>& helpTexts();
 
- private:
   // How adding one food ended.
   enum class Adding { kStored, kBackToMenu };
 
