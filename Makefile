@@ -38,6 +38,7 @@ test-asan: deps
 
 bench: build
 	bash bench/idle_cpu.sh $(BUILD)/app/tov2
+	$(BUILD)/bench/category_passes
 	$(BUILD)/bench/reports_run
 	$(BUILD)/bench/food_printout
 

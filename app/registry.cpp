@@ -2,6 +2,8 @@
 
 #include "analyte/nutrient_addition.h"
 #include "dbedit/data_base_editor.h"
+#include "foodcat/food_name_update.h"
+#include "foodfind/food_find.h"
 #include "outside/advice/client_printout.h"
 #include "outside/utilmenu/utility_menu.h"
 #include "remarks/message_editor.h"
@@ -20,6 +22,8 @@ static ProgramFactory make() {
 Registry systemRegistry() {
   Registry r;
   r.add("START", make<start::MasterMenu>());
+  r.add("FOODFIND", make<foodfind::FoodFind>());
+  r.add("FOODCAT", make<foodcat::FoodNameUpdate>());
   r.add("REPORTS", make<reports::ReportWriter>());
   r.add("DBEDIT", make<dbedit::DataBaseEditor>());
   r.add("UTILMENU", make<utilmenu::UtilityMenu>());
