@@ -1,9 +1,6 @@
 #include "common/foodbase.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <set>
 
 #include "common/format_error.h"
@@ -270,31 +267,16 @@ TEST(AddingFoods, TwoProcessesAddingAtOnceNeverShareACode) {
   writeDiskIdentity(t.drives, "B:", id);
   writeFoodsInFile(t.drives, "B:", id, 0);
   constexpr int kEach = 70;
-  pid_t children[2];
-  for (int p = 0; p < 2; ++p) {
-    children[p] = ::fork();
-    ASSERT_GE(children[p], 0);
-    if (children[p] == 0) {
-      int status = 0;
-      try {
-        Drives drives(t.workspace);
-        for (int i = 0; i < kEach; ++i) {
-          FoodRecord food;
-          food.name = "P" + std::to_string(p) + " FOOD " + std::to_string(i);
-          if (addFood(drives, "B:", food, 24).outcome != AddedFood::kAdded) status = 1;
-        }
-      } catch (...) {
-        status = 2;
-      }
-      ::_exit(status);
+  std::vector<int> statuses = testing::runInProcesses(2, [&](int p) {
+    Drives drives(t.workspace);
+    for (int i = 0; i < kEach; ++i) {
+      FoodRecord food;
+      food.name = "P" + std::to_string(p) + " FOOD " + std::to_string(i);
+      if (addFood(drives, "B:", food, 24).outcome != AddedFood::kAdded) return 1;
     }
-  }
-  for (pid_t child : children) {
-    int status = -1;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-  }
+    return 0;
+  });
+  EXPECT_EQ(statuses, (std::vector<int>{0, 0}));
   DiskIdentity now = readDiskIdentity(t.drives, "B:");
   EXPECT_EQ(now.nextFreeCode(readFoodsInFile(t.drives, "B:", now)), 2.0f * kEach + 1.0f);
   std::set<std::string> names;

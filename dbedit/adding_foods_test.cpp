@@ -1,3 +1,6 @@
+#include <memory>
+#include <set>
+
 #include "common/analysis_food_file.h"
 #include "common/numbers.h"
 #include "dbedit/editor_test_support.h"
@@ -168,6 +171,44 @@ TEST_F(AddingFoods, AFoodLeftByAStoppedStoreIsKept) {
   ASSERT_EQ(t.shared.names.pendingCount, 2);
   expectPending(1, "LEFT OVER", "1 CUP", 1158);
   expectPending(2, "FIG", "2 FIGS", 1159);
+}
+
+// Two copies of the system adding foods to one data disk at the same time,
+// each through the editor's screens: every food gets a code of its own, and
+// each copy's pending list names the codes its foods were stored under.
+TEST_F(AddingFoods, TwoCopiesAddingAtOnceGiveEveryFoodItsOwnCode) {
+  constexpr int kEach = 40;
+  std::vector<int> statuses = testing::runInProcesses(2, [&](int copy) {
+    ScriptedTerminal keys;
+    TestClock clock;
+    Console console(keys, clock);
+    Printer printer{std::make_unique<TestPrinterPort>()};
+    Drives drives(t.workspace);
+    SharedBlock shared;
+    Machine machine{console, printer, drives, clock, shared};
+    keys.key("1").key(key::kEnter);
+    for (int i = 0; i < kEach; ++i) {
+      keys.line("COPY " + std::to_string(copy) + " FOOD " + std::to_string(i)).line("q");
+      keys.key(key::kEnter).key(i + 1 < kEach ? key::kEnter : "q");
+    }
+    DataBaseEditor editor(machine);
+    if (editor.run() != "FOODCAT" || shared.names.pendingCount != kEach) return 1;
+    for (int i = 1; i <= kEach; ++i) {
+      FoodRecord stored = readFood(drives, "B:", shared.names.pendingCodes(i));
+      if (stored.name.rfind(shared.names.pendingNames(i, 1), 0) != 0) return 2;
+    }
+    return 0;
+  });
+  EXPECT_EQ(statuses, (std::vector<int>{0, 0}));
+  std::set<std::string> names;
+  for (int code = 1; code <= 2 * kEach; ++code) {
+    std::string name = storedFood("DISK2", static_cast<float>(code)).name;
+    names.insert(name.substr(0, name.find_last_not_of(' ') + 1));
+  }
+  EXPECT_EQ(names.size(), 2u * kEach);
+  EXPECT_EQ(names.count("COPY 0 FOOD 39"), 1u);
+  EXPECT_EQ(names.count("COPY 1 FOOD 0"), 1u);
+  EXPECT_EQ(countRecord("DISK2", 1), " 80 ");
 }
 
 TEST_F(AddingFoods, OneDriveForEverythingAsksForTheDataDiskThere) {
