@@ -4,7 +4,7 @@ SAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-asan bench clean
+.PHONY: all deps build run test test-asan bench food-file clean
 
 all: build
 
@@ -38,6 +38,12 @@ test-asan: deps
 
 bench: build
 	bash bench/idle_cpu.sh $(BUILD)/app/tov2
+
+# The compact food file of a new workspace, generated again from the USDA
+# SR26 tables (USDA_DIR, by default beside the project's shared folder).
+USDA_DIR ?= $(firstword $(wildcard ../shared/data/usda-sr26 ../../shared/data/usda-sr26))
+food-file: build
+	$(BUILD)/importers/usda_food_file $(USDA_DIR) data/usda-sr26.foods
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

@@ -25,6 +25,14 @@ std::string usageText() {
          "  --insert A:=DISK puts a disk of the workspace into drive A: or B:\n"
          "  --eject B:       takes the disk out of a drive\n"
          "\n"
+         "Data (instead of starting TOV2):\n"
+         "  --import-usda FOLDER  stores the foods of the USDA SR tables in FOLDER\n"
+         "                        (ABBREV.txt, FOOD_DES.txt, WEIGHT.txt) on data disks 2\n"
+         "                        and 3 and files them into the categories\n"
+         "  --max-foods N         the import stores at most N foods (default 7000)\n"
+         "  --replace             the import may replace the foods the workspace holds\n"
+         "  --list-data           lists the foods, categories, standards and nutrients\n"
+         "\n"
          "Settings (DIR/settings, lines of \"key = value\"):\n" +
          settingsHelp();
 }
@@ -51,6 +59,26 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       c.bay.emplace_back(driveOf(v.substr(0, eq)), upperCase(v.substr(eq + 1)));
     } else if (arg == "--eject") {
       c.bay.emplace_back(driveOf(value()), "");
+    } else if (arg == "--import-usda") {
+      c.importUsda = value();
+      if (c.importUsda.empty()) throw UsageError("--import-usda needs a folder");
+    } else if (arg == "--replace") {
+      c.replace = true;
+    } else if (arg == "--max-foods") {
+      std::string v = value();
+      size_t end = 0;
+      int n = 0;
+      try {
+        n = std::stoi(v, &end);
+      } catch (const std::exception&) {
+        end = 0;
+      }
+      if (end != v.size() || n < 1 || n > 8000) {
+        throw UsageError("--max-foods takes a number from 1 to 8000, not " + v);
+      }
+      c.maxFoods = n;
+    } else if (arg == "--list-data") {
+      c.listData = true;
     } else if (!arg.empty() && arg[0] != '-') {
       c.first = upperCase(arg);
     } else {

@@ -13,7 +13,13 @@
 #include "app/workspace.h"
 #include "common/curses_terminal.h"
 #include "common/screen_routines.h"
+#include "common/format_error.h"
 #include "common/settings.h"
+#include "importers/data_listing.h"
+#include "importers/food_choice.h"
+#include "importers/food_filing.h"
+#include "importers/import_summary.h"
+#include "importers/usda_source.h"
 
 using namespace tov2;
 
@@ -46,6 +52,20 @@ void changeDriveBay(Drives& drives, const CommandLine& command) {
   }
 }
 
+// --import-usda: the USDA tables into the workspace (made without foods when
+// it is new), with a progress line and the summary.
+int importUsda(const CommandLine& command, const std::filesystem::path& workspace) {
+  ensureWorkspace(workspace, WorkspaceData::kStandards);
+  std::cerr << "reading the USDA tables in " << command.importUsda.string() << "\n";
+  FoodSet set = chooseUsdaFoods(readUsdaTables(command.importUsda), command.maxFoods);
+  FilingSummary filed = fileFoodSet(workspace, set, command.replace, [](int done, int total) {
+    std::cerr << "\rstoring foods: " << done << " of " << total << std::flush;
+  });
+  std::cerr << "\n";
+  std::cout << importSummary(set, filed);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +83,12 @@ int main(int argc, char** argv) {
   std::filesystem::path workspace = command.workspace.empty() ? defaultWorkspace() : command.workspace;
 
   try {
+    if (!command.importUsda.empty()) return importUsda(command, workspace);
+    if (command.listData) {
+      ensureWorkspace(workspace);
+      std::cout << dataListing(workspace);
+      return 0;
+    }
     ensureWorkspace(workspace);
     Settings settings = Settings::load(workspace / "settings");
     Drives drives(workspace);
@@ -88,6 +114,12 @@ int main(int argc, char** argv) {
   } catch (const SettingsError& e) {
     std::cerr << "tov2: " << e.what() << "\n";
     return 2;
+  } catch (const ImportRefused& e) {
+    std::cerr << "\ntov2: " << e.what() << "\n";
+    return 1;
+  } catch (const FormatError& e) {
+    std::cerr << "\n" << e.message() << "\n";
+    return 1;
   } catch (const DiskError& e) {
     std::cerr << diskErrorMessage(e.kind(), e.file()) << "\n";
     return 1;
