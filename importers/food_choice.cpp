@@ -338,6 +338,11 @@ std::string allGradesTwin(const std::string& n) {
 
 }  // namespace
 
+bool isAlcoholicBeverage(const std::string& description) {
+  const std::string d = upperCase(description);
+  return startsWith(d, "ALCOHOLIC BEVERAGE") || startsWith(d, "BEVERAGES, ALCOHOLIC");
+}
+
 FoodSet chooseUsdaFoods(const std::vector<SourceFood>& foods, int maxFoods) {
   std::set<std::string> names;
   for (const SourceFood& f : foods) names.insert(f.shortName);
@@ -350,7 +355,7 @@ FoodSet chooseUsdaFoods(const std::vector<SourceFood>& foods, int maxFoods) {
     c.food.name = foodName(f.shortName);
     c.food.per100g = f.per100g;
     chooseServing(c.food, f.measures);
-    c.alcoholic = startsWith(f.description, "Alcoholic beverage");
+    c.alcoholic = isAlcoholicBeverage(f.description);
     std::string twin = allGradesTwin(f.shortName);
     if (!twin.empty() && names.count(twin)) {
       c.rank = kGradeVariant;

@@ -54,6 +54,10 @@ std::string foodName(const std::string& description);
 // characters and has no comma, else 100 g.
 void chooseServing(SetFood& food, const std::vector<HouseholdMeasure>& measures);
 
+// An alcoholic beverage of the USDA by its long description ("Alcoholic
+// beverage, beer, ...", "Beverages, alcoholic, ...", in any case).
+bool isAlcoholicBeverage(const std::string& description);
+
 // The USDA tables as a food set (categories, ranks and spares of the USDA).
 FoodSet chooseUsdaFoods(const std::vector<SourceFood>& foods, int maxFoods);
 

@@ -17,6 +17,8 @@ namespace {
 
 const std::string kStaging = "import.tmp";
 const std::string kStagedProgram = "PROGRAM";
+// The staged data disks 2 and 3, and their names in a workspace without them.
+const std::array<std::string, 2> kNewDisks = {"DISK2", "DISK3"};
 
 }  // namespace
 
@@ -81,9 +83,8 @@ FilingSummary fileFoodSet(const fs::path& workspace, const FoodSet& set, bool re
     fs::create_directories(staging / "disks" / kStagedProgram);
     Drives staged(staging);
     staged.insert('A', kStagedProgram);
-    const std::array<std::string, 2> newDisks = {"DISK2", "DISK3"};
-    for (const std::string& d : newDisks) fs::create_directories(staging / "disks" / d);
-    staged.insert('B', newDisks[0]);
+    for (const std::string& d : kNewDisks) fs::create_directories(staging / "disks" / d);
+    staged.insert('B', kNewDisks[0]);
     initializeDataDisk(staged, "B:", 0);
     const int total = static_cast<int>(set.foods.size());
     std::vector<std::vector<CategoryFood>> categories(kCategories);
@@ -91,7 +92,7 @@ FilingSummary fileFoodSet(const fs::path& workspace, const FoodSet& set, bool re
       const SetFood& food = set.foods[k];
       const int code = k + 1;
       if (code == kFilesPerDisk * kFoodsPerFile + 1) {
-        staged.insert('B', newDisks[1]);
+        staged.insert('B', kNewDisks[1]);
         initializeDataDisk(staged, "B:", kFilesPerDisk);
       }
       AddedFood added = addFood(staged, "B:", food.record(), nutrientCount);
@@ -106,10 +107,10 @@ FilingSummary fileFoodSet(const fs::path& workspace, const FoodSet& set, bool re
       }
       if (progress && (code % 100 == 0 || code == total)) progress(code, total);
     }
-    if (total <= 4000) {
-      // A fresh disk 3 replaces an old one, so that no food of the old set
+    if (total <= 4000 && !diskOfSet(drives, 3).empty()) {
+      // A fresh disk 3 replaces the old one, so that no food of the old set
       // stays in reach.
-      staged.insert('B', newDisks[1]);
+      staged.insert('B', kNewDisks[1]);
       initializeDataDisk(staged, "B:", kFilesPerDisk);
     }
     const CategoryTable table = categoryTable();
@@ -134,15 +135,16 @@ FilingSummary fileFoodSet(const fs::path& workspace, const FoodSet& set, bool re
     fs::create_directories(staging / "old");
     for (int n = 2; n <= 3; ++n) {
       std::string name = diskOfSet(drives, n);
+      if (!fs::exists(staging / "disks" / kNewDisks[n - 2] / kControlFile)) continue;
       if (name.empty()) {
         // A new disk of the workspace, under a name no other disk has.
-        const std::string base = n == 2 ? "DISK2" : "DISK3";
+        const std::string base = kNewDisks[n - 2];
         name = base;
         for (char c = 'B'; fs::exists(disks / name); ++c) name = base + c;
       }
       if (fs::exists(disks / name)) fs::rename(disks / name, staging / "old" / name);
       moved.push_back(name);
-      fs::rename(staging / "disks" / (n == 2 ? "DISK2" : "DISK3"), disks / name);
+      fs::rename(staging / "disks" / kNewDisks[n - 2], disks / name);
     }
   } catch (...) {
     for (const std::string& name : moved) {

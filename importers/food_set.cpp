@@ -58,7 +58,7 @@ FoodSet parseFoodSet(const std::string& text, const std::string& file) {
       if (f.size() != 5) throw FormatError(where, "NOT FIVE FIELDS");
       SetFood food;
       food.category = static_cast<int>(tableValue(f[0], where));
-      if (food.category < 1 || food.category > 32) throw FormatError(where, "NO SUCH CATEGORY");
+      if (food.category < 0 || food.category > 32) throw FormatError(where, "NO SUCH CATEGORY");
       food.name = f[1];
       food.servingSize = f[2];
       food.grams = tableValue(f[3], where);
