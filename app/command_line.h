@@ -1,6 +1,7 @@
 // The command line of tov2:
 //   tov2 [--workspace DIR] [--insert D:=DISK] [--eject D:] [PROGRAM]
 //   tov2 [--workspace DIR] --import-usda FOLDER [--max-foods N] [--replace]
+//   tov2 [--workspace DIR] --import-ifct [--max-foods N] [--replace]
 //   tov2 [--workspace DIR] --list-data
 //   tov2 --help
 #pragma once
@@ -22,6 +23,7 @@ struct CommandLine {
   // Data tasks that run instead of the system: an import of the USDA tables
   // in `importUsda`, the listing of the workspace's data.
   std::filesystem::path importUsda;
+  bool importIfct = false;   // the Indian food composition tables, fetched by npm
   bool replace = false;      // an import may replace the foods of the workspace
   int maxFoods = 7000;       // foods an import stores at most, 1 to 8000
   bool listData = false;
