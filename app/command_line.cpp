@@ -21,6 +21,9 @@ char driveOf(const std::string& text) {
 
 std::string usageText() {
   return "usage: tov2 [--workspace DIR] [--insert A:=DISK] [--eject B:] [PROGRAM]\n"
+         "       tov2 [--workspace DIR] --import-usda FOLDER [--max-foods N] [--replace]\n"
+         "       tov2 [--workspace DIR] --import-ifct [--max-foods N] [--replace]\n"
+         "       tov2 [--workspace DIR] --list-data\n"
          "       tov2 --help\n"
          "\n"
          "Starts TOV2 at the master menu, or at PROGRAM with a fresh shared block.\n"

@@ -12,7 +12,7 @@ std::string importSummary(const FoodSet& set, const FilingSummary& filed) {
   int placeholders = 0;
   for (const SetFood& f : set.foods) placeholders += f.name == kAlcoholPlaceholder;
   if (placeholders > 0) {
-    out += "Alcohol codes held free (the source has too few alcoholic beverages): " +
+    out += "Alcohol codes held by a placeholder (the source has too few alcoholic beverages): " +
            std::to_string(placeholders) + "\n";
   }
   CategoryTable table = categoryTable();
