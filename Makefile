@@ -43,6 +43,7 @@ bench: build
 	bash bench/idle_cpu.sh $(BUILD)/app/tov2
 	$(BUILD)/bench/category_passes
 	$(BUILD)/bench/reports_run
+	$(BUILD)/bench/food_printout
 	bash bench/data_import.sh $(BUILD)/app/tov2 $(USDA_DIR)
 
 # The compact food file of a new workspace, generated again from the USDA

@@ -1,5 +1,9 @@
 #include "common/printer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -20,6 +24,12 @@ PrinterError::PrinterError(PrinterErrorKind kind, std::string detail)
     : std::runtime_error(describe(kind)), kind_(kind), detail_(std::move(detail)) {}
 
 void Printer::print(const std::string& text) {
+  // Most texts end within the line: sent as they are.
+  if (column_ + static_cast<int>(text.size()) <= kWidth + 1) {
+    send(text);
+    column_ += static_cast<int>(text.size());
+    return;
+  }
   std::string out;
   int column = column_;
   for (char c : text) {
@@ -51,14 +61,53 @@ void Printer::tab(int n) {
   if (column_ < n) print(std::string(static_cast<size_t>(n - column_), ' '));
 }
 
+FilePrinterPort::~FilePrinterPort() {
+  try {
+    flush();
+  } catch (const PrinterError&) {
+  }
+}
+
 void FilePrinterPort::send(const std::string& bytes) {
   if (bytes.empty()) return;
-  std::FILE* f = std::fopen(path_.c_str(), "ab");
-  if (!f) throw PrinterError(PrinterErrorKind::kTimeOut);
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) throw PrinterError(errno == ENOSPC ? PrinterErrorKind::kOutOfPaper
-                                              : PrinterErrorKind::kFault);
+  const size_t before = pending_.size();
+  pending_ += bytes;
+  if (pending_.size() < kFlushAt) return;
+  try {
+    flush();
+  } catch (const PrinterError&) {
+    pending_.resize(before);  // this call's bytes were not taken
+    throw;
+  }
+}
+
+void FilePrinterPort::endJob() { flush(); }
+
+void FilePrinterPort::flush() {
+  if (pending_.empty()) return;
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) throw PrinterError(PrinterErrorKind::kTimeOut);
+  struct stat st {};
+  const off_t oldSize = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+  size_t done = 0;
+  int error = 0;
+  while (done < pending_.size()) {
+    const ssize_t n = ::write(fd, pending_.data() + done, pending_.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (error != 0 && oldSize >= 0 && ::ftruncate(fd, oldSize) != 0) {
+    // The file keeps a piece of the job; the retry appends it whole again.
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    throw PrinterError(error == ENOSPC ? PrinterErrorKind::kOutOfPaper : PrinterErrorKind::kFault);
+  }
+  pending_.clear();
 }
 
 CommandPrinterPort::CommandPrinterPort(std::string command, std::chrono::milliseconds timeOut)

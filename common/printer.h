@@ -78,10 +78,20 @@ class Printer {
 class FilePrinterPort : public PrinterPort {
  public:
   explicit FilePrinterPort(std::string path) : path_(std::move(path)) {}
+  ~FilePrinterPort() override;
+  // Bytes are gathered and appended to the file in large pieces (and at the
+  // end of each job), so a long printout is not one file open per call.
   void send(const std::string& bytes) override;
+  void endJob() override;
+  void discardJob() override { pending_.clear(); }
 
  private:
+  static constexpr size_t kFlushAt = 64 * 1024;
+  // Appends what is pending; on failure the file is cut back to its old
+  // length, the bytes stay pending and PrinterError is thrown.
+  void flush();
   std::string path_;
+  std::string pending_;
 };
 
 // Hands each print job to a command from the settings (for example "lp"),

@@ -75,6 +75,36 @@ struct CommandFolder {
   std::filesystem::path path;
 };
 
+TEST(FilePrinterPort, AJobReachesTheFileWholeAtItsEndAndAFailedOneOnceOnRetry) {
+  CommandFolder folder;
+  const std::filesystem::path file = folder.path / "out" / "PRINTER.TXT";
+  Printer printer(std::make_unique<FilePrinterPort>(file.string()));
+  printer.printLine("FIRST JOB");
+  // No folder for the file: the printer is not ready, and the job is kept.
+  EXPECT_THROW(printer.endJob(), PrinterError);
+  std::filesystem::create_directory(folder.path / "out");
+  printer.endJob();
+  printer.endJob();
+  EXPECT_EQ(folder.read("out/PRINTER.TXT"), "FIRST JOB\r\n");
+}
+
+TEST(FilePrinterPort, BytesAreAppendedOnceWhetherTheyArriveSmallOrLarge) {
+  CommandFolder folder;
+  const std::filesystem::path file = folder.path / "PRINTER.TXT";
+  const std::string big(100 * 1024, 'x');
+  {
+    Printer printer(std::make_unique<FilePrinterPort>(file.string()));
+    printer.printLine("ONE");
+    EXPECT_EQ(folder.read("PRINTER.TXT"), "");  // gathered until the job ends
+    printer.endJob();
+    EXPECT_EQ(folder.read("PRINTER.TXT"), "ONE\r\n");
+    printer.port().send(big);  // past the gathering size: written at once
+    EXPECT_EQ(folder.read("PRINTER.TXT").size(), 5 + big.size());
+    printer.printLine("TWO");
+  }  // a printer that goes away writes what it still holds
+  EXPECT_EQ(folder.read("PRINTER.TXT"), "ONE\r\n" + big + "TWO\r\n");
+}
+
 TEST(CommandPrinterPort, EachJobRunsTheCommandOnceWithItsOwnBytes) {
   CommandFolder dir;
   // Each run writes the job it was given to a file of its own: job0, job1...
