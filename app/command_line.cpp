@@ -17,13 +17,15 @@ char driveOf(const std::string& text) {
 }  // namespace
 
 std::string usageText() {
-  return "usage: tov2 [--workspace DIR] [--insert A:=DISK] [--eject B:] [PROGRAM]\n"
+  return "usage: tov2 [--workspace DIR] [--insert A:=DISK] [--eject B:] [--diet FILE] [PROGRAM]\n"
          "       tov2 --help\n"
          "\n"
          "Starts TOV2 at the master menu, or at PROGRAM with a fresh shared block.\n"
          "  --workspace DIR  the workspace (default: $TOV2_WORKSPACE, else ./workspace)\n"
          "  --insert A:=DISK puts a disk of the workspace into drive A: or B:\n"
          "  --eject B:       takes the disk out of a drive\n"
+         "  --diet FILE      starts the diet analysis with the diet record FILE loaded;\n"
+         "                   a whole analysis goes straight on to the printouts\n"
          "\n"
          "Settings (DIR/settings, lines of \"key = value\"):\n" +
          settingsHelp();
@@ -51,11 +53,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       c.bay.emplace_back(driveOf(v.substr(0, eq)), upperCase(v.substr(eq + 1)));
     } else if (arg == "--eject") {
       c.bay.emplace_back(driveOf(value()), "");
+    } else if (arg == "--diet") {
+      c.diet = value();
+      if (c.diet.empty()) throw UsageError("--diet needs a file");
     } else if (!arg.empty() && arg[0] != '-') {
       c.first = upperCase(arg);
     } else {
       throw UsageError("unknown option " + arg);
     }
+  }
+  if (!c.diet.empty()) {
+    if (c.first != "START" && c.first != "ANALYSIS") {
+      throw UsageError("--diet starts ANALYSIS, not " + c.first);
+    }
+    c.first = "ANALYSIS";
   }
   return c;
 }

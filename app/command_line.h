@@ -1,5 +1,5 @@
 // The command line of tov2:
-//   tov2 [--workspace DIR] [--insert D:=DISK] [--eject D:] [PROGRAM]
+//   tov2 [--workspace DIR] [--insert D:=DISK] [--eject D:] [--diet FILE] [PROGRAM]
 //   tov2 --help
 #pragma once
 
@@ -17,6 +17,8 @@ struct CommandLine {
   std::string first = "START";      // the program to start at, upper case
   // Drive-bay changes in the order given: (drive, disk); disk "" ejects.
   std::vector<std::pair<char, std::string>> bay;
+  // A diet record to start the analysis front end with; empty: none.
+  std::filesystem::path diet;
 };
 
 // An option tov2 does not know, or one without its value.

@@ -51,6 +51,9 @@ class Drives {
   // the CONFILE of every disk). Throws kFileNotFound when absent.
   std::string readOnDisk(const std::string& disk, const std::string& name) const;
 
+  // The workspace folder: its settings and diets/ live beside the disks.
+  const std::filesystem::path& workspace() const { return workspace_; }
+
   // --- files, for the programs ---
   bool exists(const std::string& file) const;
   // Whole contents of a file. Throws kFileNotFound when it is absent.

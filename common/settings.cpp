@@ -64,6 +64,22 @@ const std::vector<SettingKey> kKeys = {
        return true;
      },
      [](const Settings& s) { return std::string(s.diskChanger ? "auto" : "off"); }},
+    {"heading", "a line of the practice's name or address printed at the top of every analysis "
+                "printout; one line each, at most 10 lines of 79 characters",
+     [](Settings& s, const std::string& v) {
+       if (v.empty() || v.size() > Settings::kMaxHeadingWidth ||
+           s.headings.size() >= Settings::kMaxHeadingLines) {
+         return false;
+       }
+       s.headings.push_back(v);
+       return true;
+     },
+     [](const Settings& s) {
+       std::string lines;
+       for (const auto& h : s.headings) lines += (lines.empty() ? "" : "\n") + h;
+       return lines;
+     },
+     true},
 };
 
 }  // namespace
@@ -105,7 +121,21 @@ Settings Settings::load(const std::filesystem::path& file) {
 
 std::string Settings::text() const {
   std::ostringstream out;
-  for (const auto& k : kKeys) out << "# " << k.help << "\n" << k.name << " = " << k.show(*this) << "\n";
+  for (const auto& k : kKeys) {
+    out << "# " << k.help << "\n";
+    if (!k.repeated) {
+      out << k.name << " = " << k.show(*this) << "\n";
+      continue;
+    }
+    std::istringstream values(k.show(*this));
+    std::string value;
+    bool any = false;
+    while (std::getline(values, value)) {
+      out << k.name << " = " << value << "\n";
+      any = true;
+    }
+    if (!any) out << "# " << k.name << " = \n";
+  }
   return out.str();
 }
 
