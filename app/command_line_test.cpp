@@ -16,6 +16,9 @@ TEST(CommandLine, OptionsAndTheFirstProgram) {
   EXPECT_EQ(c.bay, (Bay{{'B', "DISK3"}, {'A', ""}, {'A', "DISK1"}}));
   EXPECT_TRUE(parseCommandLine({"--help"}).help);
   EXPECT_EQ(parseCommandLine({}).first, "START");
+  CommandLine diet = parseCommandLine({"--diet", "jane.diet", "--workspace", "w"});
+  EXPECT_EQ(diet.diet, "jane.diet");
+  EXPECT_EQ(diet.first, "ANALYSIS");
 }
 
 TEST(CommandLine, WhatItRefusesIsNamed) {
@@ -31,6 +34,8 @@ TEST(CommandLine, WhatItRefusesIsNamed) {
       {{"--insert", "C:=DISK1"}, "there is no drive C: (the drives are A: and B:)"},
       {{"--eject", "Z:"}, "there is no drive Z: (the drives are A: and B:)"},
       {{"--eject", "AB:"}, "there is no drive AB: (the drives are A: and B:)"},
+      {{"--diet"}, "--diet needs a value"},
+      {{"--diet", "jane.diet", "dbedit"}, "--diet starts ANALYSIS, not DBEDIT"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);

@@ -13,13 +13,6 @@ namespace {
 constexpr float kKilogramsPerPound = 0.45359237f;
 constexpr float kCentimetresPerInch = 2.54f;
 
-std::string trimmed(const std::string& s) {
-  auto b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  auto e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
-
 template <class T>
 Checked<T> refused(std::string why) {
   Checked<T> c;
@@ -60,6 +53,8 @@ bool numberAndUnit(const std::string& text, float& amount, std::string& unit) {
 float tenths(float value) { return roundHalfEven(value * 10.0f) / 10.0f; }
 
 }  // namespace
+
+std::string numberText(float value) { return trimmed(plainNumber(value)); }
 
 std::string dateText(const CalendarDate& date) {
   char text[32];

@@ -58,6 +58,9 @@ inline constexpr int kNameWidth = 30;
 inline constexpr int kDateWidth = 20;
 inline constexpr float kOldestAge = 120.0f;
 
+// A number as the plain number form writes it, without its blanks: "2", ".5".
+std::string numberText(float value);
+
 // "12/24/2026".
 std::string dateText(const CalendarDate& date);
 

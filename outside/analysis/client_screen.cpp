@@ -45,13 +45,6 @@ const char* const kActivityMeanings[] = {
     " 4 - HEAVY: HARD PHYSICAL WORK OR STRENUOUS TRAINING",
 };
 
-std::string bare(float value) {
-  std::string p = plainNumber(value);
-  auto b = p.find_first_not_of(' ');
-  auto e = p.find_last_not_of(' ');
-  return p.substr(b, e - b + 1);
-}
-
 }  // namespace
 
 AnalysisFrontEnd::Next AnalysisFrontEnd::clientDataScreen() {
@@ -59,9 +52,9 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::clientDataScreen() {
   ClientData c;
   c.name = askUntil(3, "CLIENT OR RECIPE NAME ->", checkName);
   std::string today = dateText(m_.clock.today());
-  c.date = askUntil(4, "DATE (RETURN FOR " + today + ") ->", [&](const std::string& t) {
-    return checkDate(t.empty() ? today : t);
-  });
+  const std::string datePrompt = "DATE (RETURN FOR " + today + ") ->";
+  c.date = askUntil(4, datePrompt, [&](const std::string& t) { return checkDate(t.empty() ? today : t); });
+  show(4, datePrompt + " " + c.date);
   c.dataFor = askUntil(5, "DATA FOR 1 - A DAY, 2 - A MEAL, 3 - A RECIPE ->", checkDataFor);
   c.age = askUntil(6, "AGE IN YEARS ->", checkAge);
   c.sex = askUntil(7, "SEX (M OR F) ->", checkSex);
@@ -147,7 +140,7 @@ void AnalysisFrontEnd::energyAnalyzer() {
   std::vector<ActivityEntry> entries;
   float hours = 0.0f;
   for (;;) {
-    show(promptRow - 1, "HOURS ENTERED: " + bare(hours) + " OF 24");
+    show(promptRow - 1, "HOURS ENTERED: " + numberText(hours) + " OF 24");
     std::string typed = ask(promptRow, "ACTIVITY NUMBER (RETURN WHEN DONE) ->");
     if (typed.empty()) break;
     float n = 0;
@@ -173,10 +166,10 @@ void AnalysisFrontEnd::energyAnalyzer() {
   putEnergyAnalysis(b, entries, b.weightB);
   routines_.titleBar();
   routines_.printAt(3, 28, "< ENERGY ANALYZER RESULTS >");
-  routines_.printAt(6, 20, "TOTAL EXPENDITURE   " + bare(roundHalfEven(b.totalExpenditure)) + " KCAL");
-  routines_.printAt(8, 20, "BASAL METABOLISM    " + bare(roundHalfEven(b.basalCalories)) + " KCAL");
-  routines_.printAt(9, 20, "PHYSICAL EXERCISE   " + bare(roundHalfEven(b.exerciseCalories)) + " KCAL");
-  routines_.printAt(10, 20, "DIGESTION OF FOOD   " + bare(roundHalfEven(b.digestionCalories)) + " KCAL");
+  routines_.printAt(6, 20, "TOTAL EXPENDITURE   " + numberText(roundHalfEven(b.totalExpenditure)) + " KCAL");
+  routines_.printAt(8, 20, "BASAL METABOLISM    " + numberText(roundHalfEven(b.basalCalories)) + " KCAL");
+  routines_.printAt(9, 20, "PHYSICAL EXERCISE   " + numberText(roundHalfEven(b.exerciseCalories)) + " KCAL");
+  routines_.printAt(10, 20, "DIGESTION OF FOOD   " + numberText(roundHalfEven(b.digestionCalories)) + " KCAL");
   routines_.returnWait();
 }
 

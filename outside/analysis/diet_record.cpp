@@ -9,22 +9,12 @@
 namespace tov2::analysis {
 namespace {
 
-std::string trimmed(const std::string& s) {
-  auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return "";
-  auto e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
-}
-
 std::string lowerCase(std::string s) {
   for (char& c : s) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return s;
 }
-
-// The plain number form without its blanks: "2", ".5", "-1".
-std::string bare(float value) { return trimmed(plainNumber(value)); }
 
 std::vector<std::string> words(const std::string& text) {
   std::vector<std::string> out;
@@ -155,7 +145,9 @@ DietRecordReading readDietRecord(const std::string& text, const DietRecordContex
     check("activity", checkActivity, c.activity);
     check("standard", [&](const std::string& t) { return checkStandard(t, context.standards); },
           c.standard);
-    if (client.count("protein") && client.count("standard") && c.standard != 1) {
+    if (c.standard == 0) {
+      // No standard taken: whether protein belongs to it cannot be told.
+    } else if (client.count("protein") && c.standard != 1) {
       error(client["protein"].line, "PROTEIN QUALITY BELONGS TO THE U.S.RDA ONLY");
       complete = false;
     } else if (c.standard == 1 && !client.count("protein")) {
@@ -182,11 +174,11 @@ std::string dietRecordText(const AnalysisBlock& b) {
   out << "client = " << c.name << "\n";
   out << "date = " << c.date << "\n";
   out << "data-for = " << kDataFor[(c.dataFor >= 1 && c.dataFor <= 3 ? c.dataFor : 1) - 1] << "\n";
-  out << "age = " << bare(c.age) << "\n";
+  out << "age = " << numberText(c.age) << "\n";
   out << "sex = " << (c.sex == 1 ? "male" : "female") << "\n";
   out << "pregnancy = " << kPregnancy[c.pregnancy >= 0 && c.pregnancy <= 2 ? c.pregnancy : 0] << "\n";
-  out << "height = " << bare(c.height.amount) << (c.height.metric ? " cm" : " in") << "\n";
-  out << "weight = " << bare(c.weight.amount) << (c.weight.metric ? " kg" : " lb") << "\n";
+  out << "height = " << numberText(c.height.amount) << (c.height.metric ? " cm" : " in") << "\n";
+  out << "weight = " << numberText(c.weight.amount) << (c.weight.metric ? " kg" : " lb") << "\n";
   out << "activity = " << c.activity << "\n";
   out << "standard = " << c.standard << "\n";
   if (c.standard == 1) out << "protein = " << (c.proteinSet == kHighProtein ? "high" : "low") << "\n";
@@ -196,7 +188,7 @@ std::string dietRecordText(const AnalysisBlock& b) {
   }
   if (!leftOut.empty()) out << "leave-out = " << leftOut << "\n";
   for (int i = 1; i <= static_cast<int>(b.foodCount); ++i) {
-    out << "food = " << bare(b.foodArray(i, 1)) << " " << bare(b.foodArray(i, 2));
+    out << "food = " << numberText(b.foodArray(i, 1)) << " " << numberText(b.foodArray(i, 2));
     if (!b.mealCodes(i).empty()) out << " " << b.mealCodes(i);
     out << "\n";
   }

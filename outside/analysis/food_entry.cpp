@@ -33,13 +33,6 @@ constexpr int kFoodRow = 20;
 constexpr int kPromptRow = 21;
 constexpr int kCommandRow = 24;
 
-std::string bare(float value) {
-  std::string p = plainNumber(value);
-  auto b = p.find_first_not_of(' ');
-  auto e = p.find_last_not_of(' ');
-  return p.substr(b, e - b + 1);
-}
-
 }  // namespace
 
 AnalysisFrontEnd::Next AnalysisFrontEnd::foodEntry() {
@@ -69,7 +62,6 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::foodEntry() {
       page_ = (page_ + 1) * kPageLines < count ? page_ + 1 : 0;
     } else if (word == "S") {
       storeDietRecord();
-      redraw();
     } else if (count >= AnalysisBlock::kMaxFoods) {
       message("THE LIST HOLDS 40 FOODS, THE MOST IT CAN");
     } else {
@@ -99,8 +91,8 @@ void AnalysisFrontEnd::drawFoodList() {
     std::string line;
     if (i <= count) {
       char text[40];
-      std::snprintf(text, sizeof text, "%3d  %4s  %8s  %-1s   ", i, bare(b.foodArray(i, 1)).c_str(),
-                    bare(b.foodArray(i, 2)).c_str(), b.mealCodes(i).c_str());
+      std::snprintf(text, sizeof text, "%3d  %4s  %8s  %-1s   ", i, numberText(b.foodArray(i, 1)).c_str(),
+                    numberText(b.foodArray(i, 2)).c_str(), b.mealCodes(i).c_str());
       line = text + foodTexts_[static_cast<size_t>(i)];
     }
     show(kFirstRow + r, line);
@@ -113,7 +105,7 @@ void AnalysisFrontEnd::enterFood(int line) {
   AnalysisBlock& b = block();
   float code = b.foodArray(line, 1);
   foodTexts_[static_cast<size_t>(line)] = foodText(code);
-  show(kFoodRow, "FOOD " + bare(code) + "  " + foodTexts_[static_cast<size_t>(line)]);
+  show(kFoodRow, "FOOD " + numberText(code) + "  " + foodTexts_[static_cast<size_t>(line)]);
   FoodLine food{code, 0.0f, ""};
   food.servings = askUntil(kPromptRow, "SERVINGS ->", checkServings);
   food.meal = askUntil(kPromptRow, "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->", checkMealCode);
