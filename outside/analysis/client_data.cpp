@@ -237,6 +237,10 @@ void putClientData(AnalysisBlock& b, const ClientData& c) {
   b.activityLevel = c.activity;
   b.standardNumber = c.standard;
   b.reserved17[0] = c.standard == 1 ? c.proteinSet : 0;
+  // The energy analyzer's results belong to the client they were worked out
+  // for; new client data need it again.
+  b.energyAnalyzerFlag = 0;
+  b.recommendedCalories = 0.0f;
 }
 
 ClientData clientDataOf(const AnalysisBlock& b) {

@@ -99,7 +99,8 @@ bool wholeNumber(const std::string& text, float& value);
 // The client items of the block: name, date, data-for type, age, sex,
 // pregnancy state, both heights, both weights (weight A always in pounds),
 // their units, the activity level, the standard number and the protein set
-// (kept in the block's first unused item for the next analysis).
+// (kept in the block's first unused item for the next analysis); the
+// energy analyzer flag and recommended calories are cleared.
 void putClientData(AnalysisBlock& block, const ClientData& client);
 // The client data as the block holds them.
 ClientData clientDataOf(const AnalysisBlock& block);

@@ -233,12 +233,24 @@ TEST(AnalysisFrontEnd, BackFromThePrintoutsTheReenterFlagDecidesWhetherTheClient
   EXPECT_EQ(b.analysisNutrientFlags(6), 0);
   EXPECT_EQ(b.foodCount, 1.0f);
 
+  // With "Y" the client data are asked again, and an energy analysis of the
+  // client before does not carry over to the new one.
   b.reenterFlag = "Y";
   b.foodCount = 0;
+  b.energyAnalyzerFlag = 2;
+  b.recommendedCalories = 2500;
   e.t.shared.modeCode = -89;
   e.t.keys.then([&] { EXPECT_EQ(e.t.row(2), "< CLIENT DATA >"); });
-  e.t.keys.line("q");
-  EXPECT_EQ(e.run(), "START");
+  for (const char* answer : {"TOM", "", "1", "40", "M", "70 IN", "170 LB", "1", "2", "N", ""}) {
+    e.t.keys.line(answer);
+  }
+  e.t.keys.line(e.code(1)).line("1").line("").line("");
+  ASSERT_EQ(e.run(), "REPORTS");
+  EXPECT_EQ(b.clientName, "TOM");
+  EXPECT_EQ(b.energyAnalyzerFlag, 0);
+  EXPECT_EQ(b.recommendedCalories, 0.0f);
+  EXPECT_EQ(b.standardName, "RDA");
+  EXPECT_EQ(b.standardValues(2), 56.0f);
 }
 
 TEST(AnalysisFrontEnd, ADietRecordWithErrorsListsThemAllAndNothingOfItIsUsed) {
