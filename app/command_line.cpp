@@ -1,5 +1,8 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+
+#include "common/drives.h"
 #include "common/screen_routines.h"
 #include "common/settings.h"
 
@@ -29,6 +32,22 @@ std::string usageText() {
          "\n"
          "Settings (DIR/settings, lines of \"key = value\"):\n" +
          settingsHelp();
+}
+
+void applyDriveBay(Drives& drives, const CommandLine& command) {
+  for (const auto& [drive, disk] : command.bay) {
+    if (disk.empty()) {
+      drives.eject(drive);
+      continue;
+    }
+    std::vector<std::string> disks = drives.disks();
+    if (std::find(disks.begin(), disks.end(), disk) == disks.end()) {
+      std::string have;
+      for (const auto& d : disks) have += (have.empty() ? "" : ", ") + d;
+      throw UsageError("the workspace has no disk " + disk + " (its disks: " + have + ")");
+    }
+    drives.insert(drive, disk);
+  }
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {

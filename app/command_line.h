@@ -29,6 +29,12 @@ class UsageError : public std::runtime_error {
 
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
+class Drives;
+
+// Makes the drive-bay changes of the command line. Throws UsageError naming
+// a disk the workspace does not have, with the disks it has.
+void applyDriveBay(Drives& drives, const CommandLine& command);
+
 // The usage text of --help: the command line, then the settings keys.
 std::string usageText();
 

@@ -3,17 +3,17 @@
 // Starts the system at the master menu (or at the named program, with a fresh
 // shared block) in the terminal. --insert and --eject change the drive bay
 // before the start and are remembered in the workspace.
-#include <algorithm>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/registry.h"
 #include "app/workspace.h"
 #include "common/curses_terminal.h"
+#include "common/pdf_printer.h"
 #include "common/screen_routines.h"
 #include "common/settings.h"
 
@@ -27,25 +27,10 @@ std::unique_ptr<PrinterPort> printerPort(const Settings& settings,
     return std::make_unique<CommandPrinterPort>(settings.printerCommand,
                                                 std::chrono::seconds(settings.printerTimeout));
   }
-  return std::make_unique<FilePrinterPort>((workspace / settings.printerFile).string());
-}
-
-// The drive-bay changes of the command line; a disk the workspace does not
-// have is named with the disks it has.
-void changeDriveBay(Drives& drives, const CommandLine& command) {
-  for (const auto& [drive, disk] : command.bay) {
-    if (disk.empty()) {
-      drives.eject(drive);
-      continue;
-    }
-    std::vector<std::string> disks = drives.disks();
-    if (std::find(disks.begin(), disks.end(), disk) == disks.end()) {
-      std::string have;
-      for (const auto& d : disks) have += (have.empty() ? "" : ", ") + d;
-      throw UsageError("the workspace has no disk " + disk + " (its disks: " + have + ")");
-    }
-    drives.insert(drive, disk);
+  if (settings.printer == "pdf") {
+    return std::make_unique<PdfPrinterPort>(workspace / "printouts", settings.printerPdfOpen);
   }
+  return std::make_unique<FilePrinterPort>((workspace / settings.printerFile).string());
 }
 
 // The diet record of --diet, read before the terminal takes the screen so
@@ -77,10 +62,11 @@ int main(int argc, char** argv) {
 
   try {
     std::optional<analysis::DietRecordFile> diet = dietRecord(command.diet);
+    WorkspaceLock lock(workspace);
     ensureWorkspace(workspace);
     Settings settings = Settings::load(workspace / "settings");
     Drives drives(workspace);
-    changeDriveBay(drives, command);
+    applyDriveBay(drives, command);
     drives.setDiskChanger(settings.diskChanger);
     SharedBlock shared;
     shared.colourSet = static_cast<int16_t>(settings.colourSet);

@@ -1,10 +1,13 @@
 #include "app/registry.h"
 
 #include "analyte/nutrient_addition.h"
+#include "foodcat/food_name_update.h"
+#include "foodfind/food_find.h"
 #include "outside/advice/client_printout.h"
 #include "outside/analysis/analysis_front_end.h"
 #include "outside/utilmenu/utility_menu.h"
 #include "remarks/message_editor.h"
+#include "reports/report_writer.h"
 #include "start/master_menu.h"
 #include "stdedit/standards_editor.h"
 #include "volprep/disk_initialization.h"
@@ -27,6 +30,9 @@ Registry systemRegistry(std::optional<analysis::DietRecordFile> diet) {
     return std::make_unique<analysis::AnalysisFrontEnd>(m, std::move(once));
   });
   r.add("START", make<start::MasterMenu>());
+  r.add("FOODFIND", make<foodfind::FoodFind>());
+  r.add("FOODCAT", make<foodcat::FoodNameUpdate>());
+  r.add("REPORTS", make<reports::ReportWriter>());
   r.add("UTILMENU", make<utilmenu::UtilityMenu>());
   r.add("STDEDIT", make<stdedit::StandardsEditor>());
   r.add("REMARKS", make<remarks::MessageEditor>());

@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "common/drives.h"
 #include "common/foodbase.h"
 #include "common/settings.h"
@@ -55,14 +59,17 @@ void makeDisks(const fs::path& dir, const fs::path& seed) {
 
 void ensureWorkspace(const fs::path& dir) {
   if (fs::is_directory(dir / "disks")) return;
+  // A failed attempt takes away only what it made itself.
+  std::error_code ec;
+  bool madeDisks = false;
+  bool hadDrives = fs::exists(fs::symlink_status(dir / "drives", ec));
   try {
-    fs::create_directories(dir / "disks");
+    madeDisks = fs::create_directories(dir / "disks");
     makeDisks(dir, fs::path(TOV2_SEED_DIR));
   } catch (const std::exception&) {
-    std::error_code ec;
-    fs::remove_all(dir / "disks", ec);
-    fs::remove(dir / "drives", ec);
-    throw std::runtime_error("** CANNOT CREATE THE WORKSPACE " + dir.string() + " **");
+    if (madeDisks) fs::remove_all(dir / "disks", ec);
+    if (!hadDrives) fs::remove(dir / "drives", ec);
+    throw std::runtime_error("CANNOT CREATE THE WORKSPACE " + dir.string());
   }
   if (!fs::exists(dir / "settings")) {
     std::ofstream(dir / "settings") << Settings{}.text();
@@ -70,6 +77,27 @@ void ensureWorkspace(const fs::path& dir) {
   Drives drives(dir);
   drives.insert('A', "DISK1");
   drives.insert('B', "DISK2");
+}
+
+}  // namespace tov2
+
+namespace tov2 {
+
+WorkspaceLock::WorkspaceLock(const fs::path& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  fd_ = ::open((dir / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd_ < 0) throw std::runtime_error("CANNOT USE THE WORKSPACE " + dir.string());
+  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd_);
+    fd_ = -1;
+    throw WorkspaceInUse("THE WORKSPACE " + dir.string() +
+                         " IS IN USE BY ANOTHER TOV2 - END THAT ONE FIRST");
+  }
+}
+
+WorkspaceLock::~WorkspaceLock() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace tov2

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 namespace tov2 {
 
@@ -15,7 +17,27 @@ std::filesystem::path defaultWorkspace();
 // BLANK and USER disk; DISK1 goes
 // into drive A:, DISK2 into B:, and a settings file with the defaults is
 // written. An existing workspace is left as it is. Throws
-// std::runtime_error with a message for the user when it cannot be made.
+// std::runtime_error with a message for the user when it cannot be made; a
+// failed attempt removes only what it made.
 void ensureWorkspace(const std::filesystem::path& dir);
+
+class WorkspaceInUse : public std::runtime_error {
+ public:
+  explicit WorkspaceInUse(const std::string& what) : std::runtime_error(what) {}
+};
+
+// One TOV2 at a time on a workspace: held while it lives (a lock on
+// <workspace>/lock, given back by the host however the process ends). A
+// second TOV2 is refused with WorkspaceInUse rather than sharing the disks.
+class WorkspaceLock {
+ public:
+  explicit WorkspaceLock(const std::filesystem::path& dir);
+  ~WorkspaceLock();
+  WorkspaceLock(const WorkspaceLock&) = delete;
+  WorkspaceLock& operator=(const WorkspaceLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 }  // namespace tov2

@@ -58,7 +58,11 @@ std::terminate_handler previousTerminate = nullptr;
   std::abort();
 }
 
-constexpr std::array<int, 3> kStopSignals = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the process and that can be caught:
+// the terminal is given back before the process ends as the signal would.
+constexpr std::array<int, 19> kStopSignals = {
+    SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT,   SIGPIPE, SIGUSR1, SIGUSR2, SIGBUS,
+    SIGFPE,  SIGILL,  SIGTRAP, SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS};
 
 // --- colours ---
 
@@ -155,7 +159,10 @@ void CursesTerminal::State::setUp() {
   action.sa_handler = onStopSignal;
   sigemptyset(&action.sa_mask);
   for (size_t i = 0; i < kStopSignals.size(); ++i) {
-    sigaction(kStopSignals[i], &action, &previousAction[i]);
+    sigaction(kStopSignals[i], nullptr, &previousAction[i]);
+    // A signal ignored when TOV2 started (nohup's SIGHUP) stays ignored.
+    if (previousAction[i].sa_handler == SIG_IGN) continue;
+    sigaction(kStopSignals[i], &action, nullptr);
   }
   previousTerminate = std::set_terminate(onTerminate);
   static bool atExitSet = false;

@@ -12,6 +12,7 @@ const char* describe(DiskErrorKind kind) {
     case DiskErrorKind::kDiskFull: return "disk full";
     case DiskErrorKind::kWriteProtected: return "disk write protected";
     case DiskErrorKind::kBadFileName: return "bad file name";
+    case DiskErrorKind::kNotAFile: return "folder in place of the file";
     case DiskErrorKind::kDeviceError: return "device error";
   }
   return "disk error";

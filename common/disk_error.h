@@ -13,6 +13,7 @@ enum class DiskErrorKind {
   kDiskFull,
   kWriteProtected,     // the disk's write-protect tab is set
   kBadFileName,        // not a name a DOS disk can hold
+  kNotAFile,           // a folder stands where the file should be
   kDeviceError,        // the host refused the operation for another reason
 };
 

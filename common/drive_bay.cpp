@@ -188,7 +188,12 @@ void DriveBay::newBlankDisk() {
     move(static_cast<int>(at - disks_.begin()) - current_);
     message("** NEW BLANK DISK " + name + " **");
   } catch (const DiskError& e) {
-    message("\a" + diskErrorMessage(e.kind()));
+    // The user is told why no disk was made, and where the fault lies.
+    if (e.kind() == DiskErrorKind::kWriteProtected) {
+      message("\a** NO NEW DISK - THE WORKSPACE IS READ-ONLY **");
+    } else {
+      message("\a** NO NEW DISK - " + upperCase(describe(e.kind())) + " **");
+    }
   }
 }
 

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include "common/keys.h"
 #include "tests/support/test_machine.h"
 
@@ -123,6 +128,56 @@ TEST_F(DriveBayTest, NewBlankDiskIsChosenAndCanBeInserted) {
   auto folder = t.workspace / "disks" / "BLANK2";
   ASSERT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// Makes a folder refuse new entries while it lives: read-only for a user,
+// immutable for root (whom permissions do not stop).
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const std::filesystem::path& dir) : dir_(dir) {
+    if (::geteuid() != 0) {
+      std::filesystem::permissions(dir_, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
+      made_ = true;
+      return;
+    }
+    int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      made_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  ~ReadOnlyFolder() {
+    if (!made_) return;
+    if (::geteuid() != 0) {
+      std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+      return;
+    }
+    int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  bool made() const { return made_; }
+
+ private:
+  std::filesystem::path dir_;
+  bool made_ = false;
+};
+
+TEST_F(DriveBayTest, NoNewDiskOnAReadOnlyWorkspaceSaysWhy) {
+  ReadOnlyFolder readOnly(t.workspace / "disks");
+  if (!readOnly.made()) GTEST_SKIP() << "this host cannot make a folder read-only";
+  t.keys.key("n");
+  expectRowContains(18, "** NO NEW DISK - THE WORKSPACE IS READ-ONLY **");
+  t.keys.key(kEsc);
+  runBay();
+  EXPECT_EQ(t.drives.disks(), (std::vector<std::string>{"BLANK", "DISK1", "DISK2", "USER"}));
 }
 
 TEST_F(DriveBayTest, LongListScrollsAndStopsAtBothEnds) {

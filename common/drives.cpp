@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -87,6 +90,87 @@ int writeAllAt(int fd, const char* data, size_t size, off_t at) {
     size -= static_cast<size_t>(n);
   }
   return 0;
+}
+
+// Opens a disk file without following a link and without waiting on a pipe
+// or device. Only a regular file is a disk file: anything else fails as
+// ENOENT (file not found), a folder as EISDIR. Returns the descriptor or -1
+// with errno set.
+int openDiskFile(const fs::path& p, int flags) {
+  int fd = ::open(p.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    // A link (ELOOP) or a pipe nobody reads (ENXIO) is no disk file.
+    if (errno == ELOOP || errno == ENXIO) errno = ENOENT;
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int err = S_ISDIR(st.st_mode) ? EISDIR : ENOENT;
+    ::close(fd);
+    errno = err;
+    return -1;
+  }
+  return fd;
+}
+
+// The kind of a failure to open a disk file for reading.
+DiskErrorKind openFailure(int err) {
+  if (err == EISDIR) return DiskErrorKind::kNotAFile;
+  return kindOf(err);
+}
+
+// A disk file that the write is about to create, for removing it again when
+// the write fails: a failed write leaves no new file behind.
+struct Opened {
+  int fd = -1;
+  bool created = false;
+};
+
+// Opens a disk file for writing, creating it when absent. A link, a pipe or
+// a folder in its place is refused, never written through.
+Opened openForWriting(const fs::path& p, int flags) {
+  Opened o;
+  o.fd = openDiskFile(p, flags);
+  if (o.fd >= 0 || errno != ENOENT) return o;
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(p, ec))) {
+    errno = EEXIST;  // something that is no file stands in the way
+    return o;
+  }
+  o.fd = ::open(p.c_str(), flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  o.created = o.fd >= 0;
+  return o;
+}
+
+DiskErrorKind writeFailure(int err) {
+  if (err == EISDIR) return DiskErrorKind::kNotAFile;
+  if (err == EEXIST || err == ENOENT) return DiskErrorKind::kDeviceError;
+  return kindOf(err);
+}
+
+// Temporary files of the whole-file rewrite: "NAME~<pid>.<n>", unique per
+// write and process, so two processes never share one.
+std::string temporarySuffix() {
+  static unsigned long counter = 0;
+  return "~" + std::to_string(::getpid()) + "." + std::to_string(++counter);
+}
+
+// True for a temporary file of a rewrite that no running process will finish:
+// one of a process that has ended (killed during a rewrite), or of the
+// earlier fixed name "NAME~".
+bool isStaleTemporary(const std::string& name) {
+  auto tilde = name.find('~');
+  if (tilde == std::string::npos || tilde == 0) return false;
+  std::string rest = name.substr(tilde + 1);
+  if (rest.empty()) return true;
+  auto dot = rest.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size() ||
+      rest.find_first_not_of("0123456789.") != std::string::npos) {
+    return false;
+  }
+  long pid = std::atol(rest.substr(0, dot).c_str());
+  if (pid <= 0 || pid > 0x3fffffff) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 std::uintmax_t sizeOf(const fs::path& p) {
@@ -184,7 +268,7 @@ std::string Drives::newBlankDisk() {
   for (int n = 2; fs::exists(workspace_ / "disks" / name); ++n) name = "BLANK" + std::to_string(n);
   std::error_code ec;
   fs::create_directories(workspace_ / "disks" / name, ec);
-  if (ec) throw DiskError(DiskErrorKind::kDeviceError, name);
+  if (ec) throw DiskError(kindOf(ec.value()), name);
   return name;
 }
 
@@ -211,7 +295,16 @@ Drives::Located Drives::locate(const std::string& file) const {
   if (!disk || !fs::is_directory(workspace_ / "disks" / *disk)) {
     throw DiskError(DiskErrorKind::kDiskNotReady, file);
   }
+  if (cleared_.insert(*disk).second) clearStaleTemporaries(*disk);
   return {*disk, workspace_ / "disks" / *disk / name};
+}
+
+void Drives::clearStaleTemporaries(const std::string& disk) const {
+  std::error_code ec;
+  for (auto& entry : fs::directory_iterator(workspace_ / "disks" / disk, ec)) {
+    std::string name = entry.path().filename().string();
+    if (entry.is_regular_file(ec) && isStaleTemporary(name)) fs::remove(entry.path(), ec);
+  }
 }
 
 std::uintmax_t Drives::used(const std::string& disk) const {
@@ -248,25 +341,35 @@ std::string Drives::readOnDisk(const std::string& disk, const std::string& name)
 }
 
 bool Drives::exists(const std::string& file) const {
-  return fs::is_regular_file(locate(file).path);
+  return fs::is_regular_file(fs::symlink_status(locate(file).path));
 }
 
 std::string Drives::read(const std::string& file) const {
   Located at = locate(file);
-  std::ifstream in(at.path, std::ios::binary);
-  if (!in || !fs::is_regular_file(at.path)) throw DiskError(DiskErrorKind::kFileNotFound, file);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw DiskError(DiskErrorKind::kDeviceError, file);
-  return bytes.str();
+  int fd = openDiskFile(at.path, O_RDONLY);
+  if (fd < 0) throw DiskError(openFailure(errno), file);
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      throw DiskError(DiskErrorKind::kDeviceError, file);
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
 }
 
 void Drives::rewrite(const std::string& file, const std::string& bytes) {
   Located at = locate(file);
   checkWritable(at, file, sizeOf(at.path), bytes.size());
   fs::path tmp = at.path;
-  tmp += "~";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  tmp += temporarySuffix();
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw DiskError(kindOf(errno), file);
   int err = writeAll(fd, bytes.data(), bytes.size());
   if (!err && ::fsync(fd) != 0) err = errno;
@@ -284,12 +387,13 @@ void Drives::append(const std::string& file, const std::string& bytes) {
   Located at = locate(file);
   std::uintmax_t old = sizeOf(at.path);
   checkWritable(at, file, old, old + bytes.size());
-  int fd = ::open(at.path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) throw DiskError(kindOf(errno), file);
-  int err = writeAll(fd, bytes.data(), bytes.size());
-  if (::close(fd) != 0 && !err) err = errno;
+  Opened o = openForWriting(at.path, O_WRONLY | O_APPEND);
+  if (o.fd < 0) throw DiskError(writeFailure(errno), file);
+  int err = writeAll(o.fd, bytes.data(), bytes.size());
+  if (err && !o.created && ::ftruncate(o.fd, static_cast<off_t>(old)) != 0) { /* best effort */ }
+  if (::close(o.fd) != 0 && !err) err = errno;
   if (err) {
-    if (::truncate(at.path.c_str(), static_cast<off_t>(old)) != 0) { /* best effort */ }
+    if (o.created) ::unlink(at.path.c_str());
     throw DiskError(kindOf(err), file);
   }
 }
@@ -297,8 +401,8 @@ void Drives::append(const std::string& file, const std::string& bytes) {
 std::string Drives::readRecord(const std::string& file, int length, long n) const {
   Located at = locate(file);
   if (length <= 0 || n < 1) throw DiskError(DiskErrorKind::kDeviceError, file);
-  int fd = ::open(at.path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw DiskError(kindOf(errno), file);
+  int fd = openDiskFile(at.path, O_RDONLY);
+  if (fd < 0) throw DiskError(openFailure(errno), file);
   std::string record(static_cast<size_t>(length), ' ');
   off_t at_ = static_cast<off_t>(n - 1) * length;
   size_t got = 0;
@@ -321,17 +425,20 @@ void Drives::writeRecord(const std::string& file, int length, long n, const std:
   std::string record = bytes.substr(0, static_cast<size_t>(length));
   record.resize(static_cast<size_t>(length), ' ');
   off_t start = static_cast<off_t>(n - 1) * length;
-  int fd = ::open(at.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) throw DiskError(kindOf(errno), file);
+  Opened o = openForWriting(at.path, O_RDWR);
+  if (o.fd < 0) throw DiskError(writeFailure(errno), file);
   int err = 0;
   if (static_cast<std::uintmax_t>(start) > old) {
     std::string gap(static_cast<size_t>(start) - old, ' ');
-    err = writeAllAt(fd, gap.data(), gap.size(), static_cast<off_t>(old));
+    err = writeAllAt(o.fd, gap.data(), gap.size(), static_cast<off_t>(old));
   }
-  if (!err) err = writeAllAt(fd, record.data(), record.size(), start);
-  if (::close(fd) != 0 && !err) err = errno;
+  if (!err) err = writeAllAt(o.fd, record.data(), record.size(), start);
+  if (err && !o.created && end > old && ::ftruncate(o.fd, static_cast<off_t>(old)) != 0) {
+    /* best effort */
+  }
+  if (::close(o.fd) != 0 && !err) err = errno;
   if (err) {
-    if (end > old && ::truncate(at.path.c_str(), static_cast<off_t>(old)) != 0) { /* best effort */ }
+    if (o.created) ::unlink(at.path.c_str());
     throw DiskError(kindOf(err), file);
   }
 }

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ class Drives {
 
   // --- files, for the programs ---
   bool exists(const std::string& file) const;
+  // Only a regular file is a disk file: a link, a pipe or a device in its
+  // place reads as file not found, a folder as kNotAFile; writes refuse them.
   // Whole contents of a file. Throws kFileNotFound when it is absent.
   std::string read(const std::string& file) const;
   // Creates or replaces a whole file. Written under a temporary name and
@@ -82,6 +85,9 @@ class Drives {
   void checkWritable(const Located& at, const std::string& file, std::uintmax_t oldSize,
                      std::uintmax_t newSize) const;
   std::uintmax_t used(const std::string& disk) const;
+  // Removes what rewrites killed half way left on a disk (done once a disk,
+  // when it is first used).
+  void clearStaleTemporaries(const std::string& disk) const;
   void saveState() const;
 
   std::filesystem::path workspace_;
@@ -89,6 +95,7 @@ class Drives {
   std::map<std::string, std::uintmax_t> capacity_;
   std::map<std::string, bool> protected_;
   bool diskChanger_ = false;
+  mutable std::set<std::string> cleared_;  // disks whose stale temporaries are gone
 };
 
 }  // namespace tov2

@@ -76,6 +76,22 @@ void ScreenRoutines::helpScreen(const std::vector<std::string>& lines) {
   returnWait();
 }
 
+void ScreenRoutines::helpText(int row, const std::vector<std::string>& lines) {
+  screen().locate(row, 1);
+  for (const auto& line : lines) screen().printLine(line);
+  returnWait();
+}
+
+void ScreenRoutines::failureNotice(int row, const std::string& message) {
+  Screen& s = screen();
+  s.locate(row, 1);
+  s.print(std::string(79, ' '));
+  s.locate(row, 1);
+  beep();
+  s.print(message);
+  returnWait();
+}
+
 void ScreenRoutines::returnWait() {
   Screen& s = screen();
   s.locate(look_.waitRow, look_.waitCol);

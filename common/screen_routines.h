@@ -54,6 +54,12 @@ class ScreenRoutines {
   // Title bar, the lines (each printed with a line end; "" is an empty
   // line), then the RETURN wait.
   void helpScreen(const std::vector<std::string>& lines);
+  // The lines of a help screen from `row`, column 1, each with a line end,
+  // then the RETURN wait; for help screens below a bar of the program's own.
+  void helpText(int row, const std::vector<std::string>& lines);
+  // A failure message on `row` (cleared first) after a beep, confirmed with
+  // the RETURN wait.
+  void failureNotice(int row, const std::string& message);
   // "< Press RETURN to continue >" at the program's place; waits for RETURN.
   void returnWait();
   // Bell, printed on the line of the message that follows.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/keys.h"
 #include "tests/support/test_machine.h"
 
@@ -263,6 +265,15 @@ TEST_F(MessageEditorTest, DiskFailuresAreShownAndNothingIsLost) {
   t.keys.then([this] { t.drives.setWriteProtected("DISK1", false); }).key("s").line("q");
   EXPECT_EQ(run(), "UTILMENU");
   EXPECT_EQ(readMessage(t.drives, 30)[0], "Kept through the failure");
+}
+
+TEST_F(MessageEditorTest, AFolderInPlaceOfTheMessageFileIsReportedNotTakenForNoMessages) {
+  std::filesystem::remove(t.diskFile("DISK1", "MSGFIL"));
+  std::filesystem::create_directory(t.diskFile("DISK1", "MSGFIL"));
+  open(30);
+  expectRow(10, "** DISK ERROR - FOLDER IN PLACE OF THE FILE **");
+  t.keys.key(key::kEnter).line("q");
+  EXPECT_EQ(run(), "UTILMENU");
 }
 
 }  // namespace

@@ -21,8 +21,11 @@ std::string DiskInitialization::run() {
   for (;;) {
     std::string k = m_.console.readKey();
     if (k == key::kEnter) {
-      if (selection_ == 2) return returnToUtilities();
-      initializeDisk();
+      if (selection_ == 2) {
+        if (returnToUtilities()) return "UTILMENU";
+      } else {
+        initializeDisk();
+      }
       drawMenu();
     } else if (isLetter(k, 'H')) {
       showHelp();

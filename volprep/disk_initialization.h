@@ -32,7 +32,8 @@ class DiskInitialization : public Program {
   void rowMessage(int col, const std::string& message);
 
   // program_disk_return.cpp
-  std::string returnToUtilities();
+  // True once the program disk is back; false when the user gave up (Q).
+  bool returnToUtilities();
   bool programDiskIsBack();
 
   ScreenRoutines routines_;

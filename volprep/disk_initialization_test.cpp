@@ -299,5 +299,37 @@ TEST(DiskInitialization, ReturnsAtOnceWhenTheProgramDiskIsIn) {
   EXPECT_EQ(t.screen().bells(), 0u);
 }
 
+// A program disk whose CONFILE is missing or damaged can never come back: the
+// prompt says what the drive holds, and Q leads back to the menu.
+TEST(DiskInitialization, TheProgramDiskPromptSaysWhatIsWrongAndQLeadsOut) {
+  struct Case {
+    const char* name;
+    std::function<void(TestMachine&)> setUp;
+    std::string row14;
+  } cases[] = {
+      {"no CONFILE", [](TestMachine& t) { std::filesystem::remove(t.diskFile("DISK1", "CONFILE")); },
+       "** DISK DISK1 HAS NO CONFILE **"},
+      {"damaged CONFILE",
+       [](TestMachine& t) { t.drives.writeRecord("CONFILE", 16, 1, "SEVEN\r\n"); },
+       "** THE CONFILE OF DISK DISK1 IS DAMAGED **"},
+      {"empty drive", [](TestMachine& t) { t.drives.eject('A'); }, "** THE PROGRAM DRIVE IS EMPTY **"},
+      {"a data disk", [](TestMachine& t) { t.drives.insert('A', "DISK2"); },
+       "** DISK DISK2 IS TOV2 DISK 2 **"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestMachine t;
+    c.setUp(t);
+    t.keys.key("2").key("\r").then([&] {
+      std::string row = t.row(14);
+      EXPECT_EQ(row.substr(row.find_first_not_of(' ')), c.row14);
+      EXPECT_EQ(t.row(16), std::string(33, ' ') + "(Q TO ABORT)");
+    });
+    t.keys.key("q").key("\r").key("Q").then([&] { EXPECT_TRUE(onMenu(t)); });
+    DiskInitialization program(t.machine);
+    EXPECT_EQ(runUntilHandOver(program), "<script ran out>");
+  }
+}
+
 }  // namespace
 }  // namespace tov2::volprep

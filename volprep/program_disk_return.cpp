@@ -4,11 +4,31 @@
 #include "volprep/disk_initialization.h"
 
 namespace tov2::volprep {
+namespace {
+
+// What the program drive holds instead of the program disk, for the user to
+// put right; "" when it is the program disk.
+std::string whatIsWrong(const DriveContents& in) {
+  switch (in.state) {
+    case DriveContents::kEmpty: return "** THE PROGRAM DRIVE IS EMPTY **";
+    case DriveContents::kNoControlFile: return "** DISK " + in.disk + " HAS NO CONFILE **";
+    case DriveContents::kDamaged: return "** THE CONFILE OF DISK " + in.disk + " IS DAMAGED **";
+    case DriveContents::kIdentified:
+      if (in.holds(1)) return "";
+      return "** DISK " + in.disk + " IS TOV2 DISK " + std::to_string(in.diskNumber()) + " **";
+  }
+  return "";
+}
+
+}  // namespace
 
 // Leaves for the utility menu only with the program disk in the drive; asks
-// for it until then (the disk changer, when on, puts it back first). The
-// mode code is left as it is.
-std::string DiskInitialization::returnToUtilities() {
+// for it until then (the disk changer, when on, puts it back first), saying
+// what the drive holds instead. Upper-case Q, as
+// at the other insert prompt, goes back to the menu (the way out when the
+// program disk itself is damaged); so does the drive bay's change of disk.
+// The mode code is left as it is.
+bool DiskInitialization::returnToUtilities() {
   Screen& s = screen();
   DiskRequests disks(routines_, m_.drives);
   for (;;) {
@@ -16,7 +36,7 @@ std::string DiskInitialization::returnToUtilities() {
     s.clear();
     if (disks.offerDiskChanger("", 1, 10) || programDiskIsBack()) {
       routines_.exitingScreen();
-      return "UTILMENU";
+      return true;
     }
     s.locate(10, 28);
     routines_.beep();
@@ -24,17 +44,22 @@ std::string DiskInitialization::returnToUtilities() {
     s.locate(11, 28);
     s.printLine("**  IN PROGRAM DRIVE  **");
     s.locate(12, 28);
-    s.print("**  AND PRESS RETURN  **");
-    while (m_.console.readKey() != key::kEnter) {
+    s.printLine("**  AND PRESS RETURN  **");
+    std::string wrong = whatIsWrong(probeDrive(m_.drives, ""));
+    s.locate(14, 41 - static_cast<int>(wrong.size()) / 2);
+    s.printLine(wrong);
+    s.locate(16, 34);
+    s.print("(Q TO ABORT)");
+    for (;;) {
+      std::string k = m_.console.readKey();
+      if (k == key::kEnter) break;
+      if (k == "Q") return false;
     }
   }
 }
 
 // The first number of CONFILE is 0 only on the program disk. A drive that is
 // empty, a disk without CONFILE or with a damaged one is not the program disk.
-bool DiskInitialization::programDiskIsBack() {
-  DriveContents c = probeDrive(m_.drives, "");
-  return c.state == DriveContents::kIdentified && c.identity.currentFile == 0.0f;
-}
+bool DiskInitialization::programDiskIsBack() { return probeDrive(m_.drives, "").holds(1); }
 
 }  // namespace tov2::volprep

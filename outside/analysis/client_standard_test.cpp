@@ -107,6 +107,8 @@ TEST(EnergyAnalyzer, ExerciseIsTheCostAboveRestAndDigestionAShareOfTheDay) {
   EXPECT_FLOAT_EQ(b.totalExpenditure, 1400 + b.exerciseCalories + b.digestionCalories);
   EXPECT_EQ(b.recommendedCalories, b.totalExpenditure);
   EXPECT_EQ(b.energyAnalyzerFlag, 2);
+  // The printout and the screen give a name 19 places.
+  for (const Activity& a : activities()) EXPECT_LE(std::string(a.name).size(), 19u) << a.name;
 }
 
 // The significant digits a masked field shows.

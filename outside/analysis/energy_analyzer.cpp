@@ -8,7 +8,7 @@ const std::vector<Activity>& activities() {
   static const std::vector<Activity> list = {
       {"SLEEPING", 0.95f},           {"LYING QUIETLY", 1.3f},      {"SITTING, READING", 1.3f},
       {"WATCHING TELEVISION", 1.3f}, {"DESK WORK, TYPING", 1.5f},  {"EATING, SITTING", 1.5f},
-      {"DRIVING A CAR", 2.5f},       {"STANDING, LIGHT WORK", 2.3f}, {"COOKING", 2.0f},
+      {"DRIVING A CAR", 2.5f},       {"LIGHT STANDING WORK", 2.3f}, {"COOKING", 2.0f},
       {"DRESSING, SHOWERING", 2.0f}, {"HOUSE CLEANING", 3.3f},     {"SHOPPING", 2.3f},
       {"CHILD CARE", 3.0f},          {"GARDENING", 3.8f},          {"MOWING LAWN", 5.5f},
       {"WALKING, SLOW", 2.8f},       {"WALKING, BRISK", 4.3f},     {"HIKING", 6.0f},

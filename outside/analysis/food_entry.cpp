@@ -41,7 +41,7 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::foodEntry() {
   for (int i = 1; i <= count; ++i) foodTexts_[static_cast<size_t>(i)] = foodText(b.foodArray(i, 1));
   page_ = count > 0 ? (count - 1) / kPageLines : 0;
   startPage("< FOOD LIST >  " + b.clientName, kFoodHelp);
-  show(3, "NO.  CODE  SERVINGS MEAL  FOOD                           SERVING SIZE");
+  show(3, "NO.  CODE  SERVINGS  MEAL FOOD                           SERVING SIZE");
   show(kCommandRow, "N NAME SEARCH  D DELETE  C CHANGE  P PAGE  S STORE  Q QUIT  < H >");
   for (;;) {
     drawFoodList();
@@ -91,7 +91,7 @@ void AnalysisFrontEnd::drawFoodList() {
     std::string line;
     if (i <= count) {
       char text[40];
-      std::snprintf(text, sizeof text, "%3d  %4s  %8s  %-1s   ", i, numberText(b.foodArray(i, 1)).c_str(),
+      std::snprintf(text, sizeof text, "%3d  %4s  %8s  %-1s    ", i, numberText(b.foodArray(i, 1)).c_str(),
                     numberText(b.foodArray(i, 2)).c_str(), b.mealCodes(i).c_str());
       line = text + foodTexts_[static_cast<size_t>(i)];
     }

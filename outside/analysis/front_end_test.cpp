@@ -77,7 +77,7 @@ TEST(AnalysisFrontEnd, TheScreensAndADietRecordGiveTheSameAnalysisBlock) {
   }
   typed.t.keys.then([&] {
     EXPECT_EQ(typed.t.row(4).substr(0, 3), "  1");
-    EXPECT_NE(typed.t.row(4).find(" " + typed.code(0) + "         2  B   APPLE, RAW" + std::string(20, ' ') +
+    EXPECT_NE(typed.t.row(4).find(" " + typed.code(0) + "         2  B    APPLE, RAW" + std::string(20, ' ') +
                                   " 1 SERVING"),
               std::string::npos)
         << typed.t.row(4);
