@@ -83,7 +83,7 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::useDietRecord(const DietRecordFile& fil
 
 void AnalysisFrontEnd::storeDietRecord() {
   constexpr int kRow = 21;
-  std::string name = ask(kRow, "STORE AS DIET RECORD NAMED (RETURN: DO NOT STORE) ->", false);
+  std::string name = ask(kRow, "STORE AS THE DIET RECORD NAMED (RETURN: NO) ->", false);
   if (name.empty()) return;
   if (!isDietRecordName(name)) {
     message("A NAME IS 1 TO 30 LETTERS, DIGITS, \".\", \"-\" OR \"_\"");
