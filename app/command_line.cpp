@@ -20,7 +20,7 @@ char driveOf(const std::string& text) {
 }  // namespace
 
 std::string usageText() {
-  return "usage: tov2 [--workspace DIR] [--insert A:=DISK] [--eject B:] [PROGRAM]\n"
+  return "usage: tov2 [--workspace DIR] [--insert A:=DISK] [--eject B:] [--diet FILE] [PROGRAM]\n"
          "       tov2 [--workspace DIR] --import-usda FOLDER [--max-foods N] [--replace]\n"
          "       tov2 [--workspace DIR] --import-ifct [--max-foods N] [--replace]\n"
          "       tov2 [--workspace DIR] --list-data\n"
@@ -30,6 +30,8 @@ std::string usageText() {
          "  --workspace DIR  the workspace (default: $TOV2_WORKSPACE, else ./workspace)\n"
          "  --insert A:=DISK puts a disk of the workspace into drive A: or B:\n"
          "  --eject B:       takes the disk out of a drive\n"
+         "  --diet FILE      starts the diet analysis with the diet record FILE loaded;\n"
+         "                   a whole analysis goes straight on to the printouts\n"
          "\n"
          "Data (instead of starting TOV2):\n"
          "  --import-usda FOLDER  stores the foods of the USDA SR tables in FOLDER\n"
@@ -105,11 +107,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       c.maxFoods = n;
     } else if (arg == "--list-data") {
       c.listData = true;
+    } else if (arg == "--diet") {
+      c.diet = value();
+      if (c.diet.empty()) throw UsageError("--diet needs a file");
     } else if (!arg.empty() && arg[0] != '-') {
       c.first = upperCase(arg);
     } else {
       throw UsageError("unknown option " + arg);
     }
+  }
+  if (!c.diet.empty()) {
+    if (c.first != "START" && c.first != "ANALYSIS") {
+      throw UsageError("--diet starts ANALYSIS, not " + c.first);
+    }
+    c.first = "ANALYSIS";
   }
   return c;
 }

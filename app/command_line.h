@@ -1,5 +1,5 @@
 // The command line of tov2:
-//   tov2 [--workspace DIR] [--insert D:=DISK] [--eject D:] [PROGRAM]
+//   tov2 [--workspace DIR] [--insert D:=DISK] [--eject D:] [--diet FILE] [PROGRAM]
 //   tov2 [--workspace DIR] --import-usda FOLDER [--max-foods N] [--replace]
 //   tov2 [--workspace DIR] --import-ifct [--max-foods N] [--replace]
 //   tov2 [--workspace DIR] --list-data
@@ -27,6 +27,8 @@ struct CommandLine {
   bool replace = false;      // an import may replace the foods of the workspace
   int maxFoods = 7000;       // foods an import stores at most, 1 to 8000
   bool listData = false;
+  // A diet record to start the analysis front end with; empty: none.
+  std::filesystem::path diet;
 };
 
 // An option tov2 does not know, or one without its value.

@@ -16,6 +16,9 @@ TEST(CommandLine, OptionsAndTheFirstProgram) {
   EXPECT_EQ(c.bay, (Bay{{'B', "DISK3"}, {'A', ""}, {'A', "DISK1"}}));
   EXPECT_TRUE(parseCommandLine({"--help"}).help);
   EXPECT_EQ(parseCommandLine({}).first, "START");
+  CommandLine diet = parseCommandLine({"--diet", "jane.diet", "--workspace", "w"});
+  EXPECT_EQ(diet.diet, "jane.diet");
+  EXPECT_EQ(diet.first, "ANALYSIS");
 }
 
 TEST(CommandLine, DataTasks) {
@@ -45,6 +48,8 @@ TEST(CommandLine, WhatItRefusesIsNamed) {
       {{"--max-foods", "0"}, "--max-foods takes a number from 1 to 8000, not 0"},
       {{"--max-foods", "12x"}, "--max-foods takes a number from 1 to 8000, not 12x"},
       {{"--import-usda"}, "--import-usda needs a value"},
+      {{"--diet"}, "--diet needs a value"},
+      {{"--diet", "jane.diet", "dbedit"}, "--diet starts ANALYSIS, not DBEDIT"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);

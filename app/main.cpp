@@ -1,10 +1,12 @@
-// tov2 [--workspace DIR] [--insert A:=DISK] [--eject B:] [PROGRAM], tov2 --help
+// tov2 [--workspace DIR] [--insert A:=DISK] [--eject B:] [--diet FILE] [PROGRAM], tov2 --help
 //
 // Starts the system at the master menu (or at the named program, with a fresh
 // shared block) in the terminal. --insert and --eject change the drive bay
 // before the start and are remembered in the workspace.
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/command_line.h"
@@ -68,6 +70,17 @@ int importIfct(const CommandLine& command, const std::filesystem::path& workspac
   return storeFoods(command, workspace, chooseIfctFoods(readIfctCsv(table), command.maxFoods));
 }
 
+// The diet record of --diet, read before the terminal takes the screen so
+// that a file that cannot be read is told on the shell's screen.
+std::optional<analysis::DietRecordFile> dietRecord(const std::filesystem::path& file) {
+  if (file.empty()) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) throw UsageError("cannot read the diet record " + file.string());
+  return analysis::DietRecordFile{file.filename().string(), text.str()};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +98,7 @@ int main(int argc, char** argv) {
   std::filesystem::path workspace = command.workspace.empty() ? defaultWorkspace() : command.workspace;
 
   try {
+    std::optional<analysis::DietRecordFile> diet = dietRecord(command.diet);
     WorkspaceLock lock(workspace);
     if (!command.importUsda.empty()) return importUsda(command, workspace);
     if (command.importIfct) return importIfct(command, workspace);
@@ -106,7 +120,7 @@ int main(int argc, char** argv) {
       CursesTerminal terminal(drives);
       Console console(terminal, clock);
       Machine machine{console, printer, drives, clock, shared};
-      runSystem(machine, systemRegistry(), command.first);
+      runSystem(machine, systemRegistry(std::move(diet)), command.first);
     }
     // The terminal's own screen is gone with the terminal (most terminals
     // switch back from the one curses drew on), so the farewell is printed
