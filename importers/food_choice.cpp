@@ -149,7 +149,7 @@ FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
     alcoholic.pop_back();
   }
 
-  // Leave out by rank while over the limit or over a category's 600.
+  // Leave out by rank while over the limit or over a category's 580.
   const int room = maxFoods - alcoholCodes;
   std::vector<size_t> order(ordinary.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -164,14 +164,14 @@ FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
   auto kindOf = [&](const Candidate& c) -> std::string {
     return c.rank > 0 && c.rank < static_cast<int>(reasons.size()) ? reasons[c.rank] + ": " : "";
   };
-  // First no category above 600, then no more foods than the room.
+  // First no category above 580, then no more foods than the room.
   for (size_t i : order) {
     const Candidate& c = ordinary[i];
-    if (inCategory[c.food.category] <= kMaxCategoryFoods) continue;
+    if (inCategory[c.food.category] <= kImportedCategoryFoods) continue;
     dropped[i] = true;
     --kept;
     --inCategory[c.food.category];
-    set.leftOut.push_back({c.food.source, c.food.name, kindOf(c) + "CATEGORY FULL (600 FOODS)"});
+    set.leftOut.push_back({c.food.source, c.food.name, kindOf(c) + "CATEGORY FULL (580 FOODS)"});
   }
   for (size_t i : order) {
     if (kept <= room) break;

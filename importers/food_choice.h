@@ -19,6 +19,9 @@ inline constexpr int kAlcoholCodes = 31;
 
 inline constexpr int kDefaultMaxFoods = 7000;
 inline constexpr int kMaxCategoryFoods = 600;  // the category list editor's limit
+// An import fills a category up to this, so that the foods a practice adds
+// later still fit within the category list editor's limit.
+inline constexpr int kImportedCategoryFoods = 580;
 
 // The name of the placeholder stored on an alcohol code when the source has
 // too few alcoholic beverages for them; it is filed into no category.
@@ -37,7 +40,7 @@ struct Candidate {
 // alcoholic beverages go, in source order, onto the alcohol codes (those
 // beyond the codes the set reaches are left out); the other foods fill every
 // other code in category and name order. While the set would pass
-// `maxFoods` codes, or a category would hold more than 600 foods, foods are
+// `maxFoods` codes, or a category would hold more than 580 foods, foods are
 // left out by rank, highest rank first and, within a rank, the source's last
 // foods first. Names are made unique within their category (a number at the
 // end). `reasons[rank]` says why a food of that rank was left out.

@@ -200,11 +200,12 @@ void expectFullImport(testing::TestMachine& t, int count, const FoodSet& set,
             static_cast<float>(count));
 
   // Every food in exactly one category file, under its stored name; no
-  // category above 600; alcohol codes hold exactly the alcoholic beverages.
+  // category above 580 (room for a practice's own foods); alcohol codes hold
+  // exactly the alcoholic beverages.
   std::map<int, std::string> filed;
   for (const Category& c : categoryTable()) {
     std::vector<CategoryFood> foods = readCategory(t.drives, c.file);
-    EXPECT_LE(foods.size(), 600u) << c.file;
+    EXPECT_LE(foods.size(), 580u) << c.file;
     EXPECT_FALSE(foods.empty()) << c.file;
     EXPECT_TRUE(std::is_sorted(foods.begin(), foods.end(),
                                [](const CategoryFood& a, const CategoryFood& b) { return a.name < b.name; }))
