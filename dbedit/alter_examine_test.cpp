@@ -90,5 +90,19 @@ TEST_F(AlterExamine, AFoodIsStoredBackOnlyOntoTheDiskThatHoldsIt) {
   EXPECT_FALSE(std::filesystem::exists(t.diskFile(disk3, "FILE12.DAT")));
 }
 
+TEST_F(AlterExamine, QLeavesARequestForADiskTheWorkspaceDoesNotHave) {
+  // Code 4500 lies on disk 3, and the workspace has none.
+  t.keys.line("4500").then([&] {
+    EXPECT_EQ(t.row(10), std::string(20, ' ') + "** INSERT TOV2 DISK 3 IN DATA DRIVE **");
+    EXPECT_EQ(t.row(12), std::string(18, ' ') + "<Enter Q to return to the Editing Options>");
+  });
+  t.keys.key(key::kEnter).then([&] {
+    EXPECT_EQ(t.row(10), std::string(20, ' ') + "** INSERT TOV2 DISK 3 IN DATA DRIVE **");
+  });
+  t.keys.key("q").then([&] { EXPECT_TRUE(shows("< Select Editing Option >")); });
+  run();
+  EXPECT_EQ(storedRecord(), record_);
+}
+
 }  // namespace
 }  // namespace tov2::dbedit

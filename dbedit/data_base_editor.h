@@ -51,7 +51,7 @@ class DataBaseEditor : public Program {
   bool enterFoodCode();
   bool checkDataDisk();
   bool findNextFreeCode(bool showFull);
-  void requestDataDisk();
+  bool requestDataDisk();
   float lastStoredCode();
 
   // food_editing_screen.cpp
