@@ -82,6 +82,11 @@ TEST(StandardTables, PublishedValuesOfAFewPersons) {
       {5, 3, 16, kCalcium, 1300},
       {3, 3, 30, kFolate, 400},
       {4, 2, 30, kProtein, 61},     // Canadian RNI, man of 25 to 49
+      {3, 1, 2, kFolate, 150},      // FAO/WHO, child of 1 to 3
+      // DRI energy: the moderately active person of the group's middle age
+      {5, 1, 2, kCalories, 1000},
+      {5, 2, 16, kCalories, 2800},
+      {5, 3, 25, kCalories, 2200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.standard) + " group " + std::to_string(c.group) + " age " +
