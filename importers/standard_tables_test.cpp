@@ -20,7 +20,7 @@ namespace {
 const fs::path kTables = fs::path(TOV2_DATA_DIR) / "standards";
 
 // Nutrient slots (from 0) of the seed nutrients used below.
-constexpr int kCalories = 0, kProtein = 1, kCalcium = 9, kIron = 11, kVitaminA = 15, kFolate = 22;
+constexpr int kCalories = 0, kProtein = 1, kCalcium = 9, kIron = 11, kZinc = 14, kVitaminA = 15, kFolate = 22;
 
 // The subgroup of group g (1 to 3) whose age range holds `age`: the first
 // whose maximum age is not below it.
@@ -82,6 +82,15 @@ TEST(StandardTables, PublishedValuesOfAFewPersons) {
       {5, 3, 16, kCalcium, 1300},
       {3, 3, 30, kFolate, 400},
       {4, 2, 30, kProtein, 61},     // Canadian RNI, man of 25 to 49
+      {3, 1, 2, kFolate, 150},      // FAO/WHO, child of 1 to 3
+      {3, 1, 5, kZinc, 5.1f},       // FAO/WHO zinc of moderate bioavailability
+      {3, 2, 16, kZinc, 9.7f},
+      {3, 1, 2, kIron, 3.9f},       // FAO/WHO iron at 15 % bioavailability, as for adults
+      {3, 3, 30, kIron, 19.6f},
+      // DRI energy: the moderately active person of the group's middle age
+      {5, 1, 2, kCalories, 1000},
+      {5, 2, 16, kCalories, 2800},
+      {5, 3, 25, kCalories, 2200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.standard) + " group " + std::to_string(c.group) + " age " +
