@@ -104,5 +104,19 @@ TEST_F(AlterExamine, QLeavesARequestForADiskTheWorkspaceDoesNotHave) {
   EXPECT_EQ(storedRecord(), record_);
 }
 
+TEST_F(AlterExamine, TypingOverAFieldBlanksTheOldValueFirst) {
+  t.keys.line("1157");
+  t.keys.key("R").key("I").then([&] {
+    EXPECT_EQ(t.screen().text(3, 18, 15), "RI" + std::string(13, ' '));  // was OATMEAL, COOKED
+  });
+  t.keys.line("CE").line("").line("");  // the name, then size and cost kept
+  t.keys.key("7").then([&] {
+    EXPECT_EQ(t.screen().text(7, 22, 6), " 7    ");  // calories were 1.5
+  });
+  t.keys.line("").line("q").key("q");
+  run();
+  EXPECT_EQ(storedRecord(), record_);  // Q at the store question: nothing stored
+}
+
 }  // namespace
 }  // namespace tov2::dbedit

@@ -34,7 +34,7 @@ class DataBaseEditor : public Program {
   bool startUp();
   void titleBar();
   void message(int row, const std::string& text);
-  std::string readEntry(int row, int col, int maxLength);
+  std::string readEntry(int row, int col, int maxLength, int fieldFrom = 0);
   static bool isQuit(const std::string& entry);
   bool waitForReturnOrQuit();
   void reportFailure(const std::string& text);
