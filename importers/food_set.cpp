@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "common/format_error.h"
+#include "common/numbers.h"
 #include "importers/table_values.h"
 
 namespace tov2 {
@@ -11,8 +12,11 @@ FoodRecord SetFood::record() const {
   FoodRecord r;
   r.name = name;
   r.servingSize = servingSize;
+  // The source's figures have at most five significant digits, and so has
+  // their product with a gram weight; six keep it whole and drop the noise of
+  // single precision (8.000001E-05) that the screens would show.
   for (int k = 0; k < kSeedNutrients; ++k) {
-    r.values[k] = per100g[k] < 0.0f ? -1.0f : per100g[k] * grams / 100.0f;
+    r.values[k] = per100g[k] < 0.0f ? -1.0f : significantDigits(per100g[k] * grams / 100.0f, 6);
   }
   return r;
 }

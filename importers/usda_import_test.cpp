@@ -4,6 +4,8 @@
 // left empty), and on the whole of SR26 when it is present.
 #include <gtest/gtest.h>
 
+#include "common/numbers.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -31,12 +33,13 @@ FoodSet fixtureSet(int maxFoods = kDefaultMaxFoods) {
 }
 
 // The published values per 100 g of a food, scaled to a serving as the
-// importer must: value * grams / 100 in single precision, -1 kept.
+// importer must: value * grams / 100 in single precision to six significant
+// digits, -1 kept.
 std::array<float, 32> scaled(std::vector<float> per100g, float grams) {
   std::array<float, 32> out;
   out.fill(-1.0f);
   for (size_t k = 0; k < per100g.size(); ++k) {
-    out[k] = per100g[k] < 0.0f ? -1.0f : per100g[k] * grams / 100.0f;
+    out[k] = per100g[k] < 0.0f ? -1.0f : significantDigits(per100g[k] * grams / 100.0f, 6);
   }
   return out;
 }
