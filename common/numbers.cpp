@@ -160,29 +160,57 @@ DecimalDigits sevenDigitsOfExpansion(float value) {
   return d;
 }
 
-std::string plainNumber(float value) {
-  DecimalDigits d = sevenDigits(value);
-  std::string out = d.negative ? "-" : " ";
-  const int k = static_cast<int>(d.digits.size());
-  if (d.digits == "0") {
-    out += "0";
-  } else if (d.pointAt > 7 || (d.pointAt <= 0 && k - d.pointAt > 7)) {
-    out += d.digits.substr(0, 1);
-    if (k > 1) out += "." + d.digits.substr(1);
-    int e = d.pointAt - 1;
-    int size = e < 0 ? -e : e;  // at most 45 for a float
-    out += e < 0 ? "E-" : "E+";
-    out += static_cast<char>('0' + size / 10);
-    out += static_cast<char>('0' + size % 10);
-  } else if (d.pointAt <= 0) {
-    out += "." + std::string(static_cast<size_t>(-d.pointAt), '0') + d.digits;
-  } else if (d.pointAt >= k) {
-    out += d.digits + std::string(static_cast<size_t>(d.pointAt - k), '0');
+// Written into a fixed buffer: every unmasked number of a printout passes
+// here.
+void appendPlainNumber(std::string& out, float value) {
+  const DecimalDigits d = sevenDigits(value);  // at most 7 digits: no allocation
+  const std::string& digits = d.digits;
+  const size_t k = digits.size();
+  const int pointAt = d.pointAt;
+  const bool negative = d.negative;
+  // At most 14 characters: "-d.ddddddE+XX ".
+  char text[16];
+  size_t n = 0;
+  auto put = [&](char c) { text[n++] = c; };
+  auto putDigits = [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) put(digits[i]);
+  };
+  put(negative ? '-' : ' ');
+  const int length = static_cast<int>(k);
+  if (k == 1 && digits[0] == '0') {
+    put('0');
+  } else if (pointAt > 7 || (pointAt <= 0 && length - pointAt > 7)) {
+    put(digits[0]);
+    if (k > 1) {
+      put('.');
+      putDigits(1, k);
+    }
+    const int e = pointAt - 1;
+    const int size = e < 0 ? -e : e;  // at most 45 for a float
+    put('E');
+    put(e < 0 ? '-' : '+');
+    put(static_cast<char>('0' + size / 10));
+    put(static_cast<char>('0' + size % 10));
+  } else if (pointAt <= 0) {
+    put('.');
+    for (int i = 0; i < -pointAt; ++i) put('0');
+    putDigits(0, k);
+  } else if (pointAt >= length) {
+    putDigits(0, k);
+    for (int i = length; i < pointAt; ++i) put('0');
   } else {
-    out += d.digits.substr(0, static_cast<size_t>(d.pointAt)) + "." +
-           d.digits.substr(static_cast<size_t>(d.pointAt));
+    putDigits(0, static_cast<size_t>(pointAt));
+    put('.');
+    putDigits(static_cast<size_t>(pointAt), k);
   }
-  return out + " ";
+  put(' ');
+  out.append(text, n);
+}
+
+std::string plainNumber(float value) {
+  std::string out;
+  appendPlainNumber(out, value);
+  return out;
 }
 
 float roundHalfEven(float value) {

@@ -58,7 +58,10 @@ void Printer::tab(int n) {
   if (n < 1) n = 1;
   if (n > kWidth) n = kWidth;
   if (column_ > n) lineEnd();
-  if (column_ < n) print(std::string(static_cast<size_t>(n - column_), ' '));
+  if (column_ < n) {
+    blanks_.assign(static_cast<size_t>(n - column_), ' ');  // reused: no allocation per move
+    print(blanks_);
+  }
 }
 
 FilePrinterPort::~FilePrinterPort() {

@@ -72,6 +72,7 @@ class Printer {
 
   std::unique_ptr<PrinterPort> port_;
   int column_ = 1;
+  std::string blanks_;  // the blanks of the last tab()
 };
 
 // Appends to a file of the host (the default: a file in the workspace).
