@@ -1,6 +1,7 @@
 #include "common/print_mask.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "common/numbers.h"
 
@@ -52,6 +53,12 @@ std::string literal(std::string_view part) {
   return out;
 }
 
+// "00" to "99", the digits of a printed number two at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // The rounding for the usual values and fields, by integers: the 7 digits
 // scaled to `decimals` places, a first dropped digit of 5 or more rounding
 // up, exactly as the digit strings do it. The printouts round every value
@@ -68,16 +75,30 @@ bool roundedByIntegers(float value, int decimals, char (&digits)[32], bool& nega
   if (x >= 0) {
     n = d.digits * kPowersOfTen[x];
   } else if (x >= -7) {
-    const uint64_t p = kPowersOfTen[-x];
+    // digits + a half is below 1.5 10^7, so below 2^24.
+    const auto p = static_cast<uint32_t>(kPowersOfTen[-x]);
     n = (d.digits + p / 2) / p;
   }
   negative = d.negative && n != 0;
-  // n has at most 13 digits; they are written from the end, fraction first.
+  // n has at most 13 digits; they are written from the end, fraction first,
+  // two at a time (half the chain of divisions, the cost of every value).
   char* const end = digits + sizeof digits;
   char* at = end;
-  for (int place = 0; place < decimals; ++place, n /= 10) *--at = static_cast<char>('0' + n % 10);
+  int place = 0;
+  for (; place + 2 <= decimals; place += 2, n /= 100) {
+    at -= 2;
+    std::memcpy(at, kDigitPairs + 2 * (n % 100), 2);
+  }
+  if (place < decimals) {
+    *--at = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
   char* const point = at;
-  for (; n > 0; n /= 10) *--at = static_cast<char>('0' + n % 10);
+  for (; n >= 10; n /= 100) {
+    at -= 2;
+    std::memcpy(at, kDigitPairs + 2 * (n % 100), 2);
+  }
+  if (n > 0) *--at = static_cast<char>('0' + n);
   whole = std::string_view(at, static_cast<size_t>(point - at));
   fraction = std::string_view(point, static_cast<size_t>(end - point));
   return true;

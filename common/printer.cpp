@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -44,13 +45,18 @@ void Printer::print(const std::string& text) {
   column_ = column;
 }
 
+namespace {
+const std::string kLineEnd = "\r\n";
+const std::string kFormFeed = "\f";
+}  // namespace
+
 void Printer::lineEnd() {
-  send("\r\n");
+  send(kLineEnd);
   column_ = 1;
 }
 
 void Printer::formFeed() {
-  send("\f");
+  send(kFormFeed);
   column_ = 1;
 }
 
@@ -147,7 +153,21 @@ void TestPrinterPort::send(const std::string& bytes) {
       throw PrinterError(failure_);
     }
   }
-  output_ += bytes;
+  if (blocks_.empty() || blocks_.back().size() + bytes.size() > kBlock) {
+    blocks_.emplace_back().reserve(std::max(kBlock, bytes.size()));
+  }
+  blocks_.back() += bytes;
+}
+
+const std::string& TestPrinterPort::output() const {
+  if (!blocks_.empty()) {
+    size_t size = output_.size();
+    for (const std::string& block : blocks_) size += block.size();
+    output_.reserve(size);
+    for (const std::string& block : blocks_) output_ += block;
+    blocks_.clear();
+  }
+  return output_;
 }
 
 }  // namespace tov2
