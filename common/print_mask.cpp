@@ -59,6 +59,30 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// Writes the decimal digits of n to end there: its last `decimals` digits
+// (all of them, zeros included) from `point` on, the rest (none for 0)
+// before it. Returns where the digits begin.
+template <class Unsigned>
+char* writeDigits(char* end, Unsigned n, int decimals, char*& point) {
+  char* at = end;
+  int place = 0;
+  for (; place + 2 <= decimals; place += 2, n /= 100) {
+    at -= 2;
+    std::memcpy(at, kDigitPairs + 2 * (n % 100), 2);
+  }
+  if (place < decimals) {
+    *--at = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  point = at;
+  for (; n >= 10; n /= 100) {
+    at -= 2;
+    std::memcpy(at, kDigitPairs + 2 * (n % 100), 2);
+  }
+  if (n > 0) *--at = static_cast<char>('0' + n);
+  return at;
+}
+
 // The rounding for the usual values and fields, by integers: the 7 digits
 // scaled to `decimals` places, a first dropped digit of 5 or more rounding
 // up, exactly as the digit strings do it. The printouts round every value
@@ -81,24 +105,13 @@ bool roundedByIntegers(float value, int decimals, char (&digits)[32], bool& nega
   }
   negative = d.negative && n != 0;
   // n has at most 13 digits; they are written from the end, fraction first,
-  // two at a time (half the chain of divisions, the cost of every value).
+  // two at a time (half the chain of divisions, the cost of every value),
+  // in 32 bits where n fits (the quicker arithmetic).
   char* const end = digits + sizeof digits;
-  char* at = end;
-  int place = 0;
-  for (; place + 2 <= decimals; place += 2, n /= 100) {
-    at -= 2;
-    std::memcpy(at, kDigitPairs + 2 * (n % 100), 2);
-  }
-  if (place < decimals) {
-    *--at = static_cast<char>('0' + n % 10);
-    n /= 10;
-  }
-  char* const point = at;
-  for (; n >= 10; n /= 100) {
-    at -= 2;
-    std::memcpy(at, kDigitPairs + 2 * (n % 100), 2);
-  }
-  if (n > 0) *--at = static_cast<char>('0' + n);
+  char* point = end;
+  char* const at = n <= UINT32_MAX
+                       ? writeDigits(end, static_cast<uint32_t>(n), decimals, point)
+                       : writeDigits(end, n, decimals, point);
   whole = std::string_view(at, static_cast<size_t>(point - at));
   fraction = std::string_view(point, static_cast<size_t>(end - point));
   return true;
