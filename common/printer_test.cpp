@@ -64,7 +64,9 @@ TEST(TestPrinterPort, OutputHoldsEverySendInOrder) {
     const std::string piece = std::to_string(k) + std::string(static_cast<size_t>(k % 97), 'x');
     port.send(piece);
     expected += piece;
-    if (k == 1500) EXPECT_EQ(port.output(), expected);
+    if (k == 1500) {
+      EXPECT_EQ(port.output(), expected);
+    }
   }
   port.send(std::string(200000, 'y'));  // larger than a block
   expected += std::string(200000, 'y');
