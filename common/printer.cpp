@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -44,13 +45,18 @@ void Printer::print(const std::string& text) {
   column_ = column;
 }
 
+namespace {
+const std::string kLineEnd = "\r\n";
+const std::string kFormFeed = "\f";
+}  // namespace
+
 void Printer::lineEnd() {
-  send("\r\n");
+  send(kLineEnd);
   column_ = 1;
 }
 
 void Printer::formFeed() {
-  send("\f");
+  send(kFormFeed);
   column_ = 1;
 }
 
@@ -58,7 +64,10 @@ void Printer::tab(int n) {
   if (n < 1) n = 1;
   if (n > kWidth) n = kWidth;
   if (column_ > n) lineEnd();
-  if (column_ < n) print(std::string(static_cast<size_t>(n - column_), ' '));
+  if (column_ < n) {
+    blanks_.assign(static_cast<size_t>(n - column_), ' ');  // reused: no allocation per move
+    print(blanks_);
+  }
 }
 
 FilePrinterPort::~FilePrinterPort() {
@@ -144,7 +153,21 @@ void TestPrinterPort::send(const std::string& bytes) {
       throw PrinterError(failure_);
     }
   }
-  output_ += bytes;
+  if (blocks_.empty() || blocks_.back().size() + bytes.size() > kBlock) {
+    blocks_.emplace_back().reserve(std::max(kBlock, bytes.size()));
+  }
+  blocks_.back() += bytes;
+}
+
+const std::string& TestPrinterPort::output() const {
+  if (!blocks_.empty()) {
+    size_t size = output_.size();
+    for (const std::string& block : blocks_) size += block.size();
+    output_.reserve(size);
+    for (const std::string& block : blocks_) output_ += block;
+    blocks_.clear();
+  }
+  return output_;
 }
 
 }  // namespace tov2

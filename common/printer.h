@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tov2 {
 
@@ -72,6 +73,7 @@ class Printer {
 
   std::unique_ptr<PrinterPort> port_;
   int column_ = 1;
+  std::string blanks_;  // the blanks of the last tab()
 };
 
 // Appends to a file of the host (the default: a file in the workspace).
@@ -132,14 +134,23 @@ class TestPrinterPort : public PrinterPort {
   // The next `count` sends succeed, then every send fails with kind.
   void failAfter(int count, PrinterErrorKind kind) { failAfter_ = count; fail(kind); }
   void clearFault() { failing_ = false; failAfter_ = 0; }
-  const std::string& output() const { return output_; }
-  void clearOutput() { output_.clear(); }
+  // Everything printed so far, in one piece.
+  const std::string& output() const;
+  void clearOutput() {
+    output_.clear();
+    blocks_.clear();
+  }
   // How many jobs were ended.
   int jobsEnded() const { return jobsEnded_; }
   void endJob() override { ++jobsEnded_; }
 
  private:
-  std::string output_;
+  // Bytes are taken into blocks of this size and joined to output_ when
+  // read: a printout of megabytes then never copies all it printed before
+  // each time one growing string would have to move.
+  static constexpr size_t kBlock = 64 * 1024;
+  mutable std::string output_;
+  mutable std::vector<std::string> blocks_;
   int jobsEnded_ = 0;
   bool failing_ = false;
   int failAfter_ = 0;

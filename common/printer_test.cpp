@@ -55,6 +55,27 @@ TEST(Printer, InjectedFaultsReachTheCallerAndPrintNothing) {
   EXPECT_THROW(f.printer.check(), PrinterError);
 }
 
+// The in-memory port gives every byte in order however it was sent: a long
+// printout read in the middle, then printed on and read again.
+TEST(TestPrinterPort, OutputHoldsEverySendInOrder) {
+  TestPrinterPort port;
+  std::string expected;
+  for (int k = 0; k < 3000; ++k) {
+    const std::string piece = std::to_string(k) + std::string(static_cast<size_t>(k % 97), 'x');
+    port.send(piece);
+    expected += piece;
+    if (k == 1500) {
+      EXPECT_EQ(port.output(), expected);
+    }
+  }
+  port.send(std::string(200000, 'y'));  // larger than a block
+  expected += std::string(200000, 'y');
+  EXPECT_EQ(port.output(), expected);
+  port.clearOutput();
+  port.send("z");
+  EXPECT_EQ(port.output(), "z");
+}
+
 // A folder of its own for what a printer command writes.
 struct CommandFolder {
   CommandFolder() {
