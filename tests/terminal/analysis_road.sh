@@ -32,19 +32,18 @@ tm send-keys -t tov2 jane Enter
 wait_for "the food list" pane_has "FOOD CODE, OR RETURN WHEN THE LIST IS COMPLETE ->"
 row_has 2 "< FOOD LIST >  JANE DOE" || fail "the client of the record is not named"
 
+# type_food CODE SERVINGS MEAL N: food N of the list typed at the food list.
+type_food() {
+  tm send-keys -t tov2 "$1" Enter
+  wait_for "the servings of $1" pane_has "SERVINGS ->"
+  tm send-keys -t tov2 "$2" Enter
+  wait_for "the meal of $1" pane_has "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->"
+  tm send-keys -t tov2 "$3" Enter
+  wait_for "food $4 in the list" pane_has "FOODS IN THE LIST: $4 OF 40"
+}
 # Cereal for breakfast, chicken for dinner: their names show from disk 2.
-tm send-keys -t tov2 1001 Enter
-wait_for "the servings of 1001" pane_has "SERVINGS ->"
-tm send-keys -t tov2 2 Enter
-wait_for "the meal of 1001" pane_has "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->"
-tm send-keys -t tov2 b Enter
-wait_for "food 1 in the list" pane_has "FOODS IN THE LIST: 1 OF 40"
-tm send-keys -t tov2 3900 Enter
-wait_for "the servings of 3900" pane_has "SERVINGS ->"
-tm send-keys -t tov2 1.5 Enter
-wait_for "the meal of 3900" pane_has "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->"
-tm send-keys -t tov2 d Enter
-wait_for "food 2 in the list" pane_has "FOODS IN THE LIST: 2 OF 40"
+type_food 1001 2 b 1
+type_food 3900 1.5 d 2
 row_has 4 "  1  1001         2  B    CEREALS RTE MALT-O-MEAL MARSHM" || fail "line 1 of the list"
 row_has 5 "  2  3900       1.5  D    CHICK BROILERS OR FRYERS" || fail "line 2 of the list"
 tm send-keys -t tov2 Enter
