@@ -296,6 +296,22 @@ TEST(AnalysisFrontEnd, AnAnalysisStoredAsADietRecordLoadsAgain) {
   EXPECT_EQ(e.t.shared.analysis.analysisNutrientFlags(21), 1);
 }
 
+TEST(AnalysisFrontEnd, TheUsRdaProteinQuestionLeavesTheChosenStandardInSight) {
+  FrontEnd e;
+  e.t.keys.key("1").key("\r");
+  for (const char* answer : {"JANE DOE", "", "1", "30", "F", "0", "65 IN", "130 LB", "2", "1", "2"}) {
+    e.t.keys.line(answer);
+  }
+  e.t.keys.then([&] {
+    EXPECT_EQ(e.t.row(20), "DIETARY STANDARD (1 TO 5) -> 1");
+    EXPECT_EQ(e.t.row(21), "U.S.RDA PROTEIN QUALITY 1 - LOW, 2 - HIGH -> 2");
+    EXPECT_EQ(e.t.row(22), "USE THE ENERGY ANALYZER (Y/N) ->");
+  });
+  e.t.keys.line("n").line("").line(e.code(0)).line("1").line("").line("");
+  ASSERT_EQ(e.run(), "REPORTS");
+  EXPECT_EQ(e.t.shared.analysis.standardValues(2), 45.0f);
+}
+
 TEST(AnalysisFrontEnd, AMissingDriveOrNutrientFileSendsTheUserBackToTheMasterMenu) {
   for (const char* file : {"SANDD", "NUTRIENT"}) {
     FrontEnd e;
@@ -313,7 +329,12 @@ TEST(AnalysisFrontEnd, TheEnergyAnalyzerKeepsTheDayToTwentyFourHours) {
   e.t.keys.line("1").line("8").line("5").line("17").then([&] {
     EXPECT_EQ(e.t.row(23), "** THE HOURS OF THE DAY MAY NOT PASS 24 **");
   });
-  e.t.keys.line("16").line("").key("\r");  // the results, RETURN
+  // RETURN at the hours goes back to the activity number, adding nothing.
+  e.t.keys.line("16").line("2").line("").then([&] {
+    EXPECT_EQ(e.t.row(22), "ACTIVITY NUMBER (RETURN WHEN DONE) ->");
+    EXPECT_EQ(e.t.row(21), "HOURS ENTERED: 24 OF 24");
+  });
+  e.t.keys.line("").key("\r");  // the results, RETURN
   e.t.keys.line("").line(e.code(0)).line("1").line("").line("");
   ASSERT_EQ(e.run(), "REPORTS");
   const AnalysisBlock& a = e.t.shared.analysis;
