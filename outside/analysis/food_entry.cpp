@@ -20,7 +20,7 @@ const std::vector<std::string> kFoodHelp = {
     "",
     "N - NAME SEARCH:  find foods by category and part of their name.",
     "D - DELETE:  takes a line out of the list.",
-    "C - CHANGE:  types a line of the list again.",
+    "C - CHANGE:  types a line of the list again; RETURN keeps a code or servings.",
     "P - PAGE:  shows the next 16 lines of a long list.",
     "S - STORE:  stores this analysis as a diet record in the diets folder.",
     "RETURN:  the list is complete; the printouts follow.",
@@ -101,13 +101,22 @@ void AnalysisFrontEnd::drawFoodList() {
 }
 
 // Servings and meal code of line `line`, whose code is set; its name shown.
-void AnalysisFrontEnd::enterFood(int line) {
+// With `keep` (a line being changed) RETURN at the servings keeps them.
+void AnalysisFrontEnd::enterFood(int line, bool keep) {
   AnalysisBlock& b = block();
   float code = b.foodArray(line, 1);
   foodTexts_[static_cast<size_t>(line)] = foodText(code);
   show(kFoodRow, "FOOD " + numberText(code) + "  " + foodTexts_[static_cast<size_t>(line)]);
   FoodLine food{code, 0.0f, ""};
-  food.servings = askUntil(kPromptRow, "SERVINGS ->", checkServings);
+  const float servings = b.foodArray(line, 2);
+  if (keep) {
+    food.servings = askUntil(kPromptRow, "SERVINGS (RETURN KEEPS " + numberText(servings) + ") ->",
+                             [&](const std::string& t) {
+                               return t.empty() ? Checked<float>{servings, ""} : checkServings(t);
+                             });
+  } else {
+    food.servings = askUntil(kPromptRow, "SERVINGS ->", checkServings);
+  }
   food.meal = askUntil(kPromptRow, "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->", checkMealCode);
   setFood(line, food);
 }
@@ -168,13 +177,16 @@ void AnalysisFrontEnd::changeFood() {
   clearMessage();
   int line = static_cast<int>(n);
   page_ = (line - 1) / kPageLines;
-  float code = askUntil(kPromptRow, "FOOD CODE ->", [&](const std::string& t) {
-    Checked<float> c = checkFoodCode(t);
-    if (c.ok()) c.error = foodProblem(c.value);
-    return c;
-  });
+  const float kept = b.foodArray(line, 1);
+  float code = askUntil(kPromptRow, "FOOD CODE (RETURN KEEPS " + numberText(kept) + ") ->",
+                        [&](const std::string& t) {
+                          if (t.empty()) return Checked<float>{kept, ""};
+                          Checked<float> c = checkFoodCode(t);
+                          if (c.ok()) c.error = foodProblem(c.value);
+                          return c;
+                        });
   b.foodArray(line, 1) = code;
-  enterFood(line);
+  enterFood(line, true);
 }
 
 std::string AnalysisFrontEnd::foodProblem(float code) {

@@ -192,6 +192,33 @@ TEST(AnalysisFrontEnd, ACodePastTheDisksLastFoodIsNotTaken) {
   EXPECT_EQ(e.t.shared.analysis.foodArray(1, 3), 41.0f);
 }
 
+TEST(AnalysisFrontEnd, ChangingALineKeepsWhatRETURNLeavesAndTakesWhatIsTyped) {
+  FrontEnd e;
+  e.janeDoe();
+  e.t.keys.line("N").line("");
+  e.t.keys.line(e.code(0)).line("2").line("B");
+  e.t.keys.line(e.code(1)).line("3").line("D");
+  // Line 1: code and servings kept, a new meal code.
+  e.t.keys.line("c").line("1").then([&] {
+    EXPECT_EQ(e.t.row(21), "FOOD CODE (RETURN KEEPS " + e.code(0) + ") ->");
+  });
+  e.t.keys.line("").then([&] { EXPECT_EQ(e.t.row(21), "SERVINGS (RETURN KEEPS 2) ->"); });
+  e.t.keys.line("").line("L");
+  // Line 2: another food and servings.
+  e.t.keys.line("C").line("2").line(e.code(2)).line(".5").line("");
+  e.t.keys.line("");
+  ASSERT_EQ(e.run(), "REPORTS");
+  const AnalysisBlock& a = e.t.shared.analysis;
+  EXPECT_EQ(a.foodCount, 2.0f);
+  EXPECT_EQ(a.foodArray(1, 1), e.codes[0]);
+  EXPECT_EQ(a.foodArray(1, 2), 2.0f);
+  EXPECT_EQ(a.mealCodes(1), "L");
+  EXPECT_EQ(a.foodArray(2, 1), e.codes[2]);
+  EXPECT_EQ(a.foodArray(2, 2), 0.5f);
+  EXPECT_EQ(a.mealCodes(2), "");
+  EXPECT_EQ(a.foodArray(2, 4), e.codes[2]);  // its record, with the code
+}
+
 TEST(AnalysisFrontEnd, BackFromTheNameSearchTheFileAndRecordFollowTheMovedFoods) {
   FrontEnd e;
   AnalysisBlock& b = tov2::testing::fillAnalysis(e.t);
