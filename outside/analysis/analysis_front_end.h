@@ -70,6 +70,7 @@ class AnalysisFrontEnd : public Program {
   Next foodEntry();
   void drawFoodList();
   void enterFood(int line, bool keep = false);
+  int askLineNumber(const std::string& what, int count);
   void deleteFood();
   void changeFood();
   std::string foodText(float code);

@@ -133,6 +133,21 @@ void AnalysisFrontEnd::setFood(int line, const FoodLine& food) {
   }
 }
 
+// The line of the list to `what`, 1 to `count`; 0 when RETURN alone says
+// none after all, or (with a message) for a line the list does not have.
+int AnalysisFrontEnd::askLineNumber(const std::string& what, int count) {
+  std::string typed = ask(kPromptRow, what + " LINE NUMBER (1 TO " + std::to_string(count) + ", RETURN: NONE) ->");
+  clearMessage();
+  if (typed.empty()) return 0;
+  float n = 0;
+  if (!wholeNumber(typed, n) || n < 1.0f || n > static_cast<float>(count) ||
+      n != static_cast<float>(static_cast<int>(n))) {
+    message("THERE IS NO LINE " + typed);
+    return 0;
+  }
+  return static_cast<int>(n);
+}
+
 void AnalysisFrontEnd::deleteFood() {
   AnalysisBlock& b = block();
   int count = static_cast<int>(b.foodCount);
@@ -140,15 +155,9 @@ void AnalysisFrontEnd::deleteFood() {
     message("THE LIST HAS NO FOODS");
     return;
   }
-  float n = 0;
-  std::string typed = ask(kPromptRow, "DELETE LINE NUMBER (1 TO " + std::to_string(count) + ") ->");
-  if (!wholeNumber(typed, n) || n < 1.0f || n > static_cast<float>(count) ||
-      n != static_cast<float>(static_cast<int>(n))) {
-    message("THERE IS NO LINE " + typed);
-    return;
-  }
-  clearMessage();
-  for (int i = static_cast<int>(n); i < count; ++i) {
+  const int n = askLineNumber("DELETE", count);
+  if (n == 0) return;
+  for (int i = n; i < count; ++i) {
     for (int c = 1; c <= 4; ++c) b.foodArray(i, c) = b.foodArray(i + 1, c);
     b.mealCodes(i) = b.mealCodes(i + 1);
     foodTexts_[static_cast<size_t>(i)] = foodTexts_[static_cast<size_t>(i + 1)];
@@ -167,15 +176,8 @@ void AnalysisFrontEnd::changeFood() {
     message("THE LIST HAS NO FOODS");
     return;
   }
-  float n = 0;
-  std::string typed = ask(kPromptRow, "CHANGE LINE NUMBER (1 TO " + std::to_string(count) + ") ->");
-  if (!wholeNumber(typed, n) || n < 1.0f || n > static_cast<float>(count) ||
-      n != static_cast<float>(static_cast<int>(n))) {
-    message("THERE IS NO LINE " + typed);
-    return;
-  }
-  clearMessage();
-  int line = static_cast<int>(n);
+  const int line = askLineNumber("CHANGE", count);
+  if (line == 0) return;
   page_ = (line - 1) / kPageLines;
   const float kept = b.foodArray(line, 1);
   float code = askUntil(kPromptRow, "FOOD CODE (RETURN KEEPS " + numberText(kept) + ") ->",

@@ -192,7 +192,7 @@ TEST(AnalysisFrontEnd, ACodePastTheDisksLastFoodIsNotTaken) {
   EXPECT_EQ(e.t.shared.analysis.foodArray(1, 3), 41.0f);
 }
 
-TEST(AnalysisFrontEnd, ChangingALineKeepsWhatRETURNLeavesAndTakesWhatIsTyped) {
+TEST(AnalysisFrontEnd, ChangingOrDeletingALineKeepsWhatRETURNLeaves) {
   FrontEnd e;
   e.janeDoe();
   e.t.keys.line("N").line("");
@@ -206,6 +206,11 @@ TEST(AnalysisFrontEnd, ChangingALineKeepsWhatRETURNLeavesAndTakesWhatIsTyped) {
   e.t.keys.line("").line("L");
   // Line 2: another food and servings.
   e.t.keys.line("C").line("2").line(e.code(2)).line(".5").line("");
+  // RETURN at the line number: nothing deleted, nothing to explain.
+  e.t.keys.line("D").line("").then([&] {
+    EXPECT_EQ(e.t.row(23), "");
+    EXPECT_EQ(e.t.row(20), "FOODS IN THE LIST: 2 OF 40");
+  });
   e.t.keys.line("");
   ASSERT_EQ(e.run(), "REPORTS");
   const AnalysisBlock& a = e.t.shared.analysis;
