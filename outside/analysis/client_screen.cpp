@@ -1,5 +1,6 @@
 // The client data screen, the choice of the dietary standard and the energy
 // analyzer.
+#include <cmath>
 #include <cstdio>
 
 #include "common/format_error.h"
@@ -170,7 +171,9 @@ void AnalysisFrontEnd::energyAnalyzer() {
   putEnergyAnalysis(b, entries, b.weightB);
   routines_.titleBar();
   routines_.printAt(3, 28, "< ENERGY ANALYZER RESULTS >");
-  routines_.printAt(6, 20, "TOTAL EXPENDITURE   " + numberText(roundHalfEven(b.totalExpenditure)) + " KCAL");
+  // The whole calories, as the printouts show the recommended calories that
+  // this total becomes.
+  routines_.printAt(6, 20, "TOTAL EXPENDITURE   " + numberText(std::floor(b.totalExpenditure)) + " KCAL");
   routines_.printAt(8, 20, "BASAL METABOLISM    " + numberText(roundHalfEven(b.basalCalories)) + " KCAL");
   routines_.printAt(9, 20, "PHYSICAL EXERCISE   " + numberText(roundHalfEven(b.exerciseCalories)) + " KCAL");
   routines_.printAt(10, 20, "DIGESTION OF FOOD   " + numberText(roundHalfEven(b.digestionCalories)) + " KCAL");

@@ -362,17 +362,21 @@ TEST(AnalysisFrontEnd, TheEnergyAnalyzerKeepsTheDayToTwentyFourHours) {
     EXPECT_EQ(e.t.row(23), "** THE HOURS OF THE DAY MAY NOT PASS 24 **");
   });
   // RETURN at the hours goes back to the activity number, adding nothing.
-  e.t.keys.line("16").line("2").line("").then([&] {
+  e.t.keys.line("11").line("2").line("").then([&] {
     EXPECT_EQ(e.t.row(22), "ACTIVITY NUMBER (RETURN WHEN DONE) ->");
-    EXPECT_EQ(e.t.row(21), "HOURS ENTERED: 24 OF 24");
+    EXPECT_EQ(e.t.row(21), "HOURS ENTERED: 19 OF 24");
   });
-  e.t.keys.line("").key("\r");  // the results, RETURN
+  // The day comes to 1879.6 kcal (basal 1384.25, 324.5 for 11 hours at a desk,
+  // a tenth for digestion): the results show the whole calories the
+  // printouts show.
+  e.t.keys.line("").then([&] { EXPECT_EQ(e.t.row(6), std::string(19, ' ') + "TOTAL EXPENDITURE   1879 KCAL"); });
+  e.t.keys.key("\r");  // the results, RETURN
   e.t.keys.line("").line(e.code(0)).line("1").line("").line("");
   ASSERT_EQ(e.run(), "REPORTS");
   const AnalysisBlock& a = e.t.shared.analysis;
   EXPECT_EQ(a.energyAnalyzerFlag, 2);
   EXPECT_EQ(a.activityTable(0, 1), 2.0f);
-  EXPECT_EQ(a.activityTable(5, 2), 16.0f);
+  EXPECT_EQ(a.activityTable(5, 2), 11.0f);
   EXPECT_EQ(a.recommendedCalories, a.totalExpenditure);
   EXPECT_GT(a.exerciseCalories, 0.0f);
 }
