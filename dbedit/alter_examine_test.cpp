@@ -1,5 +1,7 @@
 #include "dbedit/editor_test_support.h"
 
+#include <filesystem>
+
 namespace tov2::dbedit {
 namespace {
 
@@ -69,6 +71,37 @@ TEST_F(AlterExamine, ALongNameKeepsItsFirst30Characters) {
   run();
   EXPECT_EQ(storedRecord().substr(0, 30), "OATMEAL, COOKED WITH WATER, NO");
   EXPECT_EQ(storedRecord().substr(30), record_.substr(30));
+}
+
+TEST_F(AlterExamine, AFoodIsStoredBackOnlyOntoTheDiskThatHoldsIt) {
+  const std::string disk3 = testing::makeDataDisk3(t);
+  t.keys.line("1157").then([&] { t.drives.insert('B', disk3); });  // changed while editing
+  t.keys.line("OATMEAL").line("q");
+  t.keys.key(key::kEnter).then([&] {
+    EXPECT_EQ(t.row(10), std::string(20, ' ') + "** INSERT TOV2 DISK 2 IN DATA DRIVE **");
+    t.drives.insert('B', "DISK2");
+  });
+  t.keys.key(key::kEnter).then([&] {
+    EXPECT_EQ(t.row(5), "PRESS RETURN TO ALTER ANOTHER FOOD");
+  });
+  t.keys.key("q");
+  run();
+  EXPECT_EQ(storedRecord().substr(0, 30), "OATMEAL" + std::string(23, ' '));
+  EXPECT_FALSE(std::filesystem::exists(t.diskFile(disk3, "FILE12.DAT")));
+}
+
+TEST_F(AlterExamine, QLeavesARequestForADiskTheWorkspaceDoesNotHave) {
+  // Code 4500 lies on disk 3, and the workspace has none.
+  t.keys.line("4500").then([&] {
+    EXPECT_EQ(t.row(10), std::string(20, ' ') + "** INSERT TOV2 DISK 3 IN DATA DRIVE **");
+    EXPECT_EQ(t.row(12), std::string(18, ' ') + "<Enter Q to return to the Editing Options>");
+  });
+  t.keys.key(key::kEnter).then([&] {
+    EXPECT_EQ(t.row(10), std::string(20, ' ') + "** INSERT TOV2 DISK 3 IN DATA DRIVE **");
+  });
+  t.keys.key("q").then([&] { EXPECT_TRUE(shows("< Select Editing Option >")); });
+  run();
+  EXPECT_EQ(storedRecord(), record_);
 }
 
 }  // namespace

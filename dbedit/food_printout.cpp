@@ -79,7 +79,7 @@ std::string DataBaseEditor::printFoodData() {
   if (!enterRange()) return "";
   code_ = startCode_;
   findPlace();
-  requestDataDisk();
+  if (!requestDataDisk()) return "";
   showPrinting();
   setLastPrintable();
   try {
@@ -165,7 +165,7 @@ void DataBaseEditor::printRange() {
       }
       code_ = current;
       findPlace();
-      requestDataDisk();
+      if (!requestDataDisk()) break;  // the printout ends at the last food printed
       reader.forget();
       showPrinting();
       setLastPrintable();
