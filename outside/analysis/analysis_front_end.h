@@ -69,7 +69,8 @@ class AnalysisFrontEnd : public Program {
   // food_entry.cpp
   Next foodEntry();
   void drawFoodList();
-  void enterFood(int line);
+  void enterFood(int line, bool keep = false);
+  int askLineNumber(const std::string& what, int count);
   void deleteFood();
   void changeFood();
   std::string foodText(float code);

@@ -1,5 +1,6 @@
 // The client data screen, the choice of the dietary standard and the energy
 // analyzer.
+#include <cmath>
 #include <cstdio>
 
 #include "common/format_error.h"
@@ -33,8 +34,8 @@ const std::vector<std::string> kClientHelp = {
 const std::vector<std::string> kEnergyHelp = {
     "Type the number of an activity the client did during the day, then the hours",
     "spent in it (1.5 is an hour and a half). The hours of the day may not pass 24.",
-    "Press RETURN without a number when every activity is entered.",
-    "",
+    "Press RETURN without a number when every activity is entered; RETURN at the",
+    "hours takes another activity.",
     "The costs are kilocalories per kilogram of body weight per hour.",
 };
 
@@ -69,7 +70,7 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::clientDataScreen() {
   c.activity = askUntil(16, "ACTIVITY LEVEL (1 TO 4) ->", checkActivity);
   askStandard(c);
 
-  if (askUntil(21, "USE THE ENERGY ANALYZER (Y/N) ->", [](const std::string& t) {
+  if (askUntil(22, "USE THE ENERGY ANALYZER (Y/N) ->", [](const std::string& t) {
         Checked<bool> yes;
         YesNo a = yesNoAnswer(t);
         if (a == YesNo::kNeither) yes.error = "PLEASE ANSWER Y OR N";
@@ -99,7 +100,8 @@ void AnalysisFrontEnd::askStandard(ClientData& c) {
                           [&](const std::string& t) { return checkStandard(t, standards_); });
     c.proteinSet = 0;
     if (c.standard == 1) {
-      c.proteinSet = askUntil(20, "U.S.RDA PROTEIN QUALITY 1 - LOW, 2 - HIGH ->", checkProtein);
+      // On a row of its own, so the chosen standard stays in sight.
+      c.proteinSet = askUntil(21, "U.S.RDA PROTEIN QUALITY 1 - LOW, 2 - HIGH ->", checkProtein);
     }
     AnalysisBlock& b = block();
     try {
@@ -152,6 +154,8 @@ void AnalysisFrontEnd::energyAnalyzer() {
     float h = askUntil(promptRow, std::string("HOURS OF ") + list[static_cast<size_t>(n - 1)].name + " ->",
                        [&](const std::string& t) {
                          Checked<float> c;
+                         c.value = 0.0f;
+                         if (t.empty()) return c;  // none after all: back to the activity number
                          if (!wholeNumber(t, c.value) || c.value <= 0.0f) {
                            c.error = "THE HOURS ARE A NUMBER ABOVE 0";
                          } else if (hours + c.value > kDayHours) {
@@ -159,6 +163,7 @@ void AnalysisFrontEnd::energyAnalyzer() {
                          }
                          return c;
                        });
+    if (h == 0.0f) continue;
     hours += h;
     entries.push_back({static_cast<int>(n), h});
   }
@@ -166,7 +171,9 @@ void AnalysisFrontEnd::energyAnalyzer() {
   putEnergyAnalysis(b, entries, b.weightB);
   routines_.titleBar();
   routines_.printAt(3, 28, "< ENERGY ANALYZER RESULTS >");
-  routines_.printAt(6, 20, "TOTAL EXPENDITURE   " + numberText(roundHalfEven(b.totalExpenditure)) + " KCAL");
+  // The whole calories, as the printouts show the recommended calories that
+  // this total becomes.
+  routines_.printAt(6, 20, "TOTAL EXPENDITURE   " + numberText(std::floor(b.totalExpenditure)) + " KCAL");
   routines_.printAt(8, 20, "BASAL METABOLISM    " + numberText(roundHalfEven(b.basalCalories)) + " KCAL");
   routines_.printAt(9, 20, "PHYSICAL EXERCISE   " + numberText(roundHalfEven(b.exerciseCalories)) + " KCAL");
   routines_.printAt(10, 20, "DIGESTION OF FOOD   " + numberText(roundHalfEven(b.digestionCalories)) + " KCAL");

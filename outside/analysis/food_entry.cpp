@@ -20,7 +20,7 @@ const std::vector<std::string> kFoodHelp = {
     "",
     "N - NAME SEARCH:  find foods by category and part of their name.",
     "D - DELETE:  takes a line out of the list.",
-    "C - CHANGE:  types a line of the list again.",
+    "C - CHANGE:  types a line of the list again; RETURN keeps a code or servings.",
     "P - PAGE:  shows the next 16 lines of a long list.",
     "S - STORE:  stores this analysis as a diet record in the diets folder.",
     "RETURN:  the list is complete; the printouts follow.",
@@ -101,13 +101,22 @@ void AnalysisFrontEnd::drawFoodList() {
 }
 
 // Servings and meal code of line `line`, whose code is set; its name shown.
-void AnalysisFrontEnd::enterFood(int line) {
+// With `keep` (a line being changed) RETURN at the servings keeps them.
+void AnalysisFrontEnd::enterFood(int line, bool keep) {
   AnalysisBlock& b = block();
   float code = b.foodArray(line, 1);
   foodTexts_[static_cast<size_t>(line)] = foodText(code);
   show(kFoodRow, "FOOD " + numberText(code) + "  " + foodTexts_[static_cast<size_t>(line)]);
   FoodLine food{code, 0.0f, ""};
-  food.servings = askUntil(kPromptRow, "SERVINGS ->", checkServings);
+  const float servings = b.foodArray(line, 2);
+  if (keep) {
+    food.servings = askUntil(kPromptRow, "SERVINGS (RETURN KEEPS " + numberText(servings) + ") ->",
+                             [&](const std::string& t) {
+                               return t.empty() ? Checked<float>{servings, ""} : checkServings(t);
+                             });
+  } else {
+    food.servings = askUntil(kPromptRow, "SERVINGS ->", checkServings);
+  }
   food.meal = askUntil(kPromptRow, "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->", checkMealCode);
   setFood(line, food);
 }
@@ -124,6 +133,21 @@ void AnalysisFrontEnd::setFood(int line, const FoodLine& food) {
   }
 }
 
+// The line of the list to `what`, 1 to `count`; 0 when RETURN alone says
+// none after all, or (with a message) for a line the list does not have.
+int AnalysisFrontEnd::askLineNumber(const std::string& what, int count) {
+  std::string typed = ask(kPromptRow, what + " LINE NUMBER (1 TO " + std::to_string(count) + ", RETURN: NONE) ->");
+  clearMessage();
+  if (typed.empty()) return 0;
+  float n = 0;
+  if (!wholeNumber(typed, n) || n < 1.0f || n > static_cast<float>(count) ||
+      n != static_cast<float>(static_cast<int>(n))) {
+    message("THERE IS NO LINE " + typed);
+    return 0;
+  }
+  return static_cast<int>(n);
+}
+
 void AnalysisFrontEnd::deleteFood() {
   AnalysisBlock& b = block();
   int count = static_cast<int>(b.foodCount);
@@ -131,15 +155,9 @@ void AnalysisFrontEnd::deleteFood() {
     message("THE LIST HAS NO FOODS");
     return;
   }
-  float n = 0;
-  std::string typed = ask(kPromptRow, "DELETE LINE NUMBER (1 TO " + std::to_string(count) + ") ->");
-  if (!wholeNumber(typed, n) || n < 1.0f || n > static_cast<float>(count) ||
-      n != static_cast<float>(static_cast<int>(n))) {
-    message("THERE IS NO LINE " + typed);
-    return;
-  }
-  clearMessage();
-  for (int i = static_cast<int>(n); i < count; ++i) {
+  const int n = askLineNumber("DELETE", count);
+  if (n == 0) return;
+  for (int i = n; i < count; ++i) {
     for (int c = 1; c <= 4; ++c) b.foodArray(i, c) = b.foodArray(i + 1, c);
     b.mealCodes(i) = b.mealCodes(i + 1);
     foodTexts_[static_cast<size_t>(i)] = foodTexts_[static_cast<size_t>(i + 1)];
@@ -158,23 +176,19 @@ void AnalysisFrontEnd::changeFood() {
     message("THE LIST HAS NO FOODS");
     return;
   }
-  float n = 0;
-  std::string typed = ask(kPromptRow, "CHANGE LINE NUMBER (1 TO " + std::to_string(count) + ") ->");
-  if (!wholeNumber(typed, n) || n < 1.0f || n > static_cast<float>(count) ||
-      n != static_cast<float>(static_cast<int>(n))) {
-    message("THERE IS NO LINE " + typed);
-    return;
-  }
-  clearMessage();
-  int line = static_cast<int>(n);
+  const int line = askLineNumber("CHANGE", count);
+  if (line == 0) return;
   page_ = (line - 1) / kPageLines;
-  float code = askUntil(kPromptRow, "FOOD CODE ->", [&](const std::string& t) {
-    Checked<float> c = checkFoodCode(t);
-    if (c.ok()) c.error = foodProblem(c.value);
-    return c;
-  });
+  const float kept = b.foodArray(line, 1);
+  float code = askUntil(kPromptRow, "FOOD CODE (RETURN KEEPS " + numberText(kept) + ") ->",
+                        [&](const std::string& t) {
+                          if (t.empty()) return Checked<float>{kept, ""};
+                          Checked<float> c = checkFoodCode(t);
+                          if (c.ok()) c.error = foodProblem(c.value);
+                          return c;
+                        });
   b.foodArray(line, 1) = code;
-  enterFood(line);
+  enterFood(line, true);
 }
 
 std::string AnalysisFrontEnd::foodProblem(float code) {

@@ -192,6 +192,38 @@ TEST(AnalysisFrontEnd, ACodePastTheDisksLastFoodIsNotTaken) {
   EXPECT_EQ(e.t.shared.analysis.foodArray(1, 3), 41.0f);
 }
 
+TEST(AnalysisFrontEnd, ChangingOrDeletingALineKeepsWhatRETURNLeaves) {
+  FrontEnd e;
+  e.janeDoe();
+  e.t.keys.line("N").line("");
+  e.t.keys.line(e.code(0)).line("2").line("B");
+  e.t.keys.line(e.code(1)).line("3").line("D");
+  // Line 1: code and servings kept, a new meal code.
+  e.t.keys.line("c").line("1").then([&] {
+    EXPECT_EQ(e.t.row(21), "FOOD CODE (RETURN KEEPS " + e.code(0) + ") ->");
+  });
+  e.t.keys.line("").then([&] { EXPECT_EQ(e.t.row(21), "SERVINGS (RETURN KEEPS 2) ->"); });
+  e.t.keys.line("").line("L");
+  // Line 2: another food and servings.
+  e.t.keys.line("C").line("2").line(e.code(2)).line(".5").line("");
+  // RETURN at the line number: nothing deleted, nothing to explain.
+  e.t.keys.line("D").line("").then([&] {
+    EXPECT_EQ(e.t.row(23), "");
+    EXPECT_EQ(e.t.row(20), "FOODS IN THE LIST: 2 OF 40");
+  });
+  e.t.keys.line("");
+  ASSERT_EQ(e.run(), "REPORTS");
+  const AnalysisBlock& a = e.t.shared.analysis;
+  EXPECT_EQ(a.foodCount, 2.0f);
+  EXPECT_EQ(a.foodArray(1, 1), e.codes[0]);
+  EXPECT_EQ(a.foodArray(1, 2), 2.0f);
+  EXPECT_EQ(a.mealCodes(1), "L");
+  EXPECT_EQ(a.foodArray(2, 1), e.codes[2]);
+  EXPECT_EQ(a.foodArray(2, 2), 0.5f);
+  EXPECT_EQ(a.mealCodes(2), "");
+  EXPECT_EQ(a.foodArray(2, 4), e.codes[2]);  // its record, with the code
+}
+
 TEST(AnalysisFrontEnd, BackFromTheNameSearchTheFileAndRecordFollowTheMovedFoods) {
   FrontEnd e;
   AnalysisBlock& b = tov2::testing::fillAnalysis(e.t);
@@ -296,6 +328,22 @@ TEST(AnalysisFrontEnd, AnAnalysisStoredAsADietRecordLoadsAgain) {
   EXPECT_EQ(e.t.shared.analysis.analysisNutrientFlags(21), 1);
 }
 
+TEST(AnalysisFrontEnd, TheUsRdaProteinQuestionLeavesTheChosenStandardInSight) {
+  FrontEnd e;
+  e.t.keys.key("1").key("\r");
+  for (const char* answer : {"JANE DOE", "", "1", "30", "F", "0", "65 IN", "130 LB", "2", "1", "2"}) {
+    e.t.keys.line(answer);
+  }
+  e.t.keys.then([&] {
+    EXPECT_EQ(e.t.row(20), "DIETARY STANDARD (1 TO 5) -> 1");
+    EXPECT_EQ(e.t.row(21), "U.S.RDA PROTEIN QUALITY 1 - LOW, 2 - HIGH -> 2");
+    EXPECT_EQ(e.t.row(22), "USE THE ENERGY ANALYZER (Y/N) ->");
+  });
+  e.t.keys.line("n").line("").line(e.code(0)).line("1").line("").line("");
+  ASSERT_EQ(e.run(), "REPORTS");
+  EXPECT_EQ(e.t.shared.analysis.standardValues(2), 45.0f);
+}
+
 TEST(AnalysisFrontEnd, AMissingDriveOrNutrientFileSendsTheUserBackToTheMasterMenu) {
   for (const char* file : {"SANDD", "NUTRIENT"}) {
     FrontEnd e;
@@ -313,13 +361,22 @@ TEST(AnalysisFrontEnd, TheEnergyAnalyzerKeepsTheDayToTwentyFourHours) {
   e.t.keys.line("1").line("8").line("5").line("17").then([&] {
     EXPECT_EQ(e.t.row(23), "** THE HOURS OF THE DAY MAY NOT PASS 24 **");
   });
-  e.t.keys.line("16").line("").key("\r");  // the results, RETURN
+  // RETURN at the hours goes back to the activity number, adding nothing.
+  e.t.keys.line("11").line("2").line("").then([&] {
+    EXPECT_EQ(e.t.row(22), "ACTIVITY NUMBER (RETURN WHEN DONE) ->");
+    EXPECT_EQ(e.t.row(21), "HOURS ENTERED: 19 OF 24");
+  });
+  // The day comes to 1879.6 kcal (basal 1384.25, 324.5 for 11 hours at a desk,
+  // a tenth for digestion): the results show the whole calories the
+  // printouts show.
+  e.t.keys.line("").then([&] { EXPECT_EQ(e.t.row(6), std::string(19, ' ') + "TOTAL EXPENDITURE   1879 KCAL"); });
+  e.t.keys.key("\r");  // the results, RETURN
   e.t.keys.line("").line(e.code(0)).line("1").line("").line("");
   ASSERT_EQ(e.run(), "REPORTS");
   const AnalysisBlock& a = e.t.shared.analysis;
   EXPECT_EQ(a.energyAnalyzerFlag, 2);
   EXPECT_EQ(a.activityTable(0, 1), 2.0f);
-  EXPECT_EQ(a.activityTable(5, 2), 16.0f);
+  EXPECT_EQ(a.activityTable(5, 2), 11.0f);
   EXPECT_EQ(a.recommendedCalories, a.totalExpenditure);
   EXPECT_GT(a.exerciseCalories, 0.0f);
 }
