@@ -4,7 +4,7 @@ SAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-asan bench clean
+.PHONY: all deps build run test test-asan fuzz bench clean
 
 all: build
 
@@ -35,6 +35,15 @@ test-asan: deps
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOV2_SANITIZE=ON -DTOV2_WERROR=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE terminal
+
+# The long run of the fuzzers, built with the sanitizers: FUZZ_KEYS random
+# keys for each program, FUZZ_FILES damaged files for each file format.
+FUZZ_KEYS ?= 1000000
+FUZZ_FILES ?= 10000
+fuzz: deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOV2_SANITIZE=ON -DTOV2_WERROR=ON
+	cmake --build $(SAN_BUILD) -j $(JOBS) --target tov2_fuzz
+	$(SAN_BUILD)/tests/fuzz/tov2_fuzz --keys $(FUZZ_KEYS) --files $(FUZZ_FILES)
 
 bench: build
 	bash bench/idle_cpu.sh $(BUILD)/app/tov2
