@@ -47,6 +47,8 @@ fuzz: deps
 
 bench: build
 	bash bench/idle_cpu.sh $(BUILD)/app/tov2
+	$(BUILD)/bench/category_passes
+	$(BUILD)/bench/reports_run
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

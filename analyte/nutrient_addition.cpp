@@ -72,12 +72,12 @@ void NutrientAddition::showError(int row, const std::string& message) {
   routines_.returnWait();
 }
 
-// The last screen before the utility menu: the message and "< EXITING >".
+// The last screen before the utility menu: the message and "< EXITING >",
+// held long enough to be read.
 std::string NutrientAddition::ending(const std::string& message) {
   statusScreen(message);
-  screen().locate(8, 1);
-  screen().print("< EXITING >");
-  m_.console.show();
+  routines_.printAt(8, 1, kExiting);
+  routines_.completionPause();
   return "UTILMENU";
 }
 

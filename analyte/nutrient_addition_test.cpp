@@ -43,10 +43,13 @@ TEST(NutrientAddition, StoresTheNewNutrientAsTheLastPair) {
     EXPECT_EQ(t.row(12), "      S to store new name");
   });
   t.keys.key("s");
+  std::string held;
+  t.clock.onPause = [&](int steps) {
+    if (steps == kCompletionPause) held = t.row(5) + "|" + t.row(8);
+  };
   NutrientAddition program(t.machine);
   EXPECT_EQ(runUntilHandOver(program), "UTILMENU");
-  EXPECT_EQ(t.row(5), "** NUTRIENT ADDITION COMPLETE **");
-  EXPECT_EQ(t.row(8), "< EXITING >");
+  EXPECT_EQ(held, "** NUTRIENT ADDITION COMPLETE **|< EXITING >");
 
   NutrientNames want = someNutrients(24);
   want.push_back({"VITAMIN K", "VIT(MICG)"});
@@ -326,7 +329,7 @@ TEST(NutrientAddition, DiskThatRefusesTheStoreKeepsTheOldFile) {
   t.drives.setWriteProtected("DISK1", true);
   typeAddition(t, "Vitamin K", "3", "vitk");
   t.keys.key("S").then([&] {
-    EXPECT_EQ(t.row(7), "** ERROR - DISK WRITE PROTECTED - NUTRIENT NAMES NOT STORED **");
+    EXPECT_EQ(t.row(7), "** DISK ERROR - DISK WRITE PROTECTED - NUTRIENT NAMES NOT STORED **");
     EXPECT_EQ(t.fileBytes("DISK1", "NUTRIENT"), before);
     t.drives.setWriteProtected("DISK1", false);
   });
@@ -341,7 +344,7 @@ TEST(NutrientAddition, MissingFileReturnsToTheUtilityMenu) {
   t.drives.remove("NUTRIENT");
   t.keys.then([&] {
     EXPECT_EQ(t.row(5), "** LOADING NUTRIENT NAMES **");
-    EXPECT_EQ(t.row(7), "** ERROR - FILE NOT FOUND - NUTRIENT NAMES NOT LOADED **");
+    EXPECT_EQ(t.row(7), "** DISK ERROR - FILE NOT FOUND - NUTRIENT NAMES NOT LOADED **");
   });
   t.keys.key("\r");
   NutrientAddition program(t.machine);

@@ -11,6 +11,7 @@
 #include "app/registry.h"
 #include "app/workspace.h"
 #include "common/curses_terminal.h"
+#include "common/pdf_printer.h"
 #include "common/screen_routines.h"
 #include "common/settings.h"
 
@@ -23,6 +24,9 @@ std::unique_ptr<PrinterPort> printerPort(const Settings& settings,
   if (settings.printer == "command") {
     return std::make_unique<CommandPrinterPort>(settings.printerCommand,
                                                 std::chrono::seconds(settings.printerTimeout));
+  }
+  if (settings.printer == "pdf") {
+    return std::make_unique<PdfPrinterPort>(workspace / "printouts", settings.printerPdfOpen);
   }
   return std::make_unique<FilePrinterPort>((workspace / settings.printerFile).string());
 }
@@ -71,7 +75,7 @@ int main(int argc, char** argv) {
     std::cerr << "tov2: " << e.what() << "\n";
     return 2;
   } catch (const DiskError& e) {
-    std::cerr << "** " << upperCase(describe(e.kind())) << " - " << e.file() << " **\n";
+    std::cerr << diskErrorMessage(e.kind(), e.file()) << "\n";
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "** TOV2 STOPPED: " << e.what() << " **\n";

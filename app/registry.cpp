@@ -1,8 +1,12 @@
 #include "app/registry.h"
 
 #include "analyte/nutrient_addition.h"
+#include "foodcat/food_name_update.h"
+#include "foodfind/food_find.h"
+#include "outside/advice/client_printout.h"
 #include "outside/utilmenu/utility_menu.h"
 #include "remarks/message_editor.h"
+#include "reports/report_writer.h"
 #include "start/master_menu.h"
 #include "stdedit/standards_editor.h"
 #include "volprep/disk_initialization.h"
@@ -17,11 +21,15 @@ static ProgramFactory make() {
 Registry systemRegistry() {
   Registry r;
   r.add("START", make<start::MasterMenu>());
+  r.add("FOODFIND", make<foodfind::FoodFind>());
+  r.add("FOODCAT", make<foodcat::FoodNameUpdate>());
+  r.add("REPORTS", make<reports::ReportWriter>());
   r.add("UTILMENU", make<utilmenu::UtilityMenu>());
   r.add("STDEDIT", make<stdedit::StandardsEditor>());
   r.add("REMARKS", make<remarks::MessageEditor>());
   r.add("ANALYTE", make<analyte::NutrientAddition>());
   r.add("VOLPREP", make<volprep::DiskInitialization>());
+  r.add("ADVICE", make<advice::ClientPrintout>());
   return r;
 }
 

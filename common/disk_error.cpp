@@ -1,6 +1,6 @@
 #include "common/disk_error.h"
 
-#include "common/screen_routines.h"
+#include "common/text.h"
 
 namespace tov2 {
 
@@ -18,8 +18,9 @@ const char* describe(DiskErrorKind kind) {
   return "disk error";
 }
 
-std::string diskErrorMessage(DiskErrorKind kind, const std::string& notDone) {
-  return "** ERROR - " + upperCase(describe(kind)) + " - " + notDone + " **";
+std::string diskErrorMessage(DiskErrorKind kind, const std::string& what) {
+  return "** DISK ERROR - " + upperCase(describe(kind)) + (what.empty() ? "" : " - " + what) +
+         " **";
 }
 
 DiskError::DiskError(DiskErrorKind kind, const std::string& file)

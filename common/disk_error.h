@@ -19,9 +19,10 @@ enum class DiskErrorKind {
 
 const char* describe(DiskErrorKind kind);
 
-// The message a program shows when a disk refuses an operation, naming the
-// failure and what was not done: "** ERROR - DISK FULL - DISK NOT INITIALIZED **".
-std::string diskErrorMessage(DiskErrorKind kind, const std::string& notDone);
+// The message shown when a disk refuses an operation, naming the failure and,
+// when given, what was not done or the file:
+// "** DISK ERROR - DISK FULL - DISK NOT INITIALIZED **", "** DISK ERROR - DISK NOT READY **".
+std::string diskErrorMessage(DiskErrorKind kind, const std::string& what = "");
 
 class DiskError : public std::runtime_error {
  public:

@@ -63,7 +63,11 @@ DiskChange changeDisk(Drives& drives, const std::string& prefix, int number) {
   }
   if (matching.empty()) return {DiskChange::kNoneFound, ""};
   if (matching.size() > 1) return {DiskChange::kSeveralFound, ""};
-  drives.insert(driveOf(prefix), matching.front());
+  try {
+    drives.insert(driveOf(prefix), matching.front());
+  } catch (const DiskError&) {
+    return {};  // no drive the changer can load (a prefix other than A: or B:)
+  }
   return {DiskChange::kInserted, matching.front()};
 }
 

@@ -40,8 +40,8 @@ int diskOfFile(int file);
 // when a loop needs TOV2 disk `number` in the drive of `prefix` and the
 // drive does not hold it, the changer looks at every disk of the workspace
 // and, when exactly one is disk `number`, puts it into that drive (out of
-// the other drive if it is there). With the changer off (Drives::diskChanger)
-// it does nothing.
+// the other drive if it is there). With the changer off (Drives::diskChanger),
+// or for a drive it cannot load, it does nothing (kOff).
 struct DiskChange {
   enum Outcome {
     kOff,           // the setting is off: nothing looked at

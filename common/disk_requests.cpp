@@ -36,8 +36,13 @@ void DiskRequests::diskCheck(int file, const std::string& dataPrefix, int16_t& d
   const int wanted = diskOfFile(file);
   if (dataDiskNumber == wanted) return;
   Screen& s = routines_.screen();
+  // The changer is asked again after every prompt, but not after a turn of
+  // its own that the check did not confirm, so the loop always waits for the
+  // user rather than spin.
+  bool askChanger = true;
   for (;;) {
-    if (!offerDiskChanger(prefix_, wanted, 5)) {
+    const bool changed = askChanger && offerDiskChanger(prefix_, wanted, 5);
+    if (!changed) {
       routines_.titleBar();
       s.locate(5, 18);
       s.printLine("  *** Insert TOV2 DISK" + plainNumber(static_cast<float>(wanted)) +
@@ -55,6 +60,7 @@ void DiskRequests::diskCheck(int file, const std::string& dataPrefix, int16_t& d
       s.print("< CONTINUING >");
       return;
     }
+    askChanger = !changed;
   }
 }
 
@@ -74,8 +80,11 @@ void DiskRequests::programDiskCheck(const std::string& programPrefix, const std:
 
 void DiskRequests::replaceDisk1() {
   Screen& s = routines_.screen();
+  bool askChanger = true;  // as in the disk check: never twice without the user
   for (;;) {
-    if (!offerDiskChanger(prefix_, 1, 5)) {
+    const bool changed = askChanger && offerDiskChanger(prefix_, 1, 5);
+    askChanger = !changed;
+    if (!changed) {
       s.locate(5, 1);
       s.print(std::string(79, ' '));
       s.locate(5, 1);

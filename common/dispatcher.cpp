@@ -31,7 +31,7 @@ std::string failureNotice(const std::string& program) {
   try {
     throw;
   } catch (const DiskError& e) {
-    return "** DISK ERROR - " + upperCase(describe(e.kind())) + " - " + e.file() + " **";
+    return diskErrorMessage(e.kind(), e.file());
   } catch (const PrinterError& e) {
     return "** " + upperCase(describe(e.kind())) + " **";
   } catch (const FormatError& e) {

@@ -26,15 +26,6 @@ const std::string kTitle = " DRIVE BAY ";
 const std::string kCommands1 = "\x18\x19-Choose disk   A-Insert in A:   B-Insert in B:";
 const std::string kCommands2 = "E-Eject   N-New blank disk   ESC-Leave the drive bay";
 
-std::string padded(std::string text, int width) {
-  text.resize(static_cast<size_t>(width), ' ');
-  return text;
-}
-
-bool isLetterKey(const std::string& k, char upper) {
-  return k.size() == 1 && (k[0] == upper || k[0] == upper + ('a' - 'A'));
-}
-
 }  // namespace
 
 void DriveBay::run(const Screen& under) {
@@ -50,13 +41,13 @@ void DriveBay::run(const Screen& under) {
       move(-1);
     } else if (k == key::kDown) {
       move(1);
-    } else if (isLetterKey(k, 'A')) {
+    } else if (isLetter(k, 'A')) {
       insertInto('A');
-    } else if (isLetterKey(k, 'B')) {
+    } else if (isLetter(k, 'B')) {
       insertInto('B');
-    } else if (isLetterKey(k, 'E')) {
+    } else if (isLetter(k, 'E')) {
       eject();
-    } else if (isLetterKey(k, 'N')) {
+    } else if (isLetter(k, 'N')) {
       newBlankDisk();
     }
   }
@@ -159,7 +150,7 @@ void DriveBay::insertInto(char drive) {
     drives_.insert(drive, disk);
     message("** " + disk + " IS NOW IN DRIVE " + drive + ": **");
   } catch (const DiskError& e) {
-    message("\a** " + upperCase(describe(e.kind())) + " - " + disk + " **");
+    message("\a" + diskErrorMessage(e.kind(), disk));
   }
   drawDrive(kDriveRow, 'A');
   drawDrive(kDriveRow + 1, 'B');
@@ -169,7 +160,7 @@ void DriveBay::insertInto(char drive) {
 void DriveBay::eject() {
   message("< EJECT WHICH DRIVE?  PRESS A OR B >");
   std::string k = waitKey();
-  char drive = isLetterKey(k, 'A') ? 'A' : isLetterKey(k, 'B') ? 'B' : 0;
+  char drive = isLetter(k, 'A') ? 'A' : isLetter(k, 'B') ? 'B' : 0;
   if (!drive) {
     message("");
     return;
@@ -182,7 +173,7 @@ void DriveBay::eject() {
       message(std::string("** DRIVE ") + drive + ": WAS EMPTY **");
     }
   } catch (const DiskError& e) {
-    message("\a** " + upperCase(describe(e.kind())) + " **");
+    message("\a" + diskErrorMessage(e.kind()));
   }
   drawDrive(kDriveRow, 'A');
   drawDrive(kDriveRow + 1, 'B');

@@ -208,7 +208,7 @@ TEST_F(DriveBayTest, LongListScrollsAndStopsAtBothEnds) {
 TEST_F(DriveBayTest, ADiskThatVanishedIsReportedNotInserted) {
   t.keys.then([this] { std::filesystem::remove(t.workspace / "disks" / "BLANK"); });
   t.keys.key("a");
-  expectRowContains(18, "** DISK NOT READY - BLANK **");
+  expectRowContains(18, "** DISK ERROR - DISK NOT READY - BLANK **");
   t.keys.key(kEsc);
   unsigned bells = t.screen().bells();
   runBay();

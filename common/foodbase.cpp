@@ -7,6 +7,7 @@
 #include "common/format_error.h"
 #include "common/numbers.h"
 #include "common/record_items.h"
+#include "common/text.h"
 
 namespace tov2 {
 namespace {
@@ -28,12 +29,6 @@ float getSingle(const std::string& bytes, size_t at) {
   float value = 0.0f;
   std::memcpy(&value, &bits, sizeof value);
   return std::isfinite(value) ? value : -1.0f;
-}
-
-std::string padded(const std::string& text, size_t width) {
-  std::string out = text.substr(0, width);
-  out.resize(width, ' ');
-  return out;
 }
 
 std::string controlFile(const std::string& prefix) { return prefix + kControlFile; }

@@ -138,4 +138,14 @@ int16_t roundToInteger(float value) { return toInteger(roundHalfEven(value)); }
 
 int16_t integerPart(float value) { return toInteger(std::floor(value)); }
 
+float significantDigits(float value, int digits) {
+  if (!std::isfinite(value) || value == 0.0f) return value;
+  if (digits < 1) digits = 1;
+  if (digits > 7) digits = 7;
+  // Decimal rounding by the C library, then the nearest single.
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+  return std::strtof(text, nullptr);
+}
+
 }  // namespace tov2

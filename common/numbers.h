@@ -43,6 +43,10 @@ struct DecimalDigits {
 };
 DecimalDigits sevenDigits(float value);
 
+// The value rounded to `digits` significant decimal digits (1 to 7), as near
+// as single precision comes: 1234.567 to 4 digits is 1235, .0456 to 2 is .046.
+float significantDigits(float value, int digits);
+
 // Rounds to the nearest whole number, a half to the even neighbour
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 float roundHalfEven(float value);

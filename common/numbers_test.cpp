@@ -59,6 +59,19 @@ TEST(Rounding, HalfGoesToTheEvenNeighbour) {
   }
 }
 
+TEST(Rounding, SignificantDigits) {
+  struct Case {
+    float value;
+    int digits;
+    float expected;
+  } cases[] = {{1234.567f, 7, 1234.567f}, {1234.567f, 5, 1234.6f}, {1234.567f, 4, 1235.0f},
+               {.04567f, 2, .046f},       {-12.35f, 3, -12.4f},    {0.0f, 3, 0.0f},
+               {-1.0f, 3, -1.0f},         {99.96f, 3, 100.0f}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(significantDigits(c.value, c.digits), c.expected) << c.value << " to " << c.digits;
+  }
+}
+
 TEST(Rounding, IntegerLimits) {
   EXPECT_EQ(roundToInteger(40000.0f), 32767);
   EXPECT_EQ(roundToInteger(-40000.0f), -32768);

@@ -76,6 +76,22 @@ void ScreenRoutines::helpScreen(const std::vector<std::string>& lines) {
   returnWait();
 }
 
+void ScreenRoutines::helpText(int row, const std::vector<std::string>& lines) {
+  screen().locate(row, 1);
+  for (const auto& line : lines) screen().printLine(line);
+  returnWait();
+}
+
+void ScreenRoutines::failureNotice(int row, const std::string& message) {
+  Screen& s = screen();
+  s.locate(row, 1);
+  s.print(std::string(79, ' '));
+  s.locate(row, 1);
+  beep();
+  s.print(message);
+  returnWait();
+}
+
 void ScreenRoutines::returnWait() {
   Screen& s = screen();
   s.locate(look_.waitRow, look_.waitCol);
@@ -85,11 +101,36 @@ void ScreenRoutines::returnWait() {
   }
 }
 
-std::string upperCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+void ScreenRoutines::printAt(int row, int col, const std::string& text) {
+  screen().locate(row, col);
+  screen().print(text);
+}
+
+void ScreenRoutines::blankRows(int first, int last) {
+  normalColours();
+  for (int row = first; row <= last; ++row) {
+    // Column 80 of row 25 stays: writing it would scroll the screen.
+    printAt(row, 1, std::string(row < kRows ? kCols : kCols - 1, ' '));
   }
-  return text;
+  screen().locate(first, 1);
+}
+
+void ScreenRoutines::box(int row, int col, int width, int height) {
+  const std::string rule(static_cast<size_t>(width), '\xCD');
+  printAt(row, col, "\xC9" + rule + "\xBB");
+  for (int r = row + 1; r <= row + height; ++r) {
+    printAt(r, col, "\xBA" + std::string(static_cast<size_t>(width), ' ') + "\xBA");
+  }
+  printAt(row + height + 1, col, "\xC8" + rule + "\xBC");
+}
+
+void ScreenRoutines::completionPause() { console_.pause(kCompletionPause); }
+
+void ScreenRoutines::exitingScreen() {
+  normalColours();
+  screen().clear();
+  screen().print(kExiting);
+  completionPause();
 }
 
 MenuKey decodeMenuKey(const std::string& key, int itemCount) {
@@ -112,10 +153,6 @@ ListKey decodeListKey(const std::string& key) {
   }
   if (key.size() == 1) return {ListKey::kChar, key[0]};
   return {};
-}
-
-bool isLetter(const std::string& key, char letter) {
-  return key.size() == 1 && (key[0] == letter || key[0] == letter + 32);
 }
 
 }  // namespace tov2

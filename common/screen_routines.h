@@ -1,6 +1,7 @@
 // The screen routines every program of the system repeats: title bar, command
-// bar, highlight menu, cursor-list keys, help screen, RETURN wait, beep and
-// upper-case conversion. Each program passes its own entries (its Look) and
+// bar, highlight menu, cursor-list keys, help screen, RETURN wait, beep,
+// printing at a place, blank rows, the double-line box and the "< EXITING >"
+// screen (the text tests are in common/text.h). Each program passes its own entries (its Look) and
 // the colour set it found in the shared block.
 #pragma once
 
@@ -8,11 +9,15 @@
 #include <vector>
 
 #include "common/console.h"
+#include "common/text.h"
 
 namespace tov2 {
 
 inline const std::string kProductTag = "TOV2 Version 4.0";
 inline const std::string kReturnPrompt = "< Press RETURN to continue >";
+inline const std::string kExiting = "< EXITING >";
+// The pause of a completion message: about a second.
+inline constexpr int kCompletionPause = 1000;
 
 // A program's entries in the tables of the screen conventions.
 struct Look {
@@ -49,10 +54,33 @@ class ScreenRoutines {
   // Title bar, the lines (each printed with a line end; "" is an empty
   // line), then the RETURN wait.
   void helpScreen(const std::vector<std::string>& lines);
+  // The lines of a help screen from `row`, column 1, each with a line end,
+  // then the RETURN wait; for help screens below a bar of the program's own.
+  void helpText(int row, const std::vector<std::string>& lines);
+  // A failure message on `row` (cleared first) after a beep, confirmed with
+  // the RETURN wait.
+  void failureNotice(int row, const std::string& message);
   // "< Press RETURN to continue >" at the program's place; waits for RETURN.
   void returnWait();
   // Bell, printed on the line of the message that follows.
   void beep() { screen().print("\a"); }
+
+  // The text at (row, col), without a line end.
+  void printAt(int row, int col, const std::string& text);
+  // Rows `first` to `last` blanked in normal colours; the cursor is left at
+  // column 1 of `first`.
+  void blankRows(int first, int last);
+  // A box of the double-line characters: top row `row`, left column `col`,
+  // `width` x `height` blanks inside (the frame takes one more row and
+  // column on every side).
+  void box(int row, int col, int width, int height);
+  // Holds a message that ends a piece of work (one the user does not have to
+  // confirm) on the screen for about a second, so it is read before the next
+  // program draws its screen.
+  void completionPause();
+  // "< EXITING >" on a cleared screen, held by the completion pause: the last
+  // screen of a program before the next one starts.
+  void exitingScreen();
 
   Screen& screen() { return console_.screen(); }
   Console& console() { return console_; }
@@ -65,9 +93,6 @@ class ScreenRoutines {
   int highlightFg_ = 0;
   int highlightBg_ = 7;
 };
-
-// Letters a-z become A-Z; every other byte is left as it is.
-std::string upperCase(std::string text);
 
 // A key of a highlight menu (SPACE, RETURN, H, Q, a digit of a valid item).
 struct MenuKey {
@@ -83,9 +108,5 @@ struct ListKey {
   char ch = 0;
 };
 ListKey decodeListKey(const std::string& key);
-
-// True when the key is this letter in upper or lower case (extended keys never
-// match).
-bool isLetter(const std::string& key, char letter);
 
 }  // namespace tov2

@@ -72,9 +72,27 @@ TEST(ScreenRoutines, HighlightColoursFollowTheColourSet) {
   EXPECT_EQ(std::make_pair(colour.highlightFg(), colour.highlightBg()), std::make_pair(14, 4));
 }
 
-TEST(ScreenRoutines, UpperCaseConversionTouchesOnlyLettersAToZ) {
-  EXPECT_EQ(upperCase("vitamin k-2, 12 mg."), "VITAMIN K-2, 12 MG.");
-  EXPECT_EQ(upperCase("caf\x82 \x84{}`~"), "CAF\x82 \x84{}`~");
+TEST(ScreenRoutines, BoxBlankRowsAndTheExitingScreen) {
+  TestMachine t;
+  ScreenRoutines routines(t.console, 7, Look{});
+  for (int r = 1; r <= 25; ++r) routines.printAt(r, 1, std::string(r < 25 ? 80 : 79, 'x'));
+  routines.blankRows(24, 25);
+  EXPECT_EQ(t.row(23), std::string(80, 'x'));  // nothing scrolled
+  EXPECT_EQ(t.row(24), "");
+  EXPECT_EQ(t.row(25), "");
+  EXPECT_EQ(std::make_pair(t.screen().row(), t.screen().col()), std::make_pair(24, 1));
+
+  routines.box(12, 1, 3, 2);
+  EXPECT_EQ(t.screen().text(12, 1, 6), "\xC9\xCD\xCD\xCD\xBBx");
+  EXPECT_EQ(t.screen().text(13, 1, 6), "\xBA   \xBAx");
+  EXPECT_EQ(t.screen().text(14, 1, 6), "\xBA   \xBAx");
+  EXPECT_EQ(t.screen().text(15, 1, 6), "\xC8\xCD\xCD\xCD\xBCx");
+
+  std::string atPause;
+  t.clock.onPause = [&](int) { atPause = t.row(1) + "|" + t.row(2); };
+  routines.exitingScreen();
+  EXPECT_EQ(atPause, "< EXITING >|");
+  EXPECT_EQ(t.clock.steps(), kCompletionPause);
 }
 
 TEST(ScreenRoutines, MenuAndListKeys) {

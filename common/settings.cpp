@@ -22,10 +22,10 @@ const std::vector<SettingKey> kKeys = {
      },
      [](const Settings& s) { return std::to_string(s.colourSet); }},
     {"printer",
-     "file or command: printouts appended to printer-file, or each print job piped to "
-     "printer-command",
+     "file, command or pdf: printouts appended to printer-file, each print job piped to "
+     "printer-command, or each made a PDF in printouts/",
      [](Settings& s, const std::string& v) {
-       if (v != "file" && v != "command") return false;
+       if (v != "file" && v != "command" && v != "pdf") return false;
        s.printer = v;
        return true;
      },
@@ -56,6 +56,12 @@ const std::vector<SettingKey> kKeys = {
        return true;
      },
      [](const Settings& s) { return std::to_string(s.printerTimeout); }},
+    {"printer-pdf-open", "a command run on each PDF made (for example xdg-open), or nothing",
+     [](Settings& s, const std::string& v) {
+       s.printerPdfOpen = v;
+       return true;
+     },
+     [](const Settings& s) { return s.printerPdfOpen; }},
     {"disk-changer", "auto or off: a prompt for a TOV2 disk puts the one disk of that number into "
                      "its drive (auto), or leaves every change to the user (off)",
      [](Settings& s, const std::string& v) {

@@ -17,6 +17,7 @@ struct Settings {
   std::string printerFile = "PRINTER.TXT";  // printer-file
   std::string printerCommand = "lp";        // printer-command
   int printerTimeout = 30;                  // printer-timeout: seconds a command may take
+  std::string printerPdfOpen;               // printer-pdf-open: run on each PDF, or none
   bool diskChanger = true;                  // disk-changer: "auto" (true) or "off"
 
   // Throws SettingsError for a line it cannot take; a missing file gives the

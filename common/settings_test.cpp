@@ -15,6 +15,12 @@ TEST(Settings, TheWrittenDefaultsReadBackAndEveryKeyHasHelp) {
   EXPECT_EQ(back.printer, "command");
   EXPECT_EQ(back.printerCommand, "lp -d office");
   EXPECT_EQ(back.printerFile, "PRINTER.TXT");
+  EXPECT_EQ(back.printerPdfOpen, "");
+  changed.printer = "pdf";
+  changed.printerPdfOpen = "xdg-open";
+  back = Settings::parse(changed.text(), "settings");
+  EXPECT_EQ(back.printer, "pdf");
+  EXPECT_EQ(back.printerPdfOpen, "xdg-open");
   for (const auto& k : settingKeys()) {
     EXPECT_NE(settingsHelp().find("  " + std::string(k.name) + " "), std::string::npos) << k.name;
   }
@@ -33,8 +39,8 @@ TEST(Settings, ALineThatCannotBeTakenIsReportedWithItsNumber) {
   };
   const std::vector<Case> cases = {
       {"colour-set = 7\ncolour = 11\n", "ws/settings, line 2: unknown key \"colour\""},
-      {"# printers\n\nprinter = pdf\n",
-       "ws/settings, line 3: \"pdf\" is not a value of printer (file or command"},
+      {"# printers\n\nprinter = fax\n",
+       "ws/settings, line 3: \"fax\" is not a value of printer (file, command or pdf"},
       {"colour-set = 8\n", "ws/settings, line 1: \"8\" is not a value of colour-set"},
       {"colour-set = 7x\n", "ws/settings, line 1: \"7x\" is not a value of colour-set"},
       {"printer-command =\n", "ws/settings, line 1: \"\" is not a value of printer-command"},
@@ -55,6 +61,21 @@ TEST(Settings, AMissingFileGivesTheDefaults) {
   Settings s = Settings::load("/nonexistent/settings");
   EXPECT_EQ(s.colourSet, 7);
   EXPECT_EQ(s.printer, "file");
+}
+
+TEST(Settings, TheDiskChangerIsOnUnlessTurnedOff) {
+  EXPECT_TRUE(Settings::parse("", "x").diskChanger);
+  const std::pair<const char*, bool> cases[] = {
+      {"disk-changer = off\n", false},
+      {"disk-changer = auto\n", true},
+      {"colour-set = 11\n", true},
+  };
+  for (auto [text, on] : cases) {
+    Settings s = Settings::parse(text, "x");
+    EXPECT_EQ(s.diskChanger, on) << text;
+    // What a settings file is written with reads back the same.
+    EXPECT_EQ(Settings::parse(s.text(), "x").diskChanger, on) << text;
+  }
 }
 
 }  // namespace

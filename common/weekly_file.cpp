@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/format_error.h"
+#include "common/numbers.h"
 #include "common/record_items.h"
 #include "common/shared_block.h"
 
@@ -40,12 +41,23 @@ void storeWeeklyDay(Drives& drives, const std::string& file, int16_t day, const 
   if (data.totals.size() > AnalysisBlock::kMaxNutrients) {
     throw std::invalid_argument("weekly file: more than 32 totals");
   }
-  ItemWriter dayItems;
-  dayItems.text(data.dateText);
-  for (float v : data.totals) dayItems.number(v);
+  // A real day of 24 nutrients with seven-digit totals often does not fit
+  // into 250 bytes. Rather than refuse it, its totals give up significant
+  // digits one at a time, down to three (a change of at most half a percent
+  // of a value, which the weekly bars do not show); only a day that does not
+  // fit even then is refused.
+  std::string dayRecord;
+  for (int digits = 7;; --digits) {
+    ItemWriter dayItems;
+    dayItems.text(data.dateText);
+    for (float v : data.totals) dayItems.number(significantDigits(v, digits));
+    if (digits == 3 || dayItems.bytes().size() <= static_cast<size_t>(kWeeklyRecordLength)) {
+      dayRecord = itemRecord(dayItems, kWeeklyRecordLength, file);
+      break;
+    }
+  }
   ItemWriter countItems;
   countItems.number(day);
-  const std::string dayRecord = itemRecord(dayItems, kWeeklyRecordLength, file);
   const std::string countRecord = itemRecord(countItems, kWeeklyRecordLength, file);
   drives.writeRecord(file, kWeeklyRecordLength, day + 1L, dayRecord);
   drives.writeRecord(file, kWeeklyRecordLength, 1, countRecord);

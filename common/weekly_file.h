@@ -48,8 +48,9 @@ WeeklyDay readWeeklyDay(const Drives& drives, const std::string& file, int day);
 // Stores `data` as day d (from 1) in record d + 1, then d as the day count
 // in record 1, creating the file when absent; the count is written last, so
 // a store that fails half way leaves the file's count on the days it holds.
-// A day whose items would not fit into 250 bytes is refused with FormatError
-// "ITEMS DO NOT FIT INTO A RECORD" before anything is written; more than 32
+// Totals that would not fit into 250 bytes are stored with fewer significant
+// digits (down to 3); a day that does not fit even then is refused with
+// FormatError "ITEMS DO NOT FIT INTO A RECORD" before anything is written; more than 32
 // totals or a day below 1 is a program fault (std::invalid_argument).
 // Throws DiskError as the drive gives it.
 void storeWeeklyDay(Drives& drives, const std::string& file, int16_t day, const WeeklyDay& data);

@@ -27,20 +27,28 @@ TEST(WeeklyFile, DaysStoredInTheirRecords) {
   EXPECT_EQ(readWeeklyDay(t.drives, file, 2), (WeeklyDay{"TUE", {2100.0f}}));
 }
 
-TEST(WeeklyFile, ADayThatDoesNotFitIsRefusedBeforeAnythingIsWritten) {
+TEST(WeeklyFile, ADayThatDoesNotFitGivesUpDigitsThenIsRefused) {
   TestMachine t;
   const std::string file = weeklyFileName("", "SMITH");
   storeWeeklyDay(t.drives, file, 1, {"MON", {1.0f}});
   const std::string before = t.fileBytes("DISK1", "SMITH");
-  // 32 totals of seven digits: 12 bytes each, 384 in all.
-  WeeklyDay full{"TUE", std::vector<float>(32, 1234.567f)};
-  EXPECT_EQ(testing::formatProblem([&] { storeWeeklyDay(t.drives, file, 2, full); }),
-            "SMITH: ITEMS DO NOT FIT INTO A RECORD");
-  EXPECT_EQ(t.fileBytes("DISK1", "SMITH"), before);
-  // The 24 nutrients of a new workspace with totals of one decimal fit.
-  WeeklyDay usual{"12/22/2026", std::vector<float>(24, 212.5f)};
+  // 24 totals of seven digits take 293 bytes with the date; with five digits
+  // each is " 1234.6 " and the day fits in 245.
+  WeeklyDay usual{"MON", std::vector<float>(24, 1234.567f)};
   storeWeeklyDay(t.drives, file, 2, usual);
-  EXPECT_EQ(readWeeklyDay(t.drives, file, 2), usual);
+  EXPECT_EQ(readWeeklyDay(t.drives, file, 2),
+            (WeeklyDay{"MON", std::vector<float>(24, 1234.6f)}));
+  // A day that fits keeps every digit.
+  WeeklyDay small{"TUE", {1234.567f, .04567f}};
+  storeWeeklyDay(t.drives, file, 3, small);
+  EXPECT_EQ(readWeeklyDay(t.drives, file, 3), small);
+  // 32 totals of three digits still take 293 bytes: refused, nothing written.
+  const std::string three = t.fileBytes("DISK1", "SMITH");
+  WeeklyDay full{"WED", std::vector<float>(32, -.0123f)};
+  EXPECT_EQ(testing::formatProblem([&] { storeWeeklyDay(t.drives, file, 4, full); }),
+            "SMITH: ITEMS DO NOT FIT INTO A RECORD");
+  EXPECT_EQ(t.fileBytes("DISK1", "SMITH"), three);
+  EXPECT_NE(before, three);
 }
 
 TEST(WeeklyFile, OnlyPlainNamesReachTheDisk) {

@@ -36,10 +36,7 @@ bool MessageEditor::startScreen() {
 }
 
 std::string MessageEditor::exitToUtilities() {
-  routines_.normalColours();
-  screen().clear();
-  screen().print("< EXITING >");
-  m_.console.show();
+  routines_.exitingScreen();
   return "UTILMENU";
 }
 
@@ -49,7 +46,7 @@ void MessageEditor::showFailure(const std::string& text) {
   Screen& s = screen();
   s.locate(10, 1);
   routines_.beep();
-  s.print("** " + text + " **");
+  s.print(text);
   routines_.returnWait();
 }
 

@@ -126,7 +126,7 @@ bool MessageEditor::readStoredMessage() {
     storedLines_ = readMessage(m_.drives, messageNumber_);
     return true;
   } catch (const DiskError& e) {
-    showFailure("DISK ERROR - " + upperCase(describe(e.kind())));
+    showFailure(diskErrorMessage(e.kind()));
     return false;
   }
 }

@@ -95,9 +95,9 @@ bool MessageEditor::storeMessage() {
     writeMessage(m_.drives, messageNumber_, newLines_);
     return true;
   } catch (const DiskError& e) {
-    showFailure("DISK ERROR - " + upperCase(describe(e.kind())) + " - MESSAGE NOT STORED");
+    showFailure(diskErrorMessage(e.kind(), "MESSAGE NOT STORED"));
   } catch (const FormatError&) {
-    showFailure("MESSAGE TOO LONG TO STORE");
+    showFailure("** MESSAGE TOO LONG TO STORE **");
   }
   return false;
 }

@@ -71,7 +71,7 @@ StandardsEditor::Stage StandardsEditor::printMenu() {
       printStandard(static_cast<int16_t>(selection_));
     } catch (const PrintJobAbandoned&) {
     } catch (const DiskError& e) {
-      problem = "** DISK ERROR - " + upperCase(describe(e.kind())) + " - " + e.file() + " **";
+      problem = diskErrorMessage(e.kind(), e.file());
     } catch (const FormatError& e) {
       problem = e.message();
     }

@@ -51,7 +51,9 @@ struct Watched {
   };
   struct WatchedClock : Clock {
     std::function<void(int)> atPause;
-    void pause(int steps) override { atPause(steps); }
+    void pause(int steps) override {
+      if (atPause) atPause(steps);
+    }
   };
 
   explicit Watched(EditorTest& editorTest) : e(editorTest) {}
@@ -208,6 +210,7 @@ TEST(Printout, AStandardWithoutAFileIsReported) {
   Watched w(e);
   int pauses = 0;
   w.clock.atPause = [&](int steps) {
+    if (steps == kCompletionPause) return;  // the exiting screen
     ++pauses;
     EXPECT_EQ(steps, 800);
     EXPECT_EQ(w.row(10), "** NO DATA FILE FOR DIETARY STANDARD **");

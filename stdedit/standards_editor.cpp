@@ -58,8 +58,7 @@ bool StandardsEditor::readNutrientList() {
   } catch (const DiskError& e) {
     message = e.kind() == DiskErrorKind::kFileNotFound
                   ? "** NUTRIENT FILE NOT FOUND ON THIS DISK **"
-                  : "** DISK ERROR - " + upperCase(describe(e.kind())) + " - " + kNutrientFile +
-                        " **";
+                  : diskErrorMessage(e.kind(), kNutrientFile);
   } catch (const FormatError& e) {
     message = e.message();
   }
@@ -68,14 +67,7 @@ bool StandardsEditor::readNutrientList() {
   return false;
 }
 
-void StandardsEditor::exitProgram() {
-  Screen& s = screen();
-  routines_.normalColours();
-  s.clear();
-  s.locate(1, 1);
-  s.print("< EXITING >");
-  m_.console.show();
-}
+void StandardsEditor::exitProgram() { routines_.exitingScreen(); }
 
 // --- bars -----------------------------------------------------------------
 

@@ -312,7 +312,7 @@ TEST(SubgroupEntry, ADiskFailureWhileStoringKeepsTheEntryForAnotherTry) {
   e.chooseStandard(2).counts({1, 1, 1, 1, 1});
   e.subgroup(2, 1, "18", {"56", "", ""}).store();
   e.t.keys.then([&] {
-    EXPECT_EQ(e.t.row(21), "** DISK ERROR - DISK WRITE PROTECTED -- DATA NOT STORED **");
+    EXPECT_EQ(e.t.row(21), "** DISK ERROR - DISK WRITE PROTECTED - DATA NOT STORED **");
     e.t.drives.setWriteProtected("DISK1", false);
   });
   e.t.keys.key("\r");

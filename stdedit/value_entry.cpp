@@ -178,7 +178,7 @@ bool StandardsEditor::storeData() {
   } catch (const FormatError&) {
     problem = "** TOO MANY DIGITS TO FIT THE RECORD -- DATA NOT STORED **";
   } catch (const DiskError& e) {
-    problem = "** DISK ERROR - " + upperCase(describe(e.kind())) + " -- DATA NOT STORED **";
+    problem = diskErrorMessage(e.kind(), "DATA NOT STORED");
   }
   clearRows(21, 23);
   s.locate(21, 1);

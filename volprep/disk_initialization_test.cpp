@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -202,13 +203,13 @@ TEST(DiskInitialization, ADiskThatFailsIsLeftBlank) {
     const char* message;
   } cases[] = {
       {"no disk in the drive", [](TestMachine& t) { t.drives.eject('A'); },
-       "** ERROR - DISK NOT READY - DISK NOT INITIALIZED **"},
+       "** DISK ERROR - DISK NOT READY - DISK NOT INITIALIZED **"},
       {"write protected", [](TestMachine& t) { t.drives.setWriteProtected("BLANK", true); },
-       "** ERROR - DISK WRITE PROTECTED - DISK NOT INITIALIZED **"},
+       "** DISK ERROR - DISK WRITE PROTECTED - DISK NOT INITIALIZED **"},
       {"full after 17 data base files", [](TestMachine& t) { t.drives.setCapacity("BLANK", 3000); },
-       "** ERROR - DISK FULL - DISK NOT INITIALIZED **"},
+       "** DISK ERROR - DISK FULL - DISK NOT INITIALIZED **"},
       {"full before CONFILE", [](TestMachine& t) { t.drives.setCapacity("BLANK", 7200); },
-       "** ERROR - DISK FULL - DISK NOT INITIALIZED **"},
+       "** DISK ERROR - DISK FULL - DISK NOT INITIALIZED **"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -270,6 +271,22 @@ TEST(DiskInitialization, ReturnsOnlyWithTheProgramDiskBack) {
   EXPECT_EQ(runUntilHandOver(program), "UTILMENU");
   EXPECT_EQ(t.row(1), "< EXITING >");
   EXPECT_EQ(t.shared.modeCode, 2.0f);
+}
+
+TEST(DiskInitialization, TheDiskChangerPutsTheProgramDiskBack) {
+  TestMachine t;
+  t.drives.setDiskChanger(true);
+  initializeWith(t, "BLANK");
+  std::vector<std::string> atPauses;
+  t.clock.onPause = [&](int) { atPauses.push_back(t.row(10)); };
+  t.keys.key("2").key("\r");
+  DiskInitialization program(t.machine);
+  EXPECT_EQ(runUntilHandOver(program), "UTILMENU");
+  EXPECT_NE(std::find(atPauses.begin(), atPauses.end(), "< DISK1 PUT INTO DRIVE A: >"),
+            atPauses.end());
+  EXPECT_EQ(t.drives.diskIn('A'), "DISK1");
+  EXPECT_EQ(t.row(1), "< EXITING >");
+  EXPECT_EQ(t.screen().bells(), 0u);
 }
 
 TEST(DiskInitialization, ReturnsAtOnceWhenTheProgramDiskIsIn) {

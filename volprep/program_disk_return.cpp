@@ -1,4 +1,5 @@
 #include "common/disk_probe.h"
+#include "common/disk_requests.h"
 #include "common/keys.h"
 #include "volprep/disk_initialization.h"
 
@@ -22,18 +23,19 @@ std::string whatIsWrong(const DriveContents& in) {
 }  // namespace
 
 // Leaves for the utility menu only with the program disk in the drive; asks
-// for it until then, saying what the drive holds instead. Upper-case Q, as
+// for it until then (the disk changer, when on, puts it back first), saying
+// what the drive holds instead. Upper-case Q, as
 // at the other insert prompt, goes back to the menu (the way out when the
 // program disk itself is damaged); so does the drive bay's change of disk.
 // The mode code is left as it is.
 bool DiskInitialization::returnToUtilities() {
   Screen& s = screen();
+  DiskRequests disks(routines_, m_.drives);
   for (;;) {
     routines_.normalColours();
     s.clear();
-    if (programDiskIsBack()) {
-      s.print("< EXITING >");
-      m_.console.show();
+    if (disks.offerDiskChanger("", 1, 10) || programDiskIsBack()) {
+      routines_.exitingScreen();
       return true;
     }
     s.locate(10, 28);

@@ -55,6 +55,15 @@ std::string TestMachine::fileBytes(const std::string& disk, const std::string& n
   return out.str();
 }
 
+std::string placed(std::initializer_list<std::pair<int, std::string>> texts) {
+  std::string row;
+  for (const auto& [col, text] : texts) {
+    row.resize(static_cast<size_t>(col - 1), ' ');
+    row += text;
+  }
+  return row;
+}
+
 std::string runUntilHandOver(Program& program) {
   try {
     return program.run();

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "common/program.h"
 #include "common/scripted_terminal.h"
@@ -33,6 +35,10 @@ class TestMachine {
   std::filesystem::path diskFile(const std::string& disk, const std::string& name) const;
   std::string fileBytes(const std::string& disk, const std::string& name) const;
 };
+
+// A screen row as a test expects it: each text at its column (from 1),
+// blanks between, as TestMachine::row gives it when nothing follows.
+std::string placed(std::initializer_list<std::pair<int, std::string>> texts);
 
 // Runs a program until it names the next one, or until its key script runs
 // out. Returns the next program's name, or "<script ran out>".

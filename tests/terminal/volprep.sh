@@ -6,6 +6,9 @@
 source "$(dirname "$0")/pane.bash"
 FIXTURES="$(dirname "$0")/../../volprep/fixtures"
 
+# The prompts are the subject here: the disk changer is off, as on floppies.
+mkdir -p "$WS"
+echo "disk-changer = off" >"$WS/settings"
 start_tov2
 wait_for "the master menu" master_menu_shown
 tm send-keys -t tov2 3 Enter

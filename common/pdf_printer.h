@@ -1,0 +1,73 @@
+// A printer port that makes each print job a PDF file, for a client to be
+// handed or for any printer of today. A job is everything printed from the
+// end of the last job (or the opening of the port) to the end of this one:
+// the end of a printout's print job, or a hand-over between programs. Its
+// pages are sheets of continuous paper: 66 lines of 80 columns at 6 lines to
+// the inch on an 8.5 x 11 inch sheet, in DejaVu Sans Mono, each CP437 byte
+// drawn as its Unicode character. A form feed starts a new page, and so does
+// a 67th line; a page with nothing printed on it (after a closing form feed)
+// is not made.
+//
+// The file goes into the port's folder named by the time the job ended
+// ("2026-12-24-1432-07.pdf", "-2" and on for a second job in the same
+// second), so the files sort by time. It is written under a name that does
+// not end in .pdf and renamed when complete: a half job is never seen as a
+// PDF. endJob() throws PrinterError kFault, with what went wrong as its
+// detail, when the folder or the file cannot be written; the job is kept, so
+// the retry of the print error screen makes the file again.
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/printer.h"
+
+namespace tov2 {
+
+// The lines of the pages of a job: CP437 bytes, at most 80 to a line, 66
+// lines to a page, trailing blanks removed. Carriage return goes back to
+// column 1 (a character printed over another replaces it; a blank leaves
+// it), line feed goes down a line, form feed to a new page; a line that runs
+// past column 80 goes on on the next line.
+using PrintedPage = std::vector<std::string>;
+std::vector<PrintedPage> pagesOfJob(const std::string& bytes);
+
+class PdfPrinterPort : public PrinterPort {
+ public:
+  static constexpr int kLinesPerPage = 66;
+
+  // The time a file is named by; the local time when not given.
+  using Now = std::function<std::tm()>;
+  // Renames the finished file into place; std::filesystem::rename when not
+  // given (a test makes it fail).
+  using Rename = std::function<void(const std::filesystem::path&, const std::filesystem::path&)>;
+
+  // `openCommand`: run on each finished file, its name as "$1", in the
+  // background (for example "xdg-open"); empty for none.
+  PdfPrinterPort(std::filesystem::path folder, std::string openCommand = "", Now now = {},
+                 Rename rename = {});
+  // A job still held is made into a file, its failures unreported.
+  ~PdfPrinterPort() override;
+
+  void send(const std::string& bytes) override { job_ += bytes; }
+  void endJob() override;
+  void discardJob() override { job_.clear(); }
+
+  // The file the last job became.
+  const std::filesystem::path& lastFile() const { return lastFile_; }
+
+ private:
+  std::filesystem::path freeName() const;
+
+  std::filesystem::path folder_;
+  std::string openCommand_;
+  Now now_;
+  Rename rename_;
+  std::string job_;
+  std::filesystem::path lastFile_;
+};
+
+}  // namespace tov2

@@ -1,0 +1,29 @@
+#include "common/text.h"
+
+namespace tov2 {
+
+std::string upperCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  }
+  return text;
+}
+
+std::string padded(std::string text, int width) {
+  text.resize(width > 0 ? static_cast<size_t>(width) : 0, ' ');
+  return text;
+}
+
+bool isLetter(const std::string& key, char letter) {
+  return key.size() == 1 && (key[0] == letter || key[0] == letter + 32);
+}
+
+YesNo yesNoAnswer(const std::string& answer) {
+  if (answer.empty()) return YesNo::kNeither;
+  const std::string first = answer.substr(0, 1);
+  if (isLetter(first, 'Y')) return YesNo::kYes;
+  if (isLetter(first, 'N')) return YesNo::kNo;
+  return YesNo::kNeither;
+}
+
+}  // namespace tov2

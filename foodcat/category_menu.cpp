@@ -1,0 +1,100 @@
+// The category menu of the food name update, in its two modes: filing mode
+// (a pending food's name is shown and RETURN files it into the highlighted
+// category) and normal mode (RETURN edits the category's list, C names the
+// spare categories); Q returns to the data base editor in both.
+#include "common/keys.h"
+#include "foodcat/food_name_update.h"
+
+namespace tov2::foodcat {
+
+FoodNameUpdate::MenuChoice FoodNameUpdate::categoryMenu(int pendingFood) {
+  bool filing = pendingFood > 0;
+  drawCategoryMenu(pendingFood);
+  for (;;) {
+    std::string key = m_.console.readKey();
+    if (key.empty()) continue;
+    if (isLetter(key, 'C')) {
+      if (!filing) return MenuChoice::kSpares;
+    } else if (isLetter(key, 'H')) {
+      if (filing) {
+        filingHelp();
+      } else {
+        generalHelp();
+      }
+      drawCategoryMenu(pendingFood);
+    } else if (isLetter(key, 'Q')) {
+      return MenuChoice::kQuit;
+    } else if (key == key::kEnter) {
+      if (!menu_.choosable()) continue;
+      chosenFile_ = menu_.current().file;
+      return MenuChoice::kCategory;
+    } else {
+      menu_.move(key);
+    }
+  }
+}
+
+void FoodNameUpdate::drawCategoryMenu(int pendingFood) {
+  Screen& s = screen();
+  routines_.titleBar();
+  routines_.commandBar(
+      24, "RETURN-Select category  \x18-Cursor up  \x19-Cursor down   Q-Return to Editor  < H >");
+  if (pendingFood == 0) {
+    routines_.commandBar(23, "C - add or change name of spare food categories");
+  }
+  routines_.normalColours();
+  if (pendingFood > 0) {
+    s.locate(20, 1);
+    s.printLine("Food name to be added - " + m_.shared.names.pendingNames(pendingFood, 1));
+    s.newLine();
+    s.print("Highlight the category to which this food name will be added, then press RETURN.");
+  }
+  menu_.draw();
+}
+
+void FoodNameUpdate::generalHelp() {
+  routines_.titleBar();
+  routines_.helpText(
+      5, {
+             "This function is used to add, delete, or change information stored in the food  "
+             "name category files.  These are the files that contain the food names used when "
+             "selecting foods by name for analysis.  TOV2 uses the information in the files",
+             "to locate the food you select for analysis in the TOV2 Data Base.",
+             "",
+             "If you need to change some information in one of the food categories, use the   "
+             "instructions on the bar at the bottom of the display to select the category.    "
+             "You will then be shown a display that will allow you to add, delete, or change",
+             "the food names, serving sizes, and food code numbers in that category.",
+             "",
+             "Pressing C will allow you to add up to 5 new food name categories, or to change "
+             "the names of the categories you have added.",
+             "",
+             "If you wish to return to the Editing Options, press Q.",
+         });
+}
+
+void FoodNameUpdate::filingHelp() {
+  routines_.titleBar();
+  routines_.helpText(
+      5, {
+             "Whenever you add a food item to the TOV2 Data Base, you must update the food    "
+             "name category files with the name of the newly added food, along with its       "
+             "serving size and food code number.",
+             "",
+             "The food name category files contain the food names used when selecting foods   "
+             "by name for analysis.  TOV2 uses the information in the files to locate the     "
+             "foods you select in the TOV2 Data Base.",
+             "",
+             "This function is automatically activated after foods are added to the TOV2 Data "
+             "Base.",
+             "",
+             "The name of the food you have added is shown near the bottom of the display.    "
+             "Using the directions on the bar at the bottom of the display, select the        "
+             "category in which you wish to store the food name.  The name will automatically",
+             "be added to the category you select.",
+             "",
+             "To return to the Editing Optoins, press Q.",
+         });
+}
+
+}  // namespace tov2::foodcat

@@ -1,0 +1,211 @@
+// The add, delete and change screens of the list editor. Each works on the
+// food on the cursor line; Q at any of their prompts leaves the list as it
+// was.
+#include <cmath>
+
+#include "common/numbers.h"
+#include "foodcat/food_name_update.h"
+
+namespace tov2::foodcat {
+namespace {
+
+constexpr size_t kNameLength = 33;
+constexpr size_t kServingLength = 12;
+
+bool isQ(const std::string& line) { return line == "Q" || line == "q"; }
+
+}  // namespace
+
+// Category bar and the bar of a way back.
+void FoodNameUpdate::entryScreen() {
+  categoryBar();
+  routines_.commandBar(25, "Q-Return to food list with no changes.");
+}
+
+// The question on `row`, the prompt "->" on the next, and the typed line;
+// nothing when the user typed Q.
+std::optional<std::string> FoodNameUpdate::askLine(int row, const std::string& question) {
+  Screen& s = screen();
+  s.locate(row, 1);
+  s.printLine(question);
+  s.print("->");
+  std::string line = m_.console.readLine(kCols - s.col());
+  if (isQ(line)) return std::nullopt;
+  return line;
+}
+
+// A code is stored as a 16-bit integer: a value that does not round into
+// that range, like 0, is asked again.
+bool FoodNameUpdate::storableCode(float value) {
+  return value != 0 && std::isfinite(value) && value > -32768.5f && value < 32767.5f;
+}
+
+void FoodNameUpdate::showEntry(int row, const CategoryFood& food) {
+  Screen& s = screen();
+  s.locate(row, 1);
+  s.printLine("Food name:         " + food.name);
+  s.printLine("Serving size:      " + food.servingSize);
+  s.printLine("Food code number: " + plainNumber(food.code));
+}
+
+// Inserts a new food before the food on the cursor line (the first place of
+// an empty list). A full list of 600 foods takes no more.
+void FoodNameUpdate::addFood() {
+  Screen& s = screen();
+  int p = cursor_.entry();
+  if (static_cast<int>(list_.size()) >= kMaxListFoods) {
+    s.locate(23, 20);
+    routines_.beep();
+    s.print("* MAXIMUM OF 600 FOODS IN A CATEGORY - NO ADD POSSIBLE *");
+    m_.console.pause(500);
+    return;
+  }
+  for (;;) {
+    entryScreen();
+    s.locate(3, 1);
+    std::string before = p <= static_cast<int>(list_.size()) ? list_[p - 1].name : "";
+    s.print("The food you add will be inserted immediately before " + before + ".");
+
+    auto name = askLine(5, "Enter the name of the food to add:");
+    if (!name) return;
+    CategoryFood food;
+    food.name = upperCase(name->substr(0, kNameLength));
+    s.locate(5, 1);
+    s.print(std::string(240, ' '));
+    s.locate(5, 1);
+    s.print("Food name:         " + food.name);
+
+    auto serving = askLine(7, "Enter the serving size of the food to add:");
+    if (!serving) return;
+    food.servingSize = serving->substr(0, kServingLength);
+    s.locate(7, 1);
+    s.print(std::string(240, ' '));
+    s.locate(7, 1);
+    s.print("Serving size:      " + food.servingSize);
+
+    float code = 0;
+    for (;;) {
+      auto typed = askLine(9, "Enter the food code number of the food to add:");
+      if (!typed) return;
+      code = numericValue(*typed);
+      if (storableCode(code)) break;
+      s.locate(9, 1);
+      s.print(std::string(240, ' '));
+    }
+    s.locate(9, 1);
+    s.print(std::string(240, ' '));
+    s.locate(9, 1);
+    s.print("Food code number:  " + plainNumber(code));
+    food.code = roundToInteger(code);
+
+    s.locate(12, 1);
+    s.printLine("Press Y to store the information you have entered.");
+    s.printLine("Press R to re-enter the information.");
+    s.print("Press Q to return to the food list with no changes.");
+    for (;;) {
+      std::string key = m_.console.readKey();
+      if (isLetter(key, 'Q')) return;
+      if (isLetter(key, 'R')) break;
+      if (isLetter(key, 'Y')) {
+        s.locate(20, 1);
+        s.print("** PLEASE WAIT **");
+        list_.insert(list_.begin() + (p - 1), food);
+        changed_ = true;
+        return;
+      }
+    }
+  }
+}
+
+void FoodNameUpdate::deleteFood() {
+  Screen& s = screen();
+  int p = cursor_.entry();
+  entryScreen();
+  s.locate(3, 1);
+  s.printLine("You are about to delete the following food item from this category:");
+  showEntry(5, list_[p - 1]);
+  s.locate(12, 1);
+  s.printLine("Do you really wish to delete this food?");
+  s.newLine();
+  s.printLine("Press Y to delete the food item.");
+  s.print("Press N to return to the food list with no changes.");
+  for (;;) {
+    std::string key = m_.console.readKey();
+    if (isLetter(key, 'N') || isLetter(key, 'Q')) return;
+    if (isLetter(key, 'Y')) break;
+  }
+  s.locate(20, 1);
+  s.print("** PLEASE WAIT **");
+  m_.console.pause(250);
+  list_.erase(list_.begin() + (p - 1));
+  changed_ = true;
+}
+
+// Each prompt keeps the old value on an empty line.
+void FoodNameUpdate::changeFood() {
+  Screen& s = screen();
+  int p = cursor_.entry();
+  CategoryFood food = list_[p - 1];
+  entryScreen();
+  s.locate(3, 1);
+  s.printLine("This is the food you have selected to change:");
+  showEntry(5, food);
+
+  auto name = askLine(10, "Enter the modified name of the food (RETURN to keep this name):");
+  if (!name) return;
+  if (!name->empty()) food.name = upperCase(name->substr(0, kNameLength));
+  s.locate(5, 20);
+  s.print(std::string(59, ' '));
+  s.locate(5, 20);
+  s.print(food.name);
+  s.locate(10, 1);
+  s.print(std::string(180, ' '));
+
+  auto serving =
+      askLine(10, "Enter the modified serving size of the food (RETURN to keep this size):");
+  if (!serving) return;
+  if (!serving->empty()) food.servingSize = serving->substr(0, kServingLength);
+  s.locate(6, 20);
+  s.print(std::string(59, ' '));
+  s.locate(6, 20);
+  s.print(food.servingSize);
+  s.locate(10, 1);
+  s.print(std::string(180, ' '));
+
+  float code = food.code;
+  for (;;) {
+    auto typed = askLine(
+        10, "Enter the modified code number of the food (RETURN to keep this code number):");
+    if (!typed) return;
+    if (typed->empty()) break;
+    code = numericValue(*typed);
+    if (storableCode(code)) break;
+    s.locate(10, 1);
+    s.print(std::string(240, ' '));
+  }
+  s.locate(7, 19);
+  s.print(std::string(59, ' '));
+  s.locate(7, 19);
+  s.print(plainNumber(code));
+  food.code = roundToInteger(code);
+
+  s.locate(10, 1);
+  s.print(std::string(180, ' '));
+  s.locate(10, 1);
+  s.printLine("Do you wish to replace the original information with the edited information?");
+  s.printLine(std::string(79, ' '));
+  s.printLine("Press Y to replace the food information.");
+  s.print("Press N to return to the food list with no changes.");
+  for (;;) {
+    std::string key = m_.console.readKey();
+    if (isLetter(key, 'N')) return;
+    if (isLetter(key, 'Y')) break;
+  }
+  list_[p - 1] = food;
+  s.locate(20, 1);
+  s.print("** REPLACEMENT COMPLETE **");
+  m_.console.pause(500);
+  changed_ = true;
+}
+
+}  // namespace tov2::foodcat

@@ -1,0 +1,155 @@
+// The spare category screen: names the next unnamed spare, renames a named
+// one, and saves the names to SPFILES. The names edited here reach the menus
+// when FOODCAT or FOODFIND next starts.
+#include "common/disk_error.h"
+#include "common/format_error.h"
+#include "common/numbers.h"
+#include "foodcat/food_name_update.h"
+
+namespace tov2::foodcat {
+namespace {
+
+constexpr size_t kSpareNameLength = 13;
+
+}  // namespace
+
+void FoodNameUpdate::spareScreen() {
+  drawSpareScreen();
+  for (;;) {
+    std::string key = m_.console.readKey();
+    if (key.empty()) continue;
+    if (isLetter(key, 'Q')) return;
+    if (isLetter(key, 'S')) {
+      saveSpares();
+    } else if (isLetter(key, 'A')) {
+      assignSpare();
+    } else if (isLetter(key, 'C')) {
+      changeSpare();
+    } else if (isLetter(key, 'H')) {
+      spareHelp();
+    } else {
+      continue;
+    }
+    drawSpareScreen();
+  }
+}
+
+void FoodNameUpdate::drawSpareScreen() {
+  Screen& s = screen();
+  routines_.titleBar();
+  s.locate(3, 1);
+  if (spareNames_.empty()) {
+    s.print("None of the 5 spare food name category files are in use.");
+  } else {
+    s.print("The following food name category files are in use:");
+    for (size_t k = 1; k <= spareNames_.size(); ++k) {
+      s.locate(static_cast<int>(k) + 4, 10);
+      s.print("SPARE" + plainNumber(static_cast<float>(k)) + "  -  " + spareNames_[k - 1]);
+    }
+  }
+  s.locate(12, 1);
+  s.printLine("Press A to assign a category name to a spare category.");
+  s.printLine("Press C to change the category name assigned to a spare category.");
+  s.printLine("Press S to save the category names as displayed above.");
+  s.printLine("Press Q to return to the food category menu.");
+  s.print("< H >");
+}
+
+// The question, "or enter Q to abort." and the prompt from `row`; the name
+// typed, in upper case and cut to 13 characters, or nothing for Q. An empty
+// line names nothing and is asked again.
+std::optional<std::string> FoodNameUpdate::askSpareName(int row, const std::string& question) {
+  Screen& s = screen();
+  for (;;) {
+    s.locate(row, 1);
+    s.print(std::string(240, ' '));
+    s.locate(row, 1);
+    s.printLine(question);
+    s.printLine("or enter Q to abort.");
+    s.print("->");
+    std::string line = m_.console.readLine(kCols - s.col());
+    if (line == "Q" || line == "q") return std::nullopt;
+    if (!line.empty()) return upperCase(line.substr(0, kSpareNameLength));
+  }
+}
+
+void FoodNameUpdate::assignSpare() {
+  Screen& s = screen();
+  if (spareNames_.size() >= static_cast<size_t>(kSpareCategories)) {
+    s.locate(17, 1);
+    s.print("There are no additional spare categories available.");
+    m_.console.pause(500);
+    return;
+  }
+  s.locate(12, 1);
+  s.print(std::string(330, ' '));
+  auto name = askSpareName(12, "Enter the name you would like to assign to SPARE" +
+                                   plainNumber(static_cast<float>(spareNames_.size() + 1)));
+  if (name) spareNames_.push_back(*name);
+}
+
+void FoodNameUpdate::changeSpare() {
+  Screen& s = screen();
+  s.locate(12, 1);
+  s.print(std::string(330, ' '));
+  s.locate(12, 1);
+  s.printLine("Press the number of the spare category you wish to change.");
+  s.print("Press Q to abort.");
+  size_t k = 0;
+  while (k == 0) {
+    std::string key = m_.console.readKey();
+    if (isLetter(key, 'Q')) return;
+    if (key.size() == 1 && key[0] >= '1' && key[0] <= '5' &&
+        static_cast<size_t>(key[0] - '0') <= spareNames_.size()) {
+      k = static_cast<size_t>(key[0] - '0');
+    }
+  }
+  auto name = askSpareName(16, "Enter the new name for the " + spareNames_[k - 1] + " category");
+  if (name) spareNames_[k - 1] = *name;
+}
+
+// SPFILES is rewritten whole; a failure leaves the old file and is reported.
+void FoodNameUpdate::saveSpares() {
+  screen().locate(17, 1);
+  screen().print("** SAVING CATEGORY NAMES **");
+  m_.console.show();
+  std::string message;
+  try {
+    writeSpareNames(m_.drives, spareNames_);
+    return;
+  } catch (const DiskError& e) {
+    message = diskErrorMessage(e.kind(), "NAMES NOT SAVED");
+  } catch (const FormatError& e) {
+    message = e.message();
+  }
+  routines_.failureNotice(17, message);
+}
+
+void FoodNameUpdate::spareHelp() {
+  routines_.titleBar();
+  routines_.helpText(
+      3, {
+             "There are 5 spare food name category files.  You may use these files to store   "
+             "food names for use when choosing foods for analysis.  The 5 files are marked    "
+             "< spare > on the menu until you give them names using this function.  A spare",
+             "category may not be used to store food names until it has been given a name.",
+             "",
+             "If you have given names to any of the spare food category files, they will be   "
+             "displayed at the top of the page.",
+             "",
+             "To give a name to one of the spare categories, press A for assign, and you will "
+             "be able to enter a name for the next un-named spare category.  You will name the"
+             "categories in order beginning with Spare 1.  It is not necessary to name all of",
+             "the spare categories at once.  You may name them as you need them.",
+             "",
+             "To change the name of a category you have already named, press C for change.",
+             "",
+             "To save the names you have assigned to the spare categories, press S for save.",
+             "",
+             "To return to the food category menu, press Q.  If you press Q before pressing S,"
+             "you will return to the food category menu without making any changes to the     "
+             "saved category names.",
+         });
+}
+
+}  // namespace tov2::foodcat

@@ -1,0 +1,49 @@
+// ADVICE, the client printout: what the dietitian hands the client after an
+// analysis. Started by REPORTS with the mode code -79 once it has written
+// CPFILE and printed the printout's title; reads CPFILE and the messages of
+// MSGFIL, lets the user add any of the custom messages 30 to 34, prints, and
+// starts REPORTS with -69 (the proceed options), the analysis block as it
+// found it. A CPFILE or MSGFIL that cannot be read is reported, nothing is
+// printed, and REPORTS follows all the same.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/client_printout_file.h"
+#include "common/msgfil.h"
+#include "common/print_job.h"
+#include "common/program.h"
+#include "common/screen_routines.h"
+
+namespace tov2::advice {
+
+inline constexpr int kFirstCustomMessage = 30;
+inline constexpr int kCustomMessages = 5;  // 30 to 34
+
+class ClientPrintout : public Program {
+ public:
+  explicit ClientPrintout(Machine& machine);
+  std::string run() override;
+
+ private:
+  bool readFiles();
+  void chooseCustomMessages();
+  void drawChoice();
+  void print();
+  void printHeader(PrintJob& job);
+  void printNutrientBars(PrintJob& job);
+  void printMessage(PrintJob& job, int n);
+  std::string nutrientName(int n) const;
+  void showPrinting();
+  void showFailure(const std::string& message);
+
+  ScreenRoutines routines_;
+  ClientPrintoutFile file_;
+  std::vector<bool> used_;  // nutrients 1 to N: used by the analysis
+  std::array<MessageLines, kMessageCount> messages_;
+  std::array<bool, kCustomMessages> chosen_{};
+};
+
+}  // namespace tov2::advice

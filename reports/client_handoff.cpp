@@ -1,0 +1,38 @@
+#include "reports/report_writer.h"
+
+#include "common/client_printout_file.h"
+
+namespace tov2::reports {
+
+namespace {
+constexpr float kToClientPrintout = -79.0f;
+}  // namespace
+
+// CPFILE is written at the end of every run, printouts or none; with the
+// client printout selected its title opens a new page and the client
+// printout program follows.
+std::string ReportWriter::clientPrintoutHandOff() {
+  for (;;) {
+    try {
+      writeClientPrintoutFile(m_.drives, a_.programDrivePrefix, clientPrintoutOf(a_));
+      break;
+    } catch (const DiskError& e) {
+      // The program disk was checked just before; a disk that still refuses
+      // the file (full, write protected) is reported and tried again.
+      reportDiskFailure(e, "CLIENT DATA NOT STORED");
+      disks_.programDiskCheck(a_.programDrivePrefix);
+    }
+  }
+  if (!selected(kClientPrintout)) {
+    if (job_) job_->end();
+    return proceedOptions();
+  }
+  a_.printoutsSelected = 1;
+  job_->formFeed().lineEnd();
+  job_->text("==< CLIENT PRINTOUT >").rule(58, '=').lineEnd().lineEnd();
+  job_->end();
+  m_.shared.modeCode = kToClientPrintout;
+  return "ADVICE";
+}
+
+}  // namespace tov2::reports

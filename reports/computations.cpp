@@ -1,0 +1,174 @@
+#include "reports/computations.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/numbers.h"
+
+namespace tov2::reports {
+
+const std::array<int16_t, 31>& alcoholCodes() {
+  static const std::array<int16_t, 31> codes = {
+      1,    2,    3,    4,    5,    6,    7,    8,    916,  931,  946,  986,  1809, 1810, 1811, 1813,
+      1814, 1815, 1816, 1817, 1818, 1819, 1820, 1821, 1822, 1823, 1824, 1825, 1826, 1909, 1910};
+  return codes;
+}
+
+bool isAlcoholicBeverage(float code) {
+  const auto& codes = alcoholCodes();
+  return std::any_of(codes.begin(), codes.end(),
+                     [code](int16_t c) { return code == static_cast<float>(c); });
+}
+
+int foodsInList(const AnalysisBlock& a) {
+  return std::clamp<int>(roundToInteger(a.foodCount), 0, AnalysisBlock::kMaxFoods);
+}
+
+int nutrientsInUse(const AnalysisBlock& a) {
+  return std::clamp<int>(a.nutrientCount, 0, AnalysisBlock::kMaxNutrients);
+}
+
+namespace {
+
+void largestSource(const AnalysisBlock& a, int i, int nutrient, float& largest,
+                   std::string& source) {
+  if (nutrient > nutrientsInUse(a)) return;
+  float v = a.foodValues(i, nutrient);
+  // A negative value (no data) never reaches the largest amount, which
+  // starts at 0.
+  if (v >= largest && v >= 0.0f) {
+    source = a.foodTexts(i, 1);
+    largest = v;
+  }
+}
+
+}  // namespace
+
+void takeFood(AnalysisBlock& a, int i, const FoodRecord& food) {
+  a.foodTexts(i, 1) = food.name;
+  a.foodTexts(i, 2) = food.servingSize;
+  a.foodCosts(i) = food.cost;
+  const float servings = a.foodArray(i, 2);
+  for (int j = 1; j <= nutrientsInUse(a); ++j) {
+    float v = food.values[static_cast<size_t>(j - 1)] * servings;
+    a.foodValues(i, j) = v;
+    if (v >= 0.0f) a.nutrientTotals(j) += v;
+  }
+  if (a.foodCosts(i) > 0.0f) a.foodCosts(i) *= servings;
+  largestSource(a, i, kFat, a.largestFat, a.fatSource);
+  largestSource(a, i, kSodium, a.largestSodium, a.sodiumSource);
+  largestSource(a, i, kCholesterol, a.largestCholesterol, a.cholesterolSource);
+  if (a.foodCosts(i) > 0.0f) a.totalCost += a.foodCosts(i);
+}
+
+void computeStandardFractions(AnalysisBlock& a) {
+  for (int j = 1; j <= nutrientsInUse(a); ++j) {
+    float standard = a.standardValues(j);
+    if (standard == -1.0f) continue;
+    a.standardFractions(j) = standard == 0.0f ? 0.0f : a.nutrientTotals(j) / standard;
+  }
+}
+
+float activityFactor(int16_t level) {
+  switch (level) {
+    case 1: return 1.3f;
+    case 2: return 1.35f;
+    case 3: return 1.75f;
+    default: return 2.0f;
+  }
+}
+
+void computeRecommendedCalories(AnalysisBlock& a) {
+  float calories = a.recommendedCalories;
+  if (a.standardNumber == 1) {
+    calories = 2000.0f;
+  } else {
+    if (a.energyAnalyzerFlag != 2) {
+      const int column = a.sex == 2 ? 2 : 1;
+      for (int r = 1; r <= AnalysisBlock::kAllowanceRows; ++r) {
+        if (a.calorieAllowance(r, 3) >= a.age) {
+          a.standardValues(kCalories) = a.calorieAllowance(r, column);
+          break;
+        }
+      }
+      if (a.age <= 1.0f) {
+        calories = a.standardValues(kCalories) * a.weightA;
+      } else {
+        calories = a.basalCalories * activityFactor(a.activityLevel) * 1.1f;
+      }
+    }
+    if (a.pregnancyState == 1) calories += 300.0f;
+    if (a.pregnancyState == 2) calories += 800.0f;
+  }
+  calories = std::floor(calories);
+  if (!(calories > 0.0f)) calories = 1.0f;
+  a.recommendedCalories = calories;
+  a.standardFractions(kCalories) = a.nutrientTotals(kCalories) / calories;
+  a.standardValues(kCalories) = 0.0f;
+}
+
+namespace {
+
+int16_t percentOf(float part, float base) { return roundToInteger(part / base); }
+
+}  // namespace
+
+CalorieDistribution computeCalorieDistribution(AnalysisBlock& a) {
+  CalorieDistribution d;
+  const float total = a.nutrientTotals(kCalories);
+  if (total == 0.0f) {
+    a.alcoholFlag = 0;
+    return d;
+  }
+  a.alcoholFlag = 0;
+  for (int i = 1; i <= foodsInList(a) && a.alcoholFlag == 0; ++i) {
+    if (isAlcoholicBeverage(a.foodArray(i, 1))) a.alcoholFlag = 1;
+  }
+  const float protein = a.nutrientTotals(kProtein);
+  const float carbohydrate = a.nutrientTotals(kCarbohydrate);
+  const float fat = a.nutrientTotals(kFat);
+  const float explained = 4.0f * protein + 4.0f * carbohydrate + 9.0f * fat;
+  float base = explained;
+  if (a.alcoholFlag == 1 && total > explained) {
+    base = total;
+    d.alcohol = percentOf((total - explained) * 100.0f, total);
+  } else {
+    a.alcoholFlag = 0;
+  }
+  if (base > 0.0f) {
+    d.protein = percentOf(protein * 400.0f, base);
+    d.carbohydrate = percentOf(carbohydrate * 400.0f, base);
+    d.fat = percentOf(fat * 900.0f, base);
+  }
+  if (a.largestSodium < 50.0f) a.sodiumSource = "N/A";
+  if (a.largestCholesterol < 25.0f) a.cholesterolSource = "N/A";
+  if (a.largestFat < 10.0f) a.fatSource = "N/A";
+  return d;
+}
+
+void resetAnalysis(AnalysisBlock& a) {
+  a.foodCount = 0.0f;
+  for (int j = 1; j <= AnalysisBlock::kMaxNutrients; ++j) a.nutrientTotals(j) = 0.0f;
+  for (int i = 1; i <= AnalysisBlock::kMaxFoods; ++i) {
+    for (int c = 1; c <= 4; ++c) a.foodArray(i, c) = 0.0f;
+    a.mealCodes(i).clear();
+    a.foodCosts(i) = 0.0f;
+  }
+  for (int k = 1; k <= AnalysisBlock::kActivities; ++k) a.activityTable(k, 2) = 0.0f;
+  for (int e = 1; e <= AnalysisBlock::kEntries; ++e) {
+    a.perEntry(e) = 0.0f;
+    a.entryList(e) = 0;
+    a.entryPercents(e) = 0.0f;
+  }
+  a.entryList(0) = 0;
+  a.recommendedCalories = 0.0f;
+  a.totalExpenditure = 0.0f;
+  a.exerciseCalories = 0.0f;
+  a.digestionCalories = 0.0f;
+  a.largestSodium = 0.0f;
+  a.largestCholesterol = 0.0f;
+  a.largestFat = 0.0f;
+  a.totalCost = 0.0f;
+}
+
+}  // namespace tov2::reports

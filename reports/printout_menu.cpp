@@ -1,0 +1,125 @@
+#include "reports/report_writer.h"
+
+#include "common/keys.h"
+#include "common/numbers.h"
+
+namespace tov2::reports {
+namespace {
+
+const std::array<std::string, 6> kMenuTexts = {
+    " 1 - Spreadsheet printout   ", " 2 - Tabular printout       ", " 3 - Graphic printout       ",
+    " 4 - List of foods analyzed ", " 5 - Sequence printout      ", " 6 - Client printout        ",
+};
+
+const std::vector<std::string> kSelectionHelp = {
+    "You may choose any combination of the TOV2 printouts from the menu by pressing  the numbers "
+    "of the printouts you desire.  It is not necessary to choose any of  the printouts.  TOV2 "
+    "will perform an analysis even if no printout is selected.",
+    "",
+    "If you select a printout you do not wish to obtain after all, simply press its  number "
+    "again.  Only the printouts that are highlighted will be generated.",
+    std::string(79, '\xC4'),
+    "* The TOV2 Spreadsheet reports the nutrient content of each food and total        nutrient "
+    "amounts.",
+    "* The TOV2 Tabular Printout reports totals for each nutrient and percent          dietary "
+    "standard consumed.",
+    "* The TOV2 Graphic Printout presents a bar graph of the percent of dietary        standard, "
+    "calorie distribution, nutrients present in amounts less than 2/3 of",
+    "  the dietary standard, and sources of the most sodium, cholesterol, and fat.",
+    "* The TOV2 List of Foods Analyzed produces a printout of the foods in the menu,   recipe, "
+    "diet, or meal analyzed.",
+    "* The TOV2 Sequence Printout places foods in the menu, recipe, diet, or meal in    "
+    "descending order by nutrient weight or nutrient density per 100 or 1000 Kcal.",
+    "* The TOV2 Client Printout produces a uniquely designed printout that can be      easily "
+    "interpreted by the non-nutritionist.",
+};
+
+}  // namespace
+
+bool ReportWriter::selectPrintouts() {
+  for (;;) {
+    drawSelectionMenu();
+    for (;;) {
+      std::string k = m_.console.readKey();
+      if (k.empty()) continue;
+      if (k == key::kEnter) break;
+      if (isLetter(k, 'H')) {
+        selectionHelp();
+        drawSelectionMenu();
+        continue;
+      }
+      const float value = key::isExtended(k) ? 0.0f : numericValue(k);
+      if (value > 0.0f && value < 7.0f) {
+        int16_t& flag = selection_[static_cast<size_t>(value)];
+        flag = flag == 1 ? 0 : 1;
+        drawSelections();
+      }
+    }
+    a_.printoutsSelected = 0;
+    for (int p = 1; p <= 6; ++p) {
+      if (selection_[static_cast<size_t>(p)] == 1) a_.printoutsSelected = 1;
+    }
+    if (a_.printoutsSelected == 1) return true;
+    if (!noPrintoutsScreen()) return false;
+  }
+}
+
+void ReportWriter::drawSelectionMenu() {
+  Screen& s = screen();
+  routines_.titleBar();
+  s.locate(3, 1);
+  s.print("Select printouts for this analysis:");
+  routines_.box(12, 1, 59, 3);
+  s.locate(13, 3);
+  s.print("Press the number of a printout to select or de-select it.");
+  s.locate(14, 3);
+  s.print("Select as many printouts as you require.");
+  s.locate(15, 3);
+  s.print("Press RETURN when you are done selecting.     < H >");
+  drawSelections();
+}
+
+void ReportWriter::drawSelections() {
+  Screen& s = screen();
+  s.locate(18, 12);
+  s.print("NOTE - Printer must be on line.  Check for adequate paper.");
+  bool any = false;
+  for (int p = 1; p <= 6; ++p) {
+    const bool on = selection_[static_cast<size_t>(p)] == 1;
+    any = any || on;
+    s.locate(p + 4, 3);
+    if (on) {
+      routines_.highlightColours();
+    } else {
+      routines_.normalColours();
+    }
+    s.print(kMenuTexts[static_cast<size_t>(p - 1)]);
+    routines_.normalColours();
+  }
+  s.locate(7, 50);
+  s.print(any ? std::string(30, ' ') : "< No printouts selected >");
+}
+
+void ReportWriter::selectionHelp() {
+  routines_.titleBar();
+  screen().locate(3, 1);
+  for (const auto& line : kSelectionHelp) screen().printLine(line);
+  routines_.returnWait();
+}
+
+bool ReportWriter::noPrintoutsScreen() {
+  Screen& s = screen();
+  routines_.titleBar();
+  s.locate(5, 1);
+  s.printLine("<< NO PRINTOUTS HAVE BEEN SELECTED FOR PRINTING.>>");
+  s.newLine();
+  s.printLine("Press C to continue the analysis without generating any printouts, or");
+  s.printLine("press RETURN to select printouts.");
+  for (;;) {
+    std::string k = m_.console.readKey();
+    if (k == key::kEnter) return true;
+    if (isLetter(k, 'C')) return false;
+  }
+}
+
+}  // namespace tov2::reports

@@ -1,0 +1,152 @@
+#include "reports/report_writer.h"
+
+#include "common/disk_probe.h"
+#include "common/keys.h"
+#include "common/numbers.h"
+#include "reports/report_screens.h"
+
+namespace tov2::reports {
+namespace {
+
+constexpr float kAnotherAnalysis = -89.0f;
+
+const std::vector<std::string> kProceedItems = {
+    " 1 - Store totals for multiple day averaging. ",
+    " 2 - Proceed with another analysis. ",
+    " 3 - Process multiple-day averages. ",
+    " 4 - Clear the averaging data file. ",
+    " 5 - Store this data as a food item in the data base. ",
+    " 6 - Store nutrient data for weekly printout. ",
+    " 7 - Process weekly printout. ",
+    " 8 - Exit to the Master Options. ",
+};
+
+const std::vector<std::string> kProceedHelp = {
+    "The PROCEED OPTIONS:",
+    "",
+    "1 - STORE TOTALS FOR MULTIPLE DAY AVERAGING allows you to store the results of      this "
+    "analysis for averaging with the results of other analyses in a multiple    day series.",
+    "2 - PROCEED WITH ANOTHER ANALYSIS allows you to perform another analysis.",
+    "3 - PROCESS MULTIPLE-DAY AVERAGES allows you to generate a printout showing the     averaged "
+    "data for all of the days you have stored using Option 1, above.",
+    "4 - CLEAR THE AVERAGING FILE allows you to clear all averaged data and begin        to "
+    "average a new multiple-day series.  Use this option ONLY after you have      completed "
+    "analysis of all days in a multiple-day series and have obtained",
+    "    the averaged printouts using Proceed Option 3, above.",
+    "5 - STORE THIS DATA AS A FOOD ITEM allows you to store the results of this          "
+    "analysis (most likely a recipe) as a food item in the data base.  This is a     two step "
+    "process.  After using this option, you must use Editing Option 4,",
+    "    Add Food Data From Analysis, of the File Editor to complete the transfer.",
+    "6 - STORE NUTRIENT DATA FOR WEEKLY PRINTOUT allows you to store the results of      this "
+    "analysis for inclusion in a Weekly Printout.",
+    "7 - PROCESS WEEKLY PRINTOUT allows you to make a Weekly Printout that shows the     amount "
+    "consumed for any nutrient during the last 3, 7, or 14 days.",
+    "8 - EXIT TO THE MASTER OPTIONS   (self explanatory)",
+};
+
+const std::vector<int> kItemRows = {7, 8, 9, 10, 11, 12, 13, 14};
+
+}  // namespace
+
+const std::string& proceedItemText(int option) { return kProceedItems.at(static_cast<size_t>(option - 1)); }
+
+std::string ReportWriter::proceedOptions() {
+  for (;;) {
+    drawProceedOptions();
+    int current = 1;
+    for (;;) {
+      std::string k = m_.console.readKey();
+      if (k.empty()) continue;
+      if (k == key::kEnter) break;
+      if (isLetter(k, 'H')) {
+        proceedHelp();
+        drawProceedOptions();
+        current = 1;
+        continue;
+      }
+      const float value = key::isExtended(k) ? 0.0f : numericValue(k);
+      if (value > 0.0f && value < 9.0f) {
+        current = static_cast<int>(value);
+        drawProceedItems(current);
+      }
+    }
+    switch (current) {
+      case 1: storeForAveraging(); break;
+      case 2: return anotherAnalysis();
+      case 3: processAverages(); break;
+      case 4: clearAveragingFile(); break;
+      case 5: storeAsFoodItem(); break;
+      case 6: storeWeeklyData(); break;
+      case 7: processWeeklyPrintout(); break;
+      default: return exitToMasterOptions();
+    }
+  }
+}
+
+void ReportWriter::drawProceedOptions() {
+  Screen& s = screen();
+  routines_.titleBar();
+  s.locate(5, 29);
+  s.print("<< PROCEED OPTIONS >>");
+  numberPromptBox(routines_, 16, 20);
+  s.locate(18, 45);
+  s.print("< H >");
+  s.locate(21, 1);
+  s.print("All options will return to this menu after completion (except option 2).");
+  s.locate(22, 1);
+  s.print("Select option 2 when you are finished using the other options.");
+  drawProceedItems(1);
+}
+
+void ReportWriter::drawProceedItems(int current) {
+  routines_.drawMenuItems(kProceedItems, kItemRows, 20, current);
+}
+
+void ReportWriter::proceedHelp() { routines_.helpScreen(kProceedHelp); }
+
+std::string ReportWriter::anotherAnalysis() {
+  Screen& s = screen();
+  routines_.titleBar();
+  storedForAveraging_ = false;
+  storedForWeekly_ = false;
+  s.locate(8, 30);
+  s.print("** INITIALIZING **");
+  m_.console.show();
+  resetAnalysis(a_);
+  disks_.setPrefix(a_.dataDrivePrefix);
+  a_.dataDiskNumber = static_cast<int16_t>(diskOfFile(roundToInteger(disks_.diskNumber())));
+
+  routines_.titleBar();
+  s.locate(3, 1);
+  s.printLine("Do you wish to re-enter personal data?");
+  s.print("Press Y for yes, or N for no.");
+  for (;;) {
+    std::string k = m_.console.readKey();
+    if (isLetter(k, 'Y')) {
+      a_.reenterFlag = "Y";
+      for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) a_.analysisNutrientFlags(n) = 1;
+      break;
+    }
+    if (isLetter(k, 'N')) {
+      a_.reenterFlag = "N";
+      break;
+    }
+  }
+  routines_.titleBar();
+  s.locate(5, 1);
+  s.print("* PLEASE WAIT *");
+  m_.console.show();
+  m_.shared.modeCode = kAnotherAnalysis;
+  return "ANALYSIS";
+}
+
+std::string ReportWriter::exitToMasterOptions() {
+  disks_.programDiskCheck(a_.programDrivePrefix,
+                          "*** Insert TOV2 DISK 1 in the PROGRAM DRIVE then press RETURN ***");
+  routines_.titleBar();
+  screen().print(kExiting);
+  routines_.completionPause();
+  return "START";
+}
+
+}  // namespace tov2::reports

@@ -1,0 +1,253 @@
+// Weekly printout files (proceed options 6 and 7): a day's totals stored as
+// the next record of a data file of the user's naming on a user disk in the
+// program drive, and the weekly printout, a chart per chosen nutrient with a
+// bar per day of the percent of the standard reached.
+#include "common/analysis_summary.h"
+#include "common/format_error.h"
+#include "common/keys.h"
+#include "common/numbers.h"
+#include "reports/graphic_printout.h"
+#include "reports/nutrient_selection.h"
+#include "reports/report_screens.h"
+#include "reports/report_writer.h"
+
+namespace tov2::reports {
+namespace {
+
+const std::vector<std::string> kDayItems = {
+    " 1 - Print values for all days ", " 2 - Print values for 3 most recent days ",
+    " 3 - Print values for 7 most recent days ", " 4 - Print values for 14 most recent days ",
+    " 5 - Return to Proceed Options "};
+const std::vector<int> kDayRows = {9, 10, 11, 12, 13};
+// Days an item needs, and how many of the latest days it prints (0: all).
+constexpr int kDaysNeeded[] = {0, 1, 3, 7, 14};
+constexpr int kLeaveItem = 5;
+
+}  // namespace
+
+void ReportWriter::optionHeading(int option, int col) {
+  const std::string& text = proceedItemText(option);
+  screen().locate(3, col);
+  screen().print(text + ">");
+  screen().locate(3, col + 1);
+  screen().print("  <");
+}
+
+void ReportWriter::storeWeeklyData() {
+  Screen& s = screen();
+  routines_.titleBar();
+  optionHeading(6, 16);
+  s.locate(17, 1);
+  s.print(
+      "Data for Weekly Printouts is stored in a data file for recall at a later time.  You will "
+      "need a formatted disk on which to store this data.  If you have not    stored weekly data "
+      "for this person before, choose a name that will identify the");
+  s.newLine();
+  s.print(
+      "file's contents.  If you have stored weekly data for this person before, be sureto use "
+      "the correct file name for this person.  File names must be no longer than8 characters, "
+      "and must not include spaces or punctuation.  Use Proceed Option 7");
+  s.newLine();
+  s.print("to generate a Weekly Prinout using data you have stored.");
+  if (storedForWeekly_) {
+    s.locate(5, 1);
+    routines_.beep();
+    s.print("** THIS DATA HAS ALREADY BEEN STORED FOR WEEKLY PRINTOUT **");
+    m_.console.pause(800);
+    return;
+  }
+  const std::string name = disks_.fileNameForStoring();
+  if (name == "Q") return;
+  disks_.setPrefix(a_.programDrivePrefix);
+  const std::string file = weeklyFileName(a_.programDrivePrefix, name);
+  const int day = weeklyDayCountToStore(name, file);
+  if (day == 0) return;
+  if (day > 0) {
+    s.locate(15, 1);
+    s.printLine("** Writing nutrient data to file - " + name + " **");
+    s.print("   Total days stored in this file -" + plainNumber(static_cast<float>(day)));
+    m_.console.show();
+    const WeeklyDay today{a_.dateText, valuesOf(a_.nutrientTotals, nutrientsInUse(a_))};
+    std::string problem;
+    try {
+      storeWeeklyDay(m_.drives, file, static_cast<int16_t>(day), today);
+      storedForWeekly_ = true;
+    } catch (const FormatError&) {
+      // The day's items would not fit into one record of the file.
+      problem = "** THIS DAY'S DATA DOES NOT FIT INTO " + name + " - NOTHING WRITTEN **";
+    } catch (const DiskError& e) {
+      problem = diskErrorMessage(e.kind(), "DAY NOT STORED");
+    }
+    if (!problem.empty()) {
+      routines_.blankRows(15, 16);
+      routines_.beep();
+      s.print(problem);
+      routines_.returnWait();
+    }
+    m_.console.pause(250);
+  }
+  routines_.titleBar();
+  disks_.replaceDisk1();
+}
+
+// The number the day will have in the file: the stored count plus one, or 1
+// for a new file the user agrees to create; 0 when the user gives up, -1
+// when the file cannot take the day (the user disk is still in the drive).
+int ReportWriter::weeklyDayCountToStore(const std::string& name, const std::string& file) {
+  Screen& s = screen();
+  for (;;) {
+    std::string problem;
+    try {
+      return readWeeklyDayCount(m_.drives, file) + 1;
+    } catch (const DiskError& e) {
+      if (e.kind() == DiskErrorKind::kDiskNotReady) {
+        s.locate(15, 1);
+        routines_.beep();
+        s.print("** NO DISK IN DISK DRIVE **");
+        routines_.returnWait();
+        routines_.blankRows(15, 15);
+        continue;
+      }
+      if (e.kind() != DiskErrorKind::kFileNotFound) problem = diskErrorMessage(e.kind(), "DAY NOT STORED");
+    } catch (const FormatError& e) {
+      // A file that holds something else, or whose count is damaged, is not
+      // written over: its days would be lost.
+      problem = e.message();
+    }
+    s.locate(15, 1);
+    routines_.beep();
+    if (!problem.empty()) {
+      s.print(problem);
+      routines_.returnWait();
+      return -1;
+    }
+    s.print("THE FILE DOES NOT EXIST.  Press C to create a new file, or Q to abort.");
+    for (;;) {
+      const std::string k = m_.console.waitKey();
+      if (isLetter(k, 'Q')) return 0;
+      if (isLetter(k, 'C')) break;
+    }
+    s.locate(15, 1);
+    s.print(std::string(79, ' '));
+    s.locate(15, 3);
+    s.print("** Creating new file - " + name + " **");
+    m_.console.pause(500);
+    return 1;
+  }
+}
+
+void ReportWriter::processWeeklyPrintout() {
+  Screen& s = screen();
+  routines_.titleBar();
+  optionHeading(7, 22);
+  s.locate(18, 1);
+  s.print(
+      "You will need the user disk that has the file containing the Weekly Printout    data you "
+      "wish to use.  Be sure to enter the correct file name.");
+  const NamedFile named = disks_.fileNameForReading(a_.programDrivePrefix);
+  if (!named.test.exists) {
+    s.locate(15, 1);
+    routines_.beep();
+    if (named.test.failure == DiskErrorKind::kDiskNotReady) {
+      s.print("** NO DISK IN DISK DRIVE **");
+      routines_.returnWait();
+    } else {
+      s.print("** NO SUCH FILE **");
+      m_.console.pause(500);
+    }
+    return;
+  }
+  const std::string file = weeklyFileName(a_.programDrivePrefix, named.name);
+  std::string problem;
+  try {
+    const int16_t days = readWeeklyDayCount(m_.drives, file);
+    for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) a_.chosenNutrientFlags(n) = 1;
+    // Whether anything was chosen does not matter: the day menu follows.
+    NutrientSelection(m_.console, routines_, a_, NutrientSelection::Mode::kWeekly).show();
+    const int first = chooseWeeklyDays(named.name, days);
+    if (first == 0) return;
+    {
+      s.locate(19, 1);
+      s.print("** Reading data from file - " + named.name + " **");
+      m_.console.show();
+      // The chosen days are read once, for every chart.
+      std::vector<WeeklyDay> chosen;
+      for (int d = first; d <= days; ++d) chosen.push_back(readWeeklyDay(m_.drives, file, d));
+      PrintJob job(m_.printer, routines_);
+      job.text("==< WEEKLY PRINTOUT >").rule(58, '=').lineEnd().lineEnd();
+      for (int n = 1; n <= nutrientsInUse(a_); ++n) {
+        if (a_.chosenNutrientFlags(n) != 0) continue;
+        // A standard without a value, or of 0, has no percent to chart.
+        if (a_.standardValues(n) == -1.0f || a_.standardValues(n) == 0.0f) continue;
+        printWeeklyChart(job, n, chosen);
+      }
+      job.end();
+    }
+  } catch (const PrintJobAbandoned&) {
+  } catch (const DiskError& e) {
+    problem = diskErrorMessage(e.kind(), "NOTHING PRINTED");
+  } catch (const FormatError& e) {
+    problem = e.message();
+  }
+  if (!problem.empty()) {
+    routines_.titleBar();
+    s.locate(5, 1);
+    routines_.beep();
+    s.print(problem);
+    routines_.returnWait();
+  }
+  routines_.titleBar();
+  disks_.replaceDisk1();
+}
+
+// The day menu: the first day to print (1, D - 2, D - 6 or D - 13), or 0 to
+// go back. Items the stored days cannot fill are refused.
+int ReportWriter::chooseWeeklyDays(const std::string& name, int16_t days) {
+  Screen& s = screen();
+  routines_.titleBar();
+  s.locate(5, 1);
+  s.printLine(name + " contains" + plainNumber(days) + "days of data.");
+  s.newLine();
+  s.print("Select number of days to process:");
+  int current = 1;
+  routines_.drawMenuItems(kDayItems, kDayRows, 2, current);
+  numberPromptBox(routines_, 15, 1);
+  s.locate(20, 1);
+  s.print(
+      "NOTE: TOV2 will not allow you to choose options 2, 3, or 4 above if you have          not "
+      "stored enough days of data for that option.");
+  for (;;) {
+    const std::string k = m_.console.readKey();
+    if (k == key::kEnter) break;
+    if (k.size() != 1 || k[0] < '1' || k[0] > '5') continue;
+    const int item = k[0] - '0';
+    if (item < kLeaveItem && days < kDaysNeeded[item]) continue;
+    current = item;
+    routines_.drawMenuItems(kDayItems, kDayRows, 2, current);
+  }
+  if (current == kLeaveItem) return 0;
+  if (current == 1) return 1;
+  return days - kDaysNeeded[current] + 1;
+}
+
+void ReportWriter::printWeeklyChart(PrintJob& job, int n, const std::vector<WeeklyDay>& days) {
+  job.text("Bar graph of the percent of the ").text(a_.standardName);
+  job.text(" standard achieved daily:").lineEnd();
+  job.at(28).text("Nutrient: ").text(a_.nutrientNames(n, 1)).lineEnd();
+  scaleLine(job);
+  axisLine(job);
+  const float standard = a_.standardValues(n);
+  for (const WeeklyDay& day : days) {
+    // A day stored with fewer nutrients has no value for this one: 0.
+    const size_t k = static_cast<size_t>(n - 1);
+    const float value = k < day.totals.size() ? day.totals[k] : 0.0f;
+    const float p = roundHalfEven(value / standard * 100.0f);
+    const int stars = barStars(p);
+    job.text(day.dateText).at(15).rule(stars, '*').blanks(57 - stars).masked("####_%", p).lineEnd();
+  }
+  axisLine(job);
+  scaleLine(job);
+  job.lineEnd().lineEnd();
+}
+
+}  // namespace tov2::reports
