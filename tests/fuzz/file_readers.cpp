@@ -13,6 +13,7 @@
 #include "common/msgfil.h"
 #include "common/nutrients.h"
 #include "common/standards.h"
+#include "common/tabular_file.h"
 #include "common/weekly_file.h"
 #include "tests/support/analysis_fixture.h"
 
@@ -145,6 +146,15 @@ const std::vector<FileFormat> kFormats = {
      [](const Drives& d, const std::string&) { readAnalysisFood(d, kA); }, "RFILE",
      [](Drives&) {
        return analysisFoodBytes(testing::foodWith("LUNCH, WEEK 3", 2.5f, {{1, 650}, {2, 31.5f}}));
+     }},
+    {"tabular data file", [](const std::string& n) { return n == kTabularFile; },
+     [](const Drives& d, const std::string&) { readTabularFile(d); }, kTabularFile,
+     [](Drives&) {
+       TabularFile f{"A. CLIENT", "12/01/86", 4.25f, {"RDA", {}}};
+       f.table.rows.push_back({"CALORIES", "", 2100, 2200, 95});
+       f.table.rows.push_back({"PROTEIN", "(G)", 80.5f, 46, 175});
+       f.table.rows.push_back({"VITAMIN B12 LONG NAME", "(MICG)", 1.5f, -1, 0});
+       return tabularFileBytes(f);
      }},
     {"weekly data file", isWeeklyName,
      [](const Drives& d, const std::string& n) {

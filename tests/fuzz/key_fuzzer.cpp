@@ -14,6 +14,7 @@
 #include "common/keys.h"
 #include "common/printer.h"
 #include "tests/fuzz/file_readers.h"
+#include "tests/support/analysis_fixture.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2::fuzz {
@@ -170,6 +171,19 @@ bool isSystemFailure(std::exception_ptr failure) {
   }
 }
 
+// The analysis the front end would leave for a program that works on it:
+// three foods of data disk 2 on the U.S.RDA, so the run gets past the check
+// of the block into the program itself.
+void prepareAnalysis(testing::TestMachine& t) {
+  AnalysisBlock& block = testing::fillAnalysis(t);
+  testing::storeFood(t, "DISK2", 1, testing::foodWith("APPLE, RAW", 0.3f, {{1, 81}, {2, 0.3f}, {8, 21}}));
+  testing::storeFood(t, "DISK2", 2, testing::foodWith("MILK, WHOLE, 1 CUP", 0.5f, {{1, 150}, {2, 8}, {3, 8.2f}}));
+  testing::storeFood(t, "DISK2", 150, testing::foodWith("BREAD, WHEAT", 0.1f, {{1, 65}, {7, 0}, {14, 132}}));
+  testing::addFood(block, 1, 2, "B");
+  testing::addFood(block, 2, 1, "L");
+  testing::addFood(block, 150, 0.5f, "S");
+}
+
 }  // namespace
 
 KeyFuzzResult fuzzKeys(const Registry& registry, const std::string& program,
@@ -180,6 +194,7 @@ KeyFuzzResult fuzzKeys(const Registry& registry, const std::string& program,
   FuzzTerminal terminal(t, options);
   Console console(terminal, t.clock);
   Machine machine{console, t.printer, t.drives, t.clock, t.shared};
+  if (needsAnalysisBlock(program)) prepareAnalysis(t);
   auto started = Clock::now();
   {
     HangWatch watch(terminal, program, options);

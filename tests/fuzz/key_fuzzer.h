@@ -2,7 +2,9 @@
 // at one program of the registry, on a seeded stream of random keys
 // (printable and high bytes, RETURN, ESC, backspace, control keys, every
 // extended key, idle reads, and the drive bay's key with its actions),
-// following every hand-over and starting again when the system ends. In
+// following every hand-over and starting again when the system ends. A
+// program that needs the analysis block starts on an analysis of three
+// foods, as the front end would leave it. In
 // chaos mode drive and printer faults come between the keys: write-protect
 // tabs, full disks, ejected and swapped disks, printer faults.
 //
