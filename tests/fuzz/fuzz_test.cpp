@@ -3,6 +3,9 @@
 // printer, and each file format's reader on damaged files.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <thread>
+
 #include "app/registry.h"
 #include "tests/fuzz/key_fuzzer.h"
 #include "tests/fuzz/reader_fuzzer.h"
@@ -35,6 +38,57 @@ TEST_P(ProgramOnRandomKeys, NeitherFailsNorLeavesAFileItsReaderCannotTake) {
 
 INSTANTIATE_TEST_SUITE_P(Registry, ProgramOnRandomKeys, ::testing::ValuesIn(systemRegistry().names()),
                          [](const auto& test) { return test.param; });
+
+// The harness itself: what it must catch.
+class Scripted : public Program {
+ public:
+  Scripted(Machine& m, std::function<std::string(Machine&)> body) : Program(m), body_(std::move(body)) {}
+  std::string run() override { return body_(m_); }
+
+ private:
+  std::function<std::string(Machine&)> body_;
+};
+
+Registry registryOf(std::function<std::string(Machine&)> start, std::function<std::string(Machine&)> other) {
+  Registry r;
+  r.add("START", [start](Machine& m) { return std::make_unique<Scripted>(m, start); });
+  r.add("OTHER", [other](Machine& m) { return std::make_unique<Scripted>(m, other); });
+  return r;
+}
+
+TEST(KeyFuzzer, ReportsAProgramFaultAndAnExceptionEscapingTheDispatcher) {
+  KeyFuzzOptions options;
+  options.keys = 500;
+  Registry faulty = registryOf([](Machine&) { return std::string("OTHER"); },
+                               [](Machine& m) -> std::string {
+                                 for (int i = 0; i < 20; ++i) m.console.readKey();
+                                 throw std::out_of_range("subscript out of range");
+                               });
+  KeyFuzzResult r = fuzzKeys(faulty, "START", options);
+  ASSERT_FALSE(r.passed());
+  EXPECT_EQ(r.failures[0], "OTHER failed: subscript out of range");
+
+  Registry broken = registryOf([](Machine& m) -> std::string {
+                                 m.console.waitKey();
+                                 throw std::logic_error("master menu broken");
+                               },
+                               [](Machine&) { return std::string(); });
+  r = fuzzKeys(broken, "START", options);
+  ASSERT_EQ(r.failures.size(), 1u);
+  EXPECT_EQ(r.failures[0], "escaped the dispatcher: master menu broken");
+}
+
+TEST(KeyFuzzerDeathTest, EndsTheRunWhenNoKeyIsReadForTheHangLimit) {
+  KeyFuzzOptions options;
+  options.hangLimit = std::chrono::seconds(1);
+  Registry stuck = registryOf(
+      [](Machine& m) -> std::string {
+        m.console.readKey();
+        for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      },
+      [](Machine&) { return std::string(); });
+  EXPECT_EXIT(fuzzKeys(stuck, "START", options), ::testing::ExitedWithCode(3), "HANG: START read no key");
+}
 
 class ReaderOnDamagedFiles : public ::testing::TestWithParam<size_t> {};
 
