@@ -1,10 +1,10 @@
 // tov2_fuzz [--keys N] [--files N] [--seed N]: the long run of the fuzzers.
 // Each program of the registry gets N random keys (half without faults,
 // half with the drive and printer faults between them), each file format N
-// damaged files; every run goes in a child process of its own, so that a
-// sanitizer report or a hang fails that run and the others still run. One
-// line per run (keys or files tried, per second, the result), then
-// "N passed, N failed".
+// damaged files; each program and each format runs in a child process of its
+// own, so that a sanitizer report or a hang fails that one and the others
+// still run. One line for each (keys or files tried, per second, the
+// result), then "N passed, N failed" over them all.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,22 +83,29 @@ int main(int argc, char** argv) {
   int failed = 0;
   Registry registry = systemRegistry();
   for (const auto& program : registry.names()) {
-    for (bool chaos : {false, true}) {
-      std::string what = program + (chaos ? " with faults" : "");
-      bool ok = inChild(what, [&]() -> std::pair<bool, std::string> {
+    bool ok = inChild(program, [&]() -> std::pair<bool, std::string> {
+      // Half the keys as a user would meet them, half with faults between.
+      KeyFuzzResult total;
+      for (bool chaos : {false, true}) {
         KeyFuzzOptions o;
         o.seed = seed + (chaos ? 1000 : 0);
         o.keys = keys / 2;
         o.chaos = chaos;
         KeyFuzzResult r = fuzzKeys(registry, program, o);
-        char line[256];
-        std::snprintf(line, sizeof line, "%-22s %9ld keys %9.0f keys/s %6ld programs %4ld files read  %s",
-                      what.c_str(), r.keys, r.seconds > 0 ? static_cast<double>(r.keys) / r.seconds : 0.0,
-                      r.handOvers, r.filesRead, r.passed() ? "passed" : "FAILED");
-        return {r.passed(), line + firstFailures(r.failures)};
-      });
-      ok ? ++passed : ++failed;
-    }
+        total.keys += r.keys;
+        total.seconds += r.seconds;
+        total.handOvers += r.handOvers;
+        total.filesRead += r.filesRead;
+        for (auto& f : r.failures) total.failures.push_back((chaos ? "with faults: " : "") + f);
+      }
+      char line[256];
+      std::snprintf(line, sizeof line, "%-26s %9ld keys %9.0f keys/s %6ld programs %5ld files read  %s",
+                    program.c_str(), total.keys,
+                    total.seconds > 0 ? static_cast<double>(total.keys) / total.seconds : 0.0,
+                    total.handOvers, total.filesRead, total.passed() ? "passed" : "FAILED");
+      return {total.passed(), line + firstFailures(total.failures)};
+    });
+    ok ? ++passed : ++failed;
   }
   for (const auto& format : fileFormats()) {
     bool ok = inChild(format.name, [&]() -> std::pair<bool, std::string> {
