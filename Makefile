@@ -49,6 +49,7 @@ bench: build
 	bash bench/idle_cpu.sh $(BUILD)/app/tov2
 	$(BUILD)/bench/category_passes
 	$(BUILD)/bench/reports_run
+	$(BUILD)/bench/food_printout
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "analyte/nutrient_addition.h"
+#include "dbedit/data_base_editor.h"
 #include "foodcat/food_name_update.h"
 #include "foodfind/food_find.h"
 #include "outside/advice/client_printout.h"
@@ -24,6 +25,7 @@ Registry systemRegistry() {
   r.add("FOODFIND", make<foodfind::FoodFind>());
   r.add("FOODCAT", make<foodcat::FoodNameUpdate>());
   r.add("REPORTS", make<reports::ReportWriter>());
+  r.add("DBEDIT", make<dbedit::DataBaseEditor>());
   r.add("UTILMENU", make<utilmenu::UtilityMenu>());
   r.add("STDEDIT", make<stdedit::StandardsEditor>());
   r.add("REMARKS", make<remarks::MessageEditor>());

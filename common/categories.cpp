@@ -1,5 +1,7 @@
 #include "common/categories.h"
 
+#include <algorithm>
+
 #include "common/format_error.h"
 #include "common/items.h"
 #include "common/record_items.h"
@@ -107,6 +109,16 @@ std::vector<std::string> readSpareNames(const Drives& drives) {
     names.push_back(readItemRecord(drives, kSpareNamesFile, kSpareRecordLength, k + 1).text());
   }
   return names;
+}
+
+std::string fittedSpareName(std::string name) {
+  name.resize(std::min(name.size(), static_cast<size_t>(kSpareNameLength)));
+  for (;;) {
+    ItemWriter w;
+    w.text(name);
+    if (w.size() <= static_cast<size_t>(kSpareRecordLength)) return name;
+    name.pop_back();
+  }
 }
 
 void writeSpareNames(Drives& drives, const std::vector<std::string>& names) {

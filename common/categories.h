@@ -25,6 +25,7 @@ inline constexpr int kSpareCategories = 5;
 inline constexpr int kCategoryDisplayWidth = 15;
 inline constexpr int kFoodsPerPass = 200;
 inline constexpr int kSpareRecordLength = 15;
+inline constexpr int kSpareNameLength = 13;
 inline const std::string kSpareNamesFile = "SPFILES";
 inline const std::string kUnnamedSpare = " < spare >     ";
 
@@ -75,6 +76,10 @@ void rewriteCategory(Drives& drives, const std::string& file,
 // The spare names 1 to n. A missing SPFILES reads as no named spares. Throws
 // FormatError when n is not 0 to 5 or a name is missing.
 std::vector<std::string> readSpareNames(const Drives& drives);
+// A typed spare name as SPFILES can hold it: its first 13 characters, or
+// fewer when it needs the quotes of the item writer (a comma, a leading blank
+// or a double quote in it) and would not fit its 15-byte record with them.
+std::string fittedSpareName(std::string name);
 // Replaces SPFILES. Throws FormatError, writing nothing, for more than 5 names
 // or a name that does not fit its 15-byte record.
 void writeSpareNames(Drives& drives, const std::vector<std::string>& names);

@@ -126,6 +126,28 @@ TEST(SpareNames, RefusedBeforeWriting) {
   EXPECT_EQ(t.fileBytes("DISK1", "SPFILES"), before);
 }
 
+// A typed name is cut to what its record holds, quotes included, and then
+// reads back as itself.
+TEST(SpareNames, TypedNamesFitTheirRecord) {
+  struct Case {
+    std::string typed, kept;
+  } cases[] = {
+      {"SNACKS", "SNACKS"},
+      {"HOMEMADE DISHES", "HOMEMADE DISH"},
+      {"FRUITS, NUTS", "FRUITS, NUT"},
+      {"A,B", "A,B"},
+      {"  HERBS AND TEAS", "  HERBS AND"},
+  };
+  testing::TestMachine t;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::string kept = fittedSpareName(c.typed);
+    EXPECT_EQ(kept, c.kept);
+    writeSpareNames(t.drives, {kept});
+    EXPECT_EQ(readSpareNames(t.drives), std::vector<std::string>{kept});
+  }
+}
+
 TEST(SpareNames, MissingOrDamaged) {
   testing::TestMachine t;
   writeSpareNames(t.drives, {});

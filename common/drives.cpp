@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -308,6 +309,14 @@ void Drives::setWriteProtected(const std::string& disk, bool on) {
   saveState();
 }
 
+fs::path Drives::diskFolder(char drive, const std::string& file) const {
+  auto disk = diskIn(drive);
+  if (!disk || !fs::is_directory(workspace_ / "disks" / *disk)) {
+    throw DiskError(DiskErrorKind::kDiskNotReady, file);
+  }
+  return workspace_ / "disks" / *disk;
+}
+
 Drives::Located Drives::locate(const std::string& file) const {
   char drive = kProgramDrive;
   std::string name = file;
@@ -317,12 +326,44 @@ Drives::Located Drives::locate(const std::string& file) const {
   }
   name = upper(name);
   if (!isDosName(name)) throw DiskError(DiskErrorKind::kBadFileName, file);
-  auto disk = diskIn(drive);
-  if (!disk || !fs::is_directory(workspace_ / "disks" / *disk)) {
-    throw DiskError(DiskErrorKind::kDiskNotReady, file);
+  fs::path folder = diskFolder(drive, file);
+  const std::string disk = folder.filename().string();
+  if (cleared_.insert(disk).second) clearStaleTemporaries(disk);
+  return {disk, folder / name};
+}
+
+DiskLock& DiskLock::operator=(DiskLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
   }
-  if (cleared_.insert(*disk).second) clearStaleTemporaries(*disk);
-  return {*disk, workspace_ / "disks" / *disk / name};
+  return *this;
+}
+
+// Closing the descriptor ends the flock.
+DiskLock::~DiskLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+// An flock on the disk's folder itself: nothing is written on the disk, and
+// the hold ends with the process however it ends.
+DiskLock Drives::lockDisk(const std::string& prefix) const {
+  char drive = prefix.size() >= 2 && prefix[1] == ':'
+                   ? static_cast<char>(std::toupper(static_cast<unsigned char>(prefix[0])))
+                   : kProgramDrive;
+  fs::path folder = diskFolder(drive, prefix);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    DiskErrorKind kind = kindOf(errno);
+    throw DiskError(kind == DiskErrorKind::kFileNotFound ? DiskErrorKind::kDiskNotReady : kind,
+                    prefix);
+  }
+  DiskLock lock(fd);
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) throw DiskError(DiskErrorKind::kDeviceError, prefix);
+  }
+  return lock;
 }
 
 void Drives::clearStaleTemporaries(const std::string& disk) const {

@@ -21,6 +21,26 @@
 
 namespace tov2 {
 
+// An exclusive hold on the disk in a drive, for read-then-write steps that
+// must not interleave between two copies of the system working on the same
+// disk (taking the next free food code and storing the food). Released when
+// destroyed; a second hold on the same disk waits until then. It marks
+// nothing on the disk, so a copy that stops while holding it leaves no trace.
+class DiskLock {
+ public:
+  DiskLock() = default;
+  explicit DiskLock(int fd) : fd_(fd) {}
+  DiskLock(DiskLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  DiskLock& operator=(DiskLock&& other) noexcept;
+  ~DiskLock();
+  DiskLock(const DiskLock&) = delete;
+  DiskLock& operator=(const DiskLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
 // True for a name a user may type for a file of their own: 1 to 8 letters and
 // digits, nothing else (no drive, path, dot or extension).
 bool isPlainDosName(const std::string& name);
@@ -72,6 +92,10 @@ class Drives {
   void remove(const std::string& file);
   // Throws kFileAlreadyExists when the new name is taken.
   void rename(const std::string& from, const std::string& to);
+  // Holds the disk in the drive of `prefix` ("B:", "" = program drive)
+  // against every other DiskLock on it, in this process or another; waits
+  // while another holds it. Throws kDiskNotReady when the drive is empty.
+  DiskLock lockDisk(const std::string& prefix) const;
 
  private:
   struct Located {
@@ -79,6 +103,7 @@ class Drives {
     std::filesystem::path path;
   };
   Located locate(const std::string& file) const;
+  std::filesystem::path diskFolder(char drive, const std::string& file) const;
   void checkWritable(const Located& at, const std::string& file, std::uintmax_t oldSize,
                      std::uintmax_t newSize) const;
   std::uintmax_t used(const std::string& disk) const;

@@ -159,20 +159,71 @@ void writeFoodsInFile(Drives& drives, const std::string& prefix, const DiskIdent
   writeItemRecord(drives, file, kControlRecordLength, countRecord(id, file), w);
 }
 
-AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecord& food,
-                  int nutrientCount) {
-  DiskIdentity id = readDiskIdentity(drives, dataPrefix);
-  if (!id.isDataDisk()) return {AddedFood::kNotADataDisk, 0.0f};
-  float count = readFoodsInFile(drives, dataPrefix, id);
-  float code = id.nextFreeCode(count);
-  if (id.isFull(count) || !isValidFoodCode(code)) return {AddedFood::kDiskFull, 0.0f};
+bool holdsStoredFood(const std::string& recordBytes) {
+  std::string bytes = padded(recordBytes, kFoodRecordLength);
+  if (bytes.find_first_not_of(' ') == std::string::npos) return false;
+  ItemWriter placeholder;
+  placeholder.number(0);
+  return bytes != padded(placeholder.bytes(), kFoodRecordLength);
+}
+
+namespace {
+
+// The record at `code` as stored bytes; a data base file not there yet holds
+// no food.
+std::string recordAt(const Drives& drives, const std::string& dataPrefix, float code) {
+  FoodPlace p = foodPlace(code);
+  try {
+    return drives.readRecord(dataPrefix + foodFileName(p.file), kFoodRecordLength, p.record);
+  } catch (const DiskError& e) {
+    if (e.kind() == DiskErrorKind::kFileNotFound) return "";
+    throw;
+  }
+}
+
+// Makes `code` the last stored food of the disk: its file the current file,
+// its record number that file's count.
+void recordAsStored(Drives& drives, const std::string& dataPrefix, const DiskIdentity& id,
+                    float code) {
   FoodPlace p = foodPlace(code);
   DiskIdentity moved{static_cast<float>(p.file), id.fileOffset};
-  countRecord(moved, controlFile(dataPrefix));  // the new file must lie on this disk
-  writeFood(drives, dataPrefix, code, food, nutrientCount);
+  countRecord(moved, controlFile(dataPrefix));  // the file must lie on this disk
   writeDiskIdentity(drives, dataPrefix, moved);
   writeFoodsInFile(drives, dataPrefix, moved, static_cast<float>(p.record));
-  return {AddedFood::kAdded, code};
+}
+
+}  // namespace
+
+AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecord& food,
+                  int nutrientCount) {
+  DiskLock hold = drives.lockDisk(dataPrefix);
+  AddedFood added;
+  DiskIdentity id = readDiskIdentity(drives, dataPrefix);
+  if (!id.isDataDisk()) {
+    added.outcome = AddedFood::kNotADataDisk;
+    return added;
+  }
+  for (;;) {
+    float count = readFoodsInFile(drives, dataPrefix, id);
+    float code = id.nextFreeCode(count);
+    if (id.isFull(count) || !isValidFoodCode(code)) {
+      added.outcome = AddedFood::kDiskFull;
+      return added;
+    }
+    std::string there = recordAt(drives, dataPrefix, code);
+    if (holdsStoredFood(there)) {
+      recordAsStored(drives, dataPrefix, id, code);
+      added.recovered.push_back({code, foodFromRecord(there)});
+      id = readDiskIdentity(drives, dataPrefix);
+      continue;
+    }
+    FoodPlace p = foodPlace(code);
+    countRecord({static_cast<float>(p.file), id.fileOffset}, controlFile(dataPrefix));
+    writeFood(drives, dataPrefix, code, food, nutrientCount);
+    recordAsStored(drives, dataPrefix, id, code);
+    added.code = code;
+    return added;
+  }
 }
 
 void initializeDataDisk(Drives& drives, const std::string& prefix, int fileOffset) {

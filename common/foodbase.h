@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/drives.h"
 
@@ -115,18 +116,36 @@ float readFoodsInFile(const Drives& drives, const std::string& prefix, const Dis
 void writeFoodsInFile(Drives& drives, const std::string& prefix, const DiskIdentity& id,
                       float count);
 
-// Adds a food as the next food of the data disk on `dataPrefix`, in the order
-// that keeps a disk sound if it stops half way: read the identity and the
-// count, take the next free code (refusing a disk that is no data disk or is
-// full, writing nothing), write the food record, then the identity with the
-// food's file as current file, then the food's record number as that file's
-// count.
+// Adds a food as the next food of the data disk on `dataPrefix`, holding the
+// disk (Drives::lockDisk) from reading its control file to the last write, so
+// two copies of the system adding at once never take the same code. In the
+// order that keeps a disk sound if it stops half way: read the identity and
+// the count, take the next free code (refusing a disk that is no data disk
+// or is full, writing nothing), write the food record, then the identity
+// with the food's file as current file, then the food's record number as
+// that file's count.
+//
+// A stop after the record but before the control file leaves a stored food
+// at the next free code. Before taking a code, a record there that holds a
+// food (anything but the blanks of a record never written or the placeholder
+// of a new file) is taken into the control file as stored and returned in
+// `recovered`, and the code after it is used: no food is overwritten and no
+// code handed out twice.
+struct RecoveredFood {
+  float code = 0.0f;
+  FoodRecord food;
+};
 struct AddedFood {
   enum Outcome { kAdded, kNotADataDisk, kDiskFull } outcome = kAdded;
   float code = 0.0f;  // the new food's code when added
+  std::vector<RecoveredFood> recovered;
 };
 AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecord& food,
                   int nutrientCount);
+
+// True when record bytes hold a stored food: neither blank (never written)
+// nor the placeholder that a new data base file holds in record 1.
+bool holdsStoredFood(const std::string& recordBytes);
 
 // Makes the blank disk on `prefix` a fresh data disk whose files follow
 // `fileOffset` others (0 for disk 2, 40 for disk 3): FILE(o+1).DAT to

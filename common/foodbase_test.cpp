@@ -1,8 +1,10 @@
 #include "common/foodbase.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 #include "common/format_error.h"
+#include "common/items.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2 {
@@ -220,6 +222,74 @@ TEST(AddingFoods, RefusedWithoutWriting) {
   t.drives.insert('B', "DISK1");  // the program disk in the data drive
   EXPECT_EQ(addFood(t.drives, "B:", FoodRecord{}, 24).outcome, AddedFood::kNotADataDisk);
   EXPECT_FALSE(t.drives.exists("B:FILE1.DAT"));
+}
+
+// A stop between the food record and the control file leaves a food at the
+// next free code: the next add keeps it, counts it, and takes the code after.
+TEST(AddingFoods, FoodLeftByAStoppedAddIsKeptNotOverwritten) {
+  testing::TestMachine t;
+  DiskIdentity id{12, 0};
+  writeDiskIdentity(t.drives, "B:", id);
+  writeFoodsInFile(t.drives, "B:", id, 100);  // next free code 1201, in FILE13
+  FoodRecord left;
+  left.name = "LEFT BY A STOPPED ADD";
+  writeFood(t.drives, "B:", 1201, left, 24);  // the record, and no CONFILE yet
+
+  FoodRecord food;
+  food.name = "NEXT FOOD";
+  AddedFood added = addFood(t.drives, "B:", food, 24);
+  ASSERT_EQ(added.outcome, AddedFood::kAdded);
+  EXPECT_EQ(added.code, 1202.0f);
+  ASSERT_EQ(added.recovered.size(), 1u);
+  EXPECT_EQ(added.recovered[0].code, 1201.0f);
+  EXPECT_EQ(added.recovered[0].food.name.substr(0, 21), "LEFT BY A STOPPED ADD");
+  EXPECT_EQ(readFood(t.drives, "B:", 1201).name.substr(0, 21), "LEFT BY A STOPPED ADD");
+  EXPECT_EQ(readFood(t.drives, "B:", 1202).name.substr(0, 9), "NEXT FOOD");
+  DiskIdentity now = readDiskIdentity(t.drives, "B:");
+  EXPECT_EQ(now, (DiskIdentity{13, 0}));
+  EXPECT_EQ(readFoodsInFile(t.drives, "B:", now), 2.0f);
+}
+
+TEST(AddingFoods, OnlyBlankRecordsAndThePlaceholderAreFree) {
+  ItemWriter zero;
+  zero.number(0);
+  EXPECT_FALSE(holdsStoredFood(""));
+  EXPECT_FALSE(holdsStoredFood(std::string(175, ' ')));
+  EXPECT_FALSE(holdsStoredFood(zero.bytes()));
+  EXPECT_TRUE(holdsStoredFood(foodRecordBytes(FoodRecord{}, 24)));  // even with no name
+}
+
+// Two copies of the system adding to one data disk at once: the disk lock
+// keeps every food on a code of its own, across a file boundary.
+TEST(AddingFoods, TwoProcessesAddingAtOnceNeverShareACode) {
+  testing::TestMachine t;
+  DiskIdentity id{1, 0};
+  writeDiskIdentity(t.drives, "B:", id);
+  writeFoodsInFile(t.drives, "B:", id, 0);
+  constexpr int kEach = 70;
+  std::vector<int> statuses = testing::runInProcesses(2, [&](int p) {
+    Drives drives(t.workspace);
+    for (int i = 0; i < kEach; ++i) {
+      FoodRecord food;
+      food.name = "P" + std::to_string(p) + " FOOD " + std::to_string(i);
+      if (addFood(drives, "B:", food, 24).outcome != AddedFood::kAdded) return 1;
+    }
+    return 0;
+  });
+  EXPECT_EQ(statuses, (std::vector<int>{0, 0}));
+  DiskIdentity now = readDiskIdentity(t.drives, "B:");
+  EXPECT_EQ(now.nextFreeCode(readFoodsInFile(t.drives, "B:", now)), 2.0f * kEach + 1.0f);
+  std::set<std::string> names;
+  for (int code = 1; code <= 2 * kEach; ++code) {
+    std::string name = readFood(t.drives, "B:", static_cast<float>(code)).name;
+    names.insert(name.substr(0, name.find_last_not_of(' ') + 1));
+  }
+  EXPECT_EQ(names.size(), 2u * kEach);  // each food once, none overwritten
+  for (int p = 0; p < 2; ++p) {
+    for (int i = 0; i < kEach; ++i) {
+      EXPECT_EQ(names.count("P" + std::to_string(p) + " FOOD " + std::to_string(i)), 1u);
+    }
+  }
 }
 
 TEST(DataDisk, InitializedAsDisk3) {

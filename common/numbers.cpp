@@ -55,16 +55,87 @@ float numericValue(const std::string& text) {
   return value;
 }
 
-DecimalDigits sevenDigits(float value) {
-  DecimalDigits d;
+namespace {
+
+// Zero, NaN and infinities as the number forms show them; false for every
+// other value.
+bool specialDigits(float& value, DecimalDigits& d) {
   if (std::isnan(value) || value == 0.0f) {
     d.digits = "0";
-    return d;
+    return true;
   }
   // A value beyond single precision cannot arise from the system's arithmetic
   // on stored data; shown as the largest value of its sign.
   if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
   d.negative = value < 0.0f;
+  return false;
+}
+
+}  // namespace
+
+// |value| = m 2^e (m of 24 bits, from the float's bits) is scaled by 10^k so
+// that its whole part has 7 digits, and the remainder decides the rounding.
+// In the range taken every number stays below 2^60.
+bool sevenDigitInteger(float value, SevenDigitInteger& out) {
+  const float magnitude = std::fabs(value);
+  if (!(magnitude >= 1e-3f && magnitude < 1e15f)) return false;
+  uint32_t bits = 0;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;  // normal floats only in this range
+  const int e = static_cast<int>((bits >> 23) & 0xFFu) - 127 - 23;
+  // The decimal exponent from the binary one (log10 2 = 0.30103), off by at
+  // most one; the loop below corrects it.
+  int p = static_cast<int>(std::floor(static_cast<double>(e + 23) * 0.30103));
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const int k = 6 - p;
+    uint64_t num = m * kPowersOfTen[k > 0 ? k : 0];
+    uint64_t den = kPowersOfTen[k < 0 ? -k : 0];
+    if (e >= 0) {
+      num <<= e;
+    } else {
+      den <<= -e;
+    }
+    uint64_t q = num / den;
+    const uint64_t r = num % den;
+    if (q >= 10000000) {
+      ++p;
+      continue;
+    }
+    if (q < 1000000) {
+      --p;
+      continue;
+    }
+    if (2 * r >= den) ++q;  // a half rounds away from zero
+    if (q == 10000000) {
+      q = 1000000;
+      ++p;
+    }
+    out.negative = value < 0.0f;
+    out.digits = static_cast<uint32_t>(q);
+    out.pointAt = p + 1;
+    return true;
+  }
+  return false;
+}
+
+DecimalDigits sevenDigits(float value) {
+  DecimalDigits d;
+  if (specialDigits(value, d)) return d;
+  SevenDigitInteger quick;
+  if (!sevenDigitInteger(value, quick)) return sevenDigitsOfExpansion(value);
+  char text[7];
+  uint32_t q = quick.digits;
+  for (int i = 6; i >= 0; --i, q /= 10) text[i] = static_cast<char>('0' + q % 10);
+  size_t length = 7;
+  while (length > 1 && text[length - 1] == '0') --length;
+  d.digits.assign(text, length);
+  d.pointAt = quick.pointAt;
+  return d;
+}
+
+DecimalDigits sevenDigitsOfExpansion(float value) {
+  DecimalDigits d;
+  if (specialDigits(value, d)) return d;
   // Every float has an exact decimal expansion of at most 112 significant
   // digits; it is cut to 7 with a half rounded away from zero, as the classic
   // interpreters did (123456.25 shows as 123456.3).

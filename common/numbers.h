@@ -42,6 +42,24 @@ struct DecimalDigits {
   int pointAt = 1;
 };
 DecimalDigits sevenDigits(float value);
+// 10^n for n = 0 to 12, for the integer roads of the number forms.
+inline constexpr uint64_t kPowersOfTen[] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000,
+    100000000000, 1000000000000};
+// The same 7 digits as a whole number, for the values food data holds
+// (magnitudes from 0.001 up to below 1e15): value = +-digits x 10^(pointAt -
+// 7), digits from 1000000 to 9999999 (trailing zeros kept). False outside
+// that range, where sevenDigits gives the digits.
+struct SevenDigitInteger {
+  bool negative = false;
+  uint32_t digits = 0;
+  int pointAt = 1;
+};
+bool sevenDigitInteger(float value, SevenDigitInteger& out);
+// The same digits from the float's whole decimal expansion: the reference
+// form, slow; sevenDigits takes a quicker exact road for the values that
+// food data holds.
+DecimalDigits sevenDigitsOfExpansion(float value);
 
 // The value rounded to `digits` significant decimal digits (1 to 7), as near
 // as single precision comes: 1234.567 to 4 digits is 1235, .0456 to 2 is .046.

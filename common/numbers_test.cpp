@@ -1,7 +1,11 @@
 #include "common/numbers.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,42 @@ TEST(PlainNumber, ReadsBackAsTheSameFloat) {
   for (float v : {0.5f, 24.0f, 2227.5f, 0.1f, -1.0f, 0.0123f, 98.6f, 4000.0f, 1e-7f}) {
     SCOPED_TRACE(v);
     EXPECT_EQ(numericValue(plainNumber(v)), v);
+  }
+}
+
+// The quick road to the 7 digits against the float's whole decimal
+// expansion: over floats of every magnitude, densely where the digits roll
+// over, and at the halves of the usual food values.
+TEST(SevenDigits, QuickDigitsAreThoseOfTheExpansion) {
+  std::vector<float> values;
+  std::mt19937 random(16);
+  for (int i = 0; i < 40000; ++i) {
+    const auto bits = static_cast<uint32_t>(random());
+    float f = 0.0f;
+    std::memcpy(&f, &bits, sizeof f);
+    if (std::isfinite(f)) values.push_back(f);
+  }
+  for (int e = -4; e <= 15; ++e) {
+    float f = std::pow(10.0f, static_cast<float>(e));
+    for (int i = 0; i < 200; ++i, f = std::nextafter(f, 0.0f)) values.push_back(f);
+  }
+  for (int q = 1; q < 20000; ++q) {
+    values.push_back(static_cast<float>(q) / 8.0f);
+    values.push_back(static_cast<float>(-q) + 0.5f);
+    values.push_back(static_cast<float>(q) / 1000.0f);
+  }
+  values.push_back(9999999.5f);
+  int failures = 0;
+  for (float v : values) {
+    const DecimalDigits quick = sevenDigits(v);
+    const DecimalDigits exact = sevenDigitsOfExpansion(v);
+    if (quick.digits == exact.digits && quick.pointAt == exact.pointAt &&
+        quick.negative == exact.negative) {
+      continue;
+    }
+    ADD_FAILURE() << v << ": " << quick.digits << "e" << quick.pointAt << " instead of "
+                  << exact.digits << "e" << exact.pointAt;
+    if (++failures == 10) break;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "common/print_mask.h"
 
+#include <cstdint>
+
 #include "common/numbers.h"
 
 namespace tov2 {
@@ -50,10 +52,50 @@ std::string literal(std::string_view part) {
   return out;
 }
 
+// The decimal digits of n, none for 0.
+void appendDigits(std::string& out, uint64_t n) {
+  char text[20];
+  int length = 0;
+  for (; n > 0; n /= 10) text[length++] = static_cast<char>('0' + n % 10);
+  while (length > 0) out += text[--length];
+}
+
+// roundedDigits for the usual values and fields, by integers: the 7 digits
+// scaled to `decimals` places, a first dropped digit of 5 or more rounding
+// up, exactly as the digit strings do it. False when the value or the field
+// lies outside what 64 bits hold.
+bool roundedByIntegers(float value, int decimals, bool& negative, std::string& whole,
+                       std::string& fraction) {
+  SevenDigitInteger d;
+  if (decimals > 9 || !sevenDigitInteger(value, d)) return false;
+  const int x = d.pointAt - 7 + decimals;
+  if (x > 5) return false;
+  uint64_t n = 0;
+  if (x >= 0) {
+    n = d.digits * kPowersOfTen[x];
+  } else if (x >= -7) {
+    const uint64_t p = kPowersOfTen[-x];
+    n = (d.digits + p / 2) / p;
+  }
+  const uint64_t unit = kPowersOfTen[decimals];
+  whole.clear();
+  appendDigits(whole, n / unit);
+  fraction.clear();
+  if (decimals > 0) {
+    const uint64_t rest = n % unit;
+    for (int place = decimals - 1; place >= 0; --place) {
+      fraction += static_cast<char>('0' + (rest / kPowersOfTen[place]) % 10);
+    }
+  }
+  negative = d.negative && n != 0;
+  return true;
+}
+
 // The magnitude of `value` rounded to `decimals` places, as its integer digits
 // (no leading zeros, possibly empty) and exactly `decimals` fraction digits.
 void roundedDigits(float value, int decimals, bool& negative, std::string& whole,
                    std::string& fraction) {
+  if (roundedByIntegers(value, decimals, negative, whole, fraction)) return;
   DecimalDigits d = sevenDigits(value);
   negative = d.negative;
   std::string all = d.digits;  // `point` integer digits, then the fraction
@@ -96,18 +138,28 @@ std::string maskedNumber(std::string_view mask, float value) {
   bool negative = false;
   std::string whole, fraction;
   roundedDigits(value, f.decimals, negative, whole, fraction);
-  const std::string sign = negative ? "-" : "";
+  const size_t sign = negative ? 1 : 0;
   const size_t room = static_cast<size_t>(f.places);
-  std::string front;  // what stands before the point
-  if (sign.size() + whole.size() > room) {
-    front = "%" + sign + (whole.empty() ? "0" : whole);
+  std::string out = literal(mask.substr(0, f.begin));
+  out.reserve(mask.size() + 4);
+  // What stands before the point: too wide for its places, "%" and all of it.
+  if (sign + whole.size() > room) {
+    out += '%';
+    if (negative) out += '-';
+    if (whole.empty()) whole = "0";
+    out += whole;
   } else {
-    if (whole.empty() && sign.size() + 1 <= room) whole = "0";
-    front = std::string(room - sign.size() - whole.size(), ' ') + sign + whole;
+    if (whole.empty() && sign + 1 <= room) whole = "0";
+    out.append(room - sign - whole.size(), ' ');
+    if (negative) out += '-';
+    out += whole;
   }
-  std::string field = front;
-  if (f.point) field += "." + fraction;
-  return literal(mask.substr(0, f.begin)) + field + literal(mask.substr(f.end));
+  if (f.point) {
+    out += '.';
+    out += fraction;
+  }
+  out += literal(mask.substr(f.end));
+  return out;
 }
 
 }  // namespace tov2

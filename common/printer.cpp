@@ -20,6 +20,12 @@ PrinterError::PrinterError(PrinterErrorKind kind, std::string detail)
     : std::runtime_error(describe(kind)), kind_(kind), detail_(std::move(detail)) {}
 
 void Printer::print(const std::string& text) {
+  // Most texts end within the line: sent as they are.
+  if (column_ + static_cast<int>(text.size()) <= kWidth + 1) {
+    send(text);
+    column_ += static_cast<int>(text.size());
+    return;
+  }
   std::string out;
   int column = column_;
   for (char c : text) {

@@ -1,5 +1,7 @@
 #include "common/tabular_file.h"
 
+#include <cmath>
+
 #include "common/format_error.h"
 #include "common/numbers.h"
 #include "common/print_mask.h"
@@ -98,7 +100,7 @@ TabularRow readRow(TabularReader& in) {
   row.unit = field(l, 16, 22);
   if (!maskedValue(field(l, 23, 33), row.amount)) in.fail(kBad);
   if (field(l, 34, l.size()) == std::string(kNoValue) + std::string(16, ' ') + kNoValue) return row;
-  std::string percent = field(l, 65, 70);
+  std::string percent = field(l, 65, l.size());  // wider when it overflowed its mask
   if (percent.ends_with('%')) percent.pop_back();
   if (!maskedValue(field(l, 40, 50), row.standardValue) || !maskedValue(percent, row.percent)) {
     in.fail(kBad);
@@ -125,7 +127,10 @@ TabularTable tabularTableOf(const AnalysisBlock& a) {
     row.unit = nutrientUnit(a.nutrientNames(n, 2));
     row.amount = a.nutrientTotals(n);
     row.standardValue = a.standardValues(n);
-    if (row.standardValue != -1.0f) row.percent = integerPart(a.standardFractions(n) * 100.0f);
+    // The whole part as a number, not as an integer of the system: a tiny
+    // standard value can put the percent past 32767, and the percent field
+    // then shows its true figure in the mask's overflow form.
+    if (row.standardValue != -1.0f) row.percent = std::floor(a.standardFractions(n) * 100.0f);
     table.rows.push_back(row);
   }
   return table;

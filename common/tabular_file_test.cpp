@@ -57,22 +57,25 @@ TEST(TabularFile, RowsInTheirColumns) {
 }
 
 TEST(TabularFile, TableOfTheAnalysis) {
-  AnalysisBlock a = testing::sampleAnalysis({1850.0f, 62.5f, 30.0f, 9.0f},
-                                            {-1.0f, 46.0f, 20.0f, 10.0f});
-  const char* names[][2] = {
-      {"CALORIES", "CALORIES."}, {"PROTEIN", "PROT..(G)"}, {"FAT", "FAT...(G)"}, {"IRON", "IRON.(MG)"}};
-  for (int n = 1; n <= 4; ++n) {
+  AnalysisBlock a = testing::sampleAnalysis({1850.0f, 62.5f, 30.0f, 9.0f, 2000.0f},
+                                            {-1.0f, 46.0f, 20.0f, 10.0f, 0.05f});
+  const char* names[][2] = {{"CALORIES", "CALORIES."}, {"PROTEIN", "PROT..(G)"},
+                            {"FAT", "FAT...(G)"},      {"IRON", "IRON.(MG)"},
+                            {"SODIUM", "SODIU(MG)"}};
+  for (int n = 1; n <= 5; ++n) {
     a.nutrientNames(n, 1) = names[n - 1][0];
     a.nutrientNames(n, 2) = names[n - 1][1];
   }
   a.analysisNutrientFlags(3) = 1;  // fat not used
   a.standardFractions(2) = 62.5f / 46.0f;
   a.standardFractions(4) = 0.999f;  // cut, never rounded up
+  a.standardFractions(5) = 2000.0f / 0.05f;  // a percent past the integer range
   TabularTable table = tabularTableOf(a);
   EXPECT_EQ(table, (TabularTable{"RDA",
                                  {{"CALORIES", "", 1850.0f, -1.0f, 0.0f},
                                   {"PROTEIN", "(G)", 62.5f, 46.0f, 135.0f},
-                                  {"IRON", "(MG)", 9.0f, 10.0f, 99.0f}}}));
+                                  {"IRON", "(MG)", 9.0f, 10.0f, 99.0f},
+                                  {"SODIUM", "(MG)", 2000.0f, 0.05f, 4000000.0f}}}));
 }
 
 TabularFile sampleFile() {
@@ -82,7 +85,8 @@ TabularFile sampleFile() {
           {"RDA",
            {{"CALORIES", "", 1850.0f, -1.0f, 0.0f},
             {"PROTEIN", "(G)", 62.5f, 46.0f, 135.0f},
-            {"PANTOTHENIC ACID", "(MG)", 4.5f, 7.0f, 64.0f}}}};
+            {"PANTOTHENIC ACID", "(MG)", 4.5f, 7.0f, 64.0f},
+            {"SODIUM", "(MG)", 2000.0f, 0.05f, 4000000.0f}}}};
 }
 
 const char kSampleBytes[] =
@@ -97,7 +101,8 @@ const char kSampleBytes[] =
     "CALORIES                   1850.0               --                --\r\n"
     "PROTEIN        (G)           62.5             46.0               135%\r\n"
     "PANTOTHENIC ACID\r\n"
-    "               (MG)         4.500            7.000                64%\r\n";
+    "               (MG)         4.500            7.000                64%\r\n"
+    "SODIUM         (MG)        2000.0            0.050              %4000000%\r\n";
 
 TEST(TabularFile, WrittenWholeAndReadBack) {
   TestMachine t;

@@ -16,7 +16,7 @@ std::string weeklyFileName(const std::string& prefix, const std::string& name) {
 
 int16_t readWeeklyDayCount(const Drives& drives, const std::string& file) {
   ItemReader in = readItemRecord(drives, file, kWeeklyRecordLength, 1);
-  if (in.atEnd()) throw FormatError(file, "NO DAY COUNT");
+  if (in.atEnd()) throw FormatError(file, kNoDayCount);
   const int16_t days = in.integer();
   if (days < 0) throw FormatError(file, "DAY COUNT BELOW 0");
   return days;

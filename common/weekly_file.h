@@ -22,6 +22,9 @@
 namespace tov2 {
 
 inline constexpr int kWeeklyRecordLength = 250;
+// The problem of a file whose record 1 holds no item: no day of it can be
+// read, so it is as good as a new file.
+inline const std::string kNoDayCount = "NO DAY COUNT";
 
 struct WeeklyDay {
   std::string dateText;

@@ -157,6 +157,7 @@ TEST(ListEditor, QuitAtAnyPromptChangesNothing) {
       {"change, serving", {"RYE", "q"}, ""},
       {"change, code", {"RYE", "", "Q"}, ""},
       {"change, replace", {"RYE", "", ""}, "n"},
+      {"change, replace by Q", {"RYE", "", ""}, "Q"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

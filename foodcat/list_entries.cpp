@@ -196,9 +196,11 @@ void FoodNameUpdate::changeFood() {
   s.printLine(std::string(79, ' '));
   s.printLine("Press Y to replace the food information.");
   s.print("Press N to return to the food list with no changes.");
+  // Q here too leaves the food as it was, as the bar and the help promise
+  // for every step of a change.
   for (;;) {
     std::string key = m_.console.readKey();
-    if (isLetter(key, 'N')) return;
+    if (isLetter(key, 'N') || isLetter(key, 'Q')) return;
     if (isLetter(key, 'Y')) break;
   }
   list_[p - 1] = food;

@@ -7,12 +7,6 @@
 #include "foodcat/food_name_update.h"
 
 namespace tov2::foodcat {
-namespace {
-
-constexpr size_t kSpareNameLength = 13;
-
-}  // namespace
-
 void FoodNameUpdate::spareScreen() {
   drawSpareScreen();
   for (;;) {
@@ -56,8 +50,9 @@ void FoodNameUpdate::drawSpareScreen() {
 }
 
 // The question, "or enter Q to abort." and the prompt from `row`; the name
-// typed, in upper case and cut to 13 characters, or nothing for Q. An empty
-// line names nothing and is asked again.
+// typed, in upper case and cut to what SPFILES holds (13 characters, fewer
+// for a name that must be quoted there), or nothing for Q. An empty line
+// names nothing and is asked again.
 std::optional<std::string> FoodNameUpdate::askSpareName(int row, const std::string& question) {
   Screen& s = screen();
   for (;;) {
@@ -69,7 +64,7 @@ std::optional<std::string> FoodNameUpdate::askSpareName(int row, const std::stri
     s.print("->");
     std::string line = m_.console.readLine(kCols - s.col());
     if (line == "Q" || line == "q") return std::nullopt;
-    if (!line.empty()) return upperCase(line.substr(0, kSpareNameLength));
+    if (!line.empty()) return fittedSpareName(upperCase(line));
   }
 }
 
@@ -116,6 +111,9 @@ void FoodNameUpdate::saveSpares() {
   std::string message;
   try {
     writeSpareNames(m_.drives, spareNames_);
+    // Held a moment: the spare screen drawn at once would hide that the
+    // names were saved.
+    routines_.completionPause();
     return;
   } catch (const DiskError& e) {
     message = diskErrorMessage(e.kind(), "NAMES NOT SAVED");

@@ -29,11 +29,29 @@ TEST(SpareNames, AssignTheFirstSpareAndSave) {
     EXPECT_EQ(u.t.row(3), "The following food name category files are in use:");
     EXPECT_EQ(u.t.row(5), placed({{10, "SPARE 1   -  HOMEMADE DISH"}}));
   });
-  u.key("S").then([&] { EXPECT_EQ(u.t.row(5), placed({{10, "SPARE 1   -  HOMEMADE DISH"}})); });
+  // The save message stands a moment before the screen comes back.
+  u.t.clock.onPause = [&](int) { EXPECT_EQ(u.t.row(17), "** SAVING CATEGORY NAMES **"); };
+  u.key("S").then([&] {
+    EXPECT_EQ(u.t.row(5), placed({{10, "SPARE 1   -  HOMEMADE DISH"}}));
+    EXPECT_EQ(u.t.row(17), "");
+    EXPECT_GT(u.t.clock.steps(), 0);
+  });
   // The menus of this run keep the names they started with.
   u.key("q").then([&] { EXPECT_EQ(u.t.screen().text(14, 50, 15), " < spare >     "); });
   u.run();
   EXPECT_EQ(u.t.fileBytes("DISK1", "SPFILES"), record(" 1 ") + record("HOMEMADE DISH"));
+}
+
+// A name with a comma is stored quoted; it is cut so that it still fits its
+// record and the save succeeds.
+TEST(SpareNames, ANameWithACommaIsCutToFitItsRecord) {
+  UpdateTest u;
+  u.key("c").key("a").line("fruits, nuts").then([&] {
+    EXPECT_EQ(u.t.row(5), placed({{10, "SPARE 1   -  FRUITS, NUT"}}));
+  });
+  u.key("s").then([&] { EXPECT_EQ(u.t.row(17), ""); });
+  u.run();
+  EXPECT_EQ(readSpareNames(u.t.drives), std::vector<std::string>{"FRUITS, NUT"});
 }
 
 TEST(SpareNames, SavingNoNamesWritesOnlyTheCount) {
@@ -55,10 +73,11 @@ TEST(SpareNames, FiveNamedRefuseASixth) {
     EXPECT_EQ(u.t.row(9), placed({{10, "SPARE 5   -  FIVE"}}));
     EXPECT_EQ(u.t.row(10), "");
     EXPECT_EQ(u.t.row(17), "");
+    u.t.clock.onPause = nullptr;  // the save's own pause follows
   });
   u.key("S");
   u.run();
-  EXPECT_EQ(u.t.clock.steps(), 500);
+  EXPECT_EQ(u.t.clock.steps(), 500 + kCompletionPause);
   EXPECT_EQ(readSpareNames(u.t.drives),
             (std::vector<std::string>{"ONE", "TWO", "THREE", "FOUR", "FIVE"}));
 }

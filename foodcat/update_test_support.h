@@ -3,6 +3,8 @@
 // scripts for the menus.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,7 +66,11 @@ struct UpdateTest {
 
   std::string run() {
     FoodNameUpdate program(t.machine);
-    return testing::runUntilHandOver(program);
+    std::string next = testing::runUntilHandOver(program);
+    // Keys or checks left over mean the program went elsewhere than the
+    // script expects, and those checks never ran.
+    EXPECT_TRUE(t.keys.finished()) << "the program ended before its key script did";
+    return next;
   }
 
   testing::TestMachine t;

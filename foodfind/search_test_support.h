@@ -3,6 +3,8 @@
 // the system's own writer, and key scripts for the paths every test takes.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,7 +77,11 @@ struct SearchTest {
 
   std::string run() {
     FoodFind program(t.machine);
-    return testing::runUntilHandOver(program);
+    std::string next = testing::runUntilHandOver(program);
+    // Keys or checks left over mean the program went elsewhere than the
+    // script expects, and those checks never ran.
+    EXPECT_TRUE(t.keys.finished()) << "the program ended before its key script did";
+    return next;
   }
 
   // The screen text at (row, col) as long as `expected`, to compare with it.

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "common/averaging_file.h"
 #include "reports/proceed_test_support.h"
 #include "tests/support/printed_output.h"
@@ -62,13 +60,15 @@ TEST(Averaging, TwoStoresMakeTheSeriesOfTheFixture) {
 
 TEST(Averaging, AveragedPrintout) {
   ProceedOptionsRun r;
+  r.a.nutrientCount = 14;            // up to sodium
+  r.a.analysisNutrientFlags(12) = 1;  // iron not used: no key, average or bar, but a 2/3 line
   AveragingFile series;
   series.days = 2;
-  series.sums.assign(24, 0.0f);
-  series.sums[0] = 4000;   // calories
-  series.sums[1] = 130;    // protein: 65 a day, the U.S.RDA
-  series.sums[13] = 4800;  // sodium
-  series.standardValues.assign(24, -1.0f);
+  // Two days' sums: calories, protein (65 a day, its U.S.RDA), fat, three
+  // fats, cholesterol, carbohydrate, fibre, calcium (0.67 of 1000 mg),
+  // phosphorus, iron (2.5 of 18 mg), potassium, sodium.
+  series.sums = {4000, 130, 140, 0, 0, 0, 600, 500, 30, 1340, 2000, 5, 0, 4800};
+  series.standardValues.assign(14, -1.0f);
   writeAveragingFile(r.t.drives, "A:", series);
   r.a.recommendedCalories = 2500;
   r.option(3);
@@ -76,24 +76,56 @@ TEST(Averaging, AveragedPrintout) {
 
   EXPECT_FLOAT_EQ(r.a.standardFractions(1), 0.8f);  // 2000 of 2500
   EXPECT_FLOAT_EQ(r.a.standardFractions(2), 1.0f);
-  const std::vector<std::string> lines = printedLines(r.t.port->output());
-  ASSERT_GT(lines.size(), 10u);
-  EXPECT_EQ(lines[0], "==< MULTIPLE-DAY AVERAGE PRINTOUT >" + std::string(44, '='));
-  EXPECT_EQ(lines[3], "     AVERAGED TOTAL FOR EACH NUTRIENT IN THIS FORMAT:");
-  EXPECT_EQ(lines[5].substr(0, 20), " CALORIES. PROT..(G)");
-  EXPECT_EQ(lines[8], std::string(80, '-'));
-  // The averages by the value masks, 8 to a line.
-  EXPECT_EQ(lines[9].substr(0, 30), "   2000.00     65.00       0.0");
-  auto has = [&](const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  const std::string scale = columns({{15, "0    10   20   30   40   50   60   70   80   90   100  "}});
+  const std::string axis = columns({{15, "+----+----+----+----+----+----+----+----+----+----+----+"}});
+  auto bar = [](const std::string& name, int stars, const std::string& percent) {
+    return columns({{1, name}, {15, std::string(static_cast<size_t>(stars), '*')}, {72, percent}});
   };
-  EXPECT_TRUE(has(columns({{14, "*****    PERCENTAGES AVERAGED OVER A 2 DAY PERIOD    *****"}})));
-  EXPECT_TRUE(has("PROTEIN       " + std::string(51, '*') + std::string(6, ' ') + " 100%"));
-  EXPECT_TRUE(has(columns({{25, "PROTEIN      -    65.0 GRAMS"}})));
-  EXPECT_TRUE(has(columns({{25, "SODIUM       -  2400.0 MILLIGRAMS"}})));
-  EXPECT_TRUE(has(columns({{25, "CALORIES     -  2000.0"}})));
+  const std::vector<std::string> expected = {
+      "==< MULTIPLE-DAY AVERAGE PRINTOUT >" + std::string(44, '='),
+      "",
+      "",
+      "     AVERAGED TOTAL FOR EACH NUTRIENT IN THIS FORMAT:",
+      "",
+      " CALORIES. PROT..(G) FAT...(G) SATFAT(G) MONOFA(G) POLYFA(G) CHOLE(MG) CARBOH(G)",
+      " FIBER.(G) CALCI(MG) PHOSP(MG) POTAS(MG) SODIU(MG)",
+      std::string(80, '-'),
+      "   2000.00     65.00     70.00       0.0       0.0       0.0    300.00    250.00",
+      "     15.00    670.00   1000.00       0.0   2400.00",
+      "",
+      columns({{14, "*****    PERCENTAGES AVERAGED OVER A 2 DAY PERIOD    *****"}}),
+      "",
+      "     BAR GRAPH OF THE PERCENT OF THE U.S.RDA STANDARD ACHIEVED",
+      "",
+      scale,
+      axis,
+      bar("PROTEIN", 51, " 100%"),
+      bar("CALCIUM", 34, "  67%"),  // 67 / 2 + 1 = 34.5 goes to the even 34
+      bar("PHOSPHORUS", 51, " 100%"),
+      axis,
+      scale,
+      "",
+      "",
+      columns({{14, "NUTRIENTS HAVING LESS THAN 2/3 OF THE DIETARY STANDARD:"}}),
+      "",
+      columns({{28, "CALCIUM        -     67%"}}),
+      columns({{28, "IRON           -     13%"}}),  // 13.9 cut to its whole part
+      "",
+      columns({{20, "AVERAGE CONSUMED PER DAY OF THE FOLLOWING:"}}),
+      "",
+      columns({{25, "PROTEIN      -    65.0 GRAMS"}}),
+      columns({{25, "FAT          -    70.0 GRAMS"}}),
+      columns({{25, "CARBOHYDRATE -   250.0 GRAMS"}}),
+      columns({{25, "CHOLESTEROL  -   300.0 MILLIGRAMS"}}),
+      columns({{25, "SODIUM       -  2400.0 MILLIGRAMS"}}),
+      columns({{25, "CALORIES     -  2000.0"}}),
+      "",
+      "",
+      "",
+  };
+  EXPECT_EQ(printedLines(r.t.port->output()), expected);
   // The file is not changed.
-  EXPECT_EQ(readAveragingFile(r.t.drives, "A:", 24), series);
+  EXPECT_EQ(readAveragingFile(r.t.drives, "A:", 14), series);
 }
 
 TEST(Averaging, StoreClearStoreInOneRunAndNoSecondStore) {

@@ -109,6 +109,27 @@ TEST_F(PrintoutTest, SpreadsheetOfTwentyNutrientsRunsOnThreeLinesARow) {
   });
 }
 
+TEST_F(PrintoutTest, AValueFieldKeepsItsTenColumnsWhenItsMaskCannotHoldTheAmount) {
+  struct Case {
+    float amount;
+    bool standardRow;
+    std::string field;
+  } cases[] = {
+      {0.0005f, false, "  0.000500"},
+      {9.9994f, false, "     9.999"},
+      {9.9996f, false, "     10.00"},  // 10.000 does not fit mask B
+      {10, false, "     10.00"},
+      {9999999, false, "9999999.00"},
+      {12345678, false, " 1.235E+07"},  // too large for mask C
+      {-5, true, "     -5.00"},      // a negative standard value beyond mask A
+      {-1, true, blanks(10)},
+      {-2, false, testing::kNoDataText},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(valueField(a, c.amount, c.standardRow), c.field) << c.amount;
+  }
+}
+
 TEST_F(PrintoutTest, SpreadsheetTitleOfEachStandard) {
   struct Case {
     int16_t standard;

@@ -1,5 +1,6 @@
 #include "reports/spreadsheet.h"
 
+#include "common/numbers.h"
 #include "common/print_mask.h"
 #include "common/text.h"
 #include "reports/computations.h"
@@ -32,15 +33,36 @@ const char* standardTitle(int16_t standard) {
   }
 }
 
+// An amount by a value mask, kept to the mask's width so that every later
+// field of the row stays in its column. A mask too narrow for the amount
+// (just below 10 rounding up to 10 under mask B, a negative standard value
+// under mask A) gives way to mask C; an amount too large even for mask C is
+// shown with as many significant digits as the width holds (" 1.235E+07").
+std::string maskedAmount(const AnalysisBlock& a, const std::string& mask, float v) {
+  auto width = [](const std::string& m) { return maskedNumber(m, 0.0f).size(); };
+  std::string field = maskedNumber(mask, v);
+  if (field.size() <= width(mask)) return field;
+  const std::string& widest = a.valueMasks[2];
+  field = maskedNumber(widest, v);
+  const size_t room = width(widest);
+  if (field.size() <= room) return field;
+  for (int digits = 7; digits >= 1; --digits) {
+    field = plainNumber(significantDigits(v, digits));
+    field.pop_back();  // the trailing blank of the plain form
+    if (field.size() <= room) return std::string(room - field.size(), ' ') + field;
+  }
+  return field;
+}
+
 }  // namespace
 
 std::string valueField(const AnalysisBlock& a, float v, bool standardRow) {
   if (standardRow && v == -1.0f) return std::string(10, ' ');
   if (!standardRow && v < 0.0f) return a.noDataText;
   if (v == 0.0f) return "       0.0";
-  if (v < 0.001f) return maskedNumber(a.valueMasks[0], v);
-  if (v < 10.0f) return maskedNumber(a.valueMasks[1], v);
-  return maskedNumber(a.valueMasks[2], v);
+  if (v < 0.001f) return maskedAmount(a, a.valueMasks[0], v);
+  if (v < 10.0f) return maskedAmount(a, a.valueMasks[1], v);
+  return maskedAmount(a, a.valueMasks[2], v);
 }
 
 void printNamesRow(PrintJob& job, const AnalysisBlock& a) {

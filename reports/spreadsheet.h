@@ -14,7 +14,8 @@ namespace tov2::reports {
 
 // The field of amount v: in the standard row -1 is 10 blanks, in the other
 // rows a negative amount is the no-data text; 0 is "       0.0"; then value
-// mask A below 0.001, B below 10, C from 10 up.
+// mask A below 0.001, B below 10, C from 10 up, always as wide as the mask
+// (an amount the mask cannot hold takes mask C, or fewer digits).
 std::string valueField(const AnalysisBlock& a, float v, bool standardRow);
 
 void printSpreadsheetHeading(PrintJob& job, const AnalysisBlock& a);

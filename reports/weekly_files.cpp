@@ -110,9 +110,11 @@ int ReportWriter::weeklyDayCountToStore(const std::string& name, const std::stri
       }
       if (e.kind() != DiskErrorKind::kFileNotFound) problem = diskErrorMessage(e.kind(), "DAY NOT STORED");
     } catch (const FormatError& e) {
-      // A file that holds something else, or whose count is damaged, is not
+      // A file whose record 1 is blank holds no day that could be read (the
+      // count is written last), so it may be made new like a missing one. A
+      // file that holds something else, or whose count is damaged, is not
       // written over: its days would be lost.
-      problem = e.message();
+      if (e.problem() != kNoDayCount) problem = e.message();
     }
     s.locate(15, 1);
     routines_.beep();

@@ -102,6 +102,40 @@ TEST(WeeklyStore, ADayTooLongForARecordIsRefusedAndNothingWritten) {
   EXPECT_FALSE(r.t.drives.exists("A:WEEK4"));
 }
 
+TEST(WeeklyStore, AFileWithoutADayCountIsMadeNewButOneOfOtherDataIsLeftAlone) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    const char* row15;  // the start of what the store says of it
+    bool madeNew;       // C there makes it a file of day 1
+  } cases[] = {
+      // A blank first record: no day can be read from it, so it is offered as new.
+      {"BLANK", "", "THE FILE DOES NOT EXIST.", true},
+      {"LETTER", "DEAR JOHN,\r\n", "** BAD DATA IN A:LETTER ", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProceedOptionsRun r;
+    r.t.drives.insert('A', "USER");
+    r.t.drives.rewrite(std::string("A:") + c.name, c.bytes);
+    r.t.drives.insert('A', "DISK1");
+    r.option(6).t.keys.line(c.name);
+    userDiskIn(r);
+    r.t.keys.key(key::kEnter);
+    const std::string said = c.row15;
+    r.t.keys.then([&] { EXPECT_EQ(r.t.row(15).substr(0, said.size()), said); });
+    r.t.keys.key(c.madeNew ? "c" : key::kEnter);
+    disk1Back(r);
+    EXPECT_EQ(r.run(), "START");
+    r.t.drives.insert('A', "USER");
+    if (c.madeNew) {
+      EXPECT_EQ(readWeeklyDayCount(r.t.drives, std::string("A:") + c.name), 1);
+    } else {
+      EXPECT_EQ(r.t.drives.read(std::string("A:") + c.name), c.bytes);
+    }
+  }
+}
+
 // Ten stored days of protein: day d holds the amounts below.
 ProceedOptionsRun& tenDays(ProceedOptionsRun& r) {
   const float protein[] = {1, 2, 3, 0, 65, 97.5f, 1.95f, 32.5f, 130, 6.5f};

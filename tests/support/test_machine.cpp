@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 
@@ -70,6 +71,33 @@ std::string runUntilHandOver(Program& program) {
   } catch (const ScriptExhausted&) {
     return "<script ran out>";
   }
+}
+
+std::vector<int> runInProcesses(int count, const std::function<int(int)>& body) {
+  std::vector<pid_t> children;
+  for (int i = 0; i < count; ++i) {
+    pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("cannot start a test process");
+    if (child == 0) {
+      int status = 255;
+      try {
+        status = body(i);
+      } catch (...) {
+      }
+      ::_exit(status);  // no test framework teardown in the child
+    }
+    children.push_back(child);
+  }
+  std::vector<int> statuses;
+  for (pid_t child : children) {
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+      statuses.push_back(-1);
+    } else {
+      statuses.push_back(WEXITSTATUS(status));
+    }
+  }
+  return statuses;
 }
 
 }  // namespace tov2::testing

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "common/program.h"
@@ -43,5 +45,10 @@ std::string placed(std::initializer_list<std::pair<int, std::string>> texts);
 // Runs a program until it names the next one, or until its key script runs
 // out. Returns the next program's name, or "<script ran out>".
 std::string runUntilHandOver(Program& program);
+
+// Runs body(0) to body(count - 1) at the same time, each in a process of its
+// own, and returns their exit statuses in that order: what the body returned,
+// 255 when it threw, -1 when the process did not exit normally.
+std::vector<int> runInProcesses(int count, const std::function<int(int)>& body);
 
 }  // namespace tov2::testing

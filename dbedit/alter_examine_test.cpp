@@ -1,0 +1,75 @@
+#include "dbedit/editor_test_support.h"
+
+namespace tov2::dbedit {
+namespace {
+
+// Data disk 2 holding foods up to 1157 (CONFILE (12, 0) with count 57).
+class AlterExamine : public EditorTest {
+ protected:
+  AlterExamine() {
+    setControlFile("DISK2", 12, 0, 57);
+    std::vector<float> values;
+    for (int k = 1; k <= 24; ++k) values.push_back(static_cast<float>(k) + 0.5f);
+    storeFood(t, "DISK2", 1157, testing::foodRecord("OATMEAL, COOKED", "1 CUP", 0.2f, values));
+    control_ = t.fileBytes("DISK2", "CONFILE");
+    record_ = t.fileBytes("DISK2", "FILE12.DAT").substr(56u * kFoodRecordLength);
+    t.keys.key("2").key(key::kEnter).then([&] {
+      EXPECT_EQ(t.row(3), "Select item to alter/examine:");
+    });
+  }
+  std::string storedRecord() {
+    return t.fileBytes("DISK2", "FILE12.DAT").substr(56u * kFoodRecordLength);
+  }
+  std::string control_;
+  std::string record_;  // food 1157 as stored before
+};
+
+TEST_F(AlterExamine, OnlyStoredCodesCanBeExamined) {
+  t.keys.line("1157").then([&] {
+    EXPECT_EQ(t.row(2), "         FOOD CODE NUMBER - 1157");
+    EXPECT_EQ(t.row(3), "         NAME -  OATMEAL, COOKED");
+  });
+  t.keys.line("q").then([&] { EXPECT_EQ(t.row(24), "PRESS: 'RETURN' TO STORE / 'Q' TO ABORT"); });
+  t.keys.key("q");  // examined only
+  t.keys.key("2").key(key::kEnter).line("1158");
+  bool refused = false;
+  t.clock.onPause = [&](int steps) {
+    EXPECT_EQ(steps, 800);
+    EXPECT_EQ(t.row(5), "** ERROR - FOOD CODE DOES NOT EXIST **");
+    refused = true;
+  };
+  t.keys.then([&] { EXPECT_TRUE(shows("< Select Editing Option >")); });
+  run();
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(storedRecord(), record_);
+}
+
+TEST_F(AlterExamine, ChangingOneValueStoresExactlyThatInTheSameRecord) {
+  t.keys.line("1157");
+  for (int field = 1; field <= 7; ++field) t.keys.line("");  // name, size, cost, values 1 to 4
+  t.keys.line("55").line("q");                                // value 5, then Q at value 6
+  t.keys.key(key::kEnter).then([&] {
+    EXPECT_EQ(t.row(5), "PRESS RETURN TO ALTER ANOTHER FOOD");
+    EXPECT_EQ(t.row(6), "PRESS   Q    TO RETURN TO EDIT OPTIONS");
+  });
+  t.keys.key(key::kEnter).then([&] { EXPECT_EQ(t.row(3), "Select item to alter/examine:"); });
+  t.keys.line("q");
+  run();
+  std::string expected = record_;
+  const size_t value5 = 47 + 4 * 4;
+  expected.replace(value5, 4, std::string("\x00\x00\x5C\x42", 4));  // 55
+  EXPECT_EQ(storedRecord(), expected);
+  EXPECT_EQ(t.fileBytes("DISK2", "CONFILE"), control_);
+  EXPECT_EQ(t.shared.names.pendingCount, 0);
+}
+
+TEST_F(AlterExamine, ALongNameKeepsItsFirst30Characters) {
+  t.keys.line("1157").line("OATMEAL, COOKED WITH WATER, NO SALT ADDED").line("q");
+  t.keys.key(key::kEnter).key("q");
+  run();
+  EXPECT_EQ(storedRecord().substr(0, 30), "OATMEAL, COOKED WITH WATER, NO");
+  EXPECT_EQ(storedRecord().substr(30), record_.substr(30));
+}
+
+}  // namespace
+}  // namespace tov2::dbedit

@@ -1,0 +1,182 @@
+// Option 3: the stored data of a range of food codes on the printer, a block
+// of twelve lines per food. The range may run across both data disks: past
+// the end of a full disk the next one is asked for; past the last food of a
+// disk that is not full the printout ends.
+#include <cmath>
+
+#include "common/disk_probe.h"
+#include "common/numbers.h"
+#include "common/print_job.h"
+#include "common/print_mask.h"
+#include "common/screen.h"
+#include "dbedit/data_base_editor.h"
+
+namespace tov2::dbedit {
+namespace {
+
+constexpr int kValueLines = 8;
+
+// The data base file the printout reads from: read whole once and kept while
+// the foods of that file are printed, instead of opened again for each food.
+class FoodFileReader {
+ public:
+  FoodFileReader(const Drives& drives, const std::string& dataPrefix)
+      : drives_(drives), prefix_(dataPrefix) {}
+  FoodRecord food(const FoodPlace& place) {
+    if (place.file != file_) {
+      bytes_ = drives_.read(prefix_ + foodFileName(place.file));
+      file_ = place.file;
+    }
+    const size_t at = static_cast<size_t>(place.record - 1) * kFoodRecordLength;
+    return foodFromRecord(at < bytes_.size() ? bytes_.substr(at, kFoodRecordLength) : "");
+  }
+  // After a disk change the same file number names another disk's file.
+  void forget() { file_ = 0; }
+
+ private:
+  const Drives& drives_;
+  std::string prefix_;
+  int file_ = 0;
+  std::string bytes_;
+};
+
+// One value in its nine print positions: three decimals below 100, whole
+// from 100 up. A value that rounds to 100 or more in three decimals (99.9996)
+// or has more than two digits before the point (-10) takes the whole-number
+// field too, so that every value keeps its nine positions.
+std::string printedValue(float value) {
+  constexpr size_t kWidth = 9;
+  if (value < 100.0f) {
+    std::string decimals = maskedNumber(" ##.###  ", value);
+    if (decimals.size() == kWidth) return decimals;
+  }
+  return maskedNumber(" ######  ", value);
+}
+
+void printBlock(PrintJob& job, float code, const FoodPlace& place, int disk,
+                const FoodRecord& food, const NutrientNames& nutrients) {
+  job.text("FOOD CODE: ").number(code);
+  job.at(20).text("FILE: " + foodFileTitle(place.file));
+  job.at(40).text("DISK: ").number(static_cast<float>(disk)).lineEnd();
+  // The name of 30 characters ends past column 40: the serving size starts a
+  // new line there.
+  job.text("FOOD NAME: " + food.name);
+  job.at(40).text("SERVING SIZE: " + food.servingSize + "COST: ").number(food.cost).lineEnd();
+  const int n = static_cast<int>(nutrients.size());
+  for (int j = 1; j <= kValueLines; ++j) {
+    std::string line;
+    for (int k = j; k <= n; k += kValueLines) {
+      line += nutrients[k - 1].shortName + printedValue(food.values[k - 1]);
+    }
+    job.line(line);
+  }
+  job.lineEnd();
+}
+
+}  // namespace
+
+std::string DataBaseEditor::printFoodData() {
+  if (!enterRange()) return "";
+  code_ = startCode_;
+  findPlace();
+  requestDataDisk();
+  showPrinting();
+  setLastPrintable();
+  try {
+    printRange();
+  } catch (const PrintJobAbandoned&) {
+    return "";
+  }
+  titleBar();
+  routines_.printAt(5, 1, "** PRINTOUT COMPLETE **");
+  routines_.returnWait();
+  return "";
+}
+
+// The starting and ending code; false when the user quits with Q.
+bool DataBaseEditor::enterRange() {
+  Screen& s = screen();
+  lastValid_ = false;
+  titleBar();
+  routines_.printAt(18, 1,
+      "NOTE - You MUST enter both a starting and ending food code number to obtain a          "
+      "printout.  If you need a printout for only one food item, enter that            "
+      "food code number for both the starting and ending numbers.  ");
+  s.printLine("The ending");
+  s.printLine(
+      "       food code number must be greater than or equal to the starting food code        "
+      "number.");
+  routines_.printAt(24, 29, "* PRINTER MUST BE ON *");
+
+  routines_.printAt(3, 1, "Enter starting food code");
+  if (!enterFoodCode()) return false;
+  startCode_ = code_;
+  routines_.printAt(10, 1, "Starting food code - " + plainNumber(startCode_));
+  for (;;) {
+    routines_.printAt(5, 1, std::string(79, ' '));
+    routines_.printAt(3, 1, "Enter ending food code  ");
+    if (!enterFoodCode()) return false;
+    endCode_ = code_;
+    routines_.printAt(11, 1, "Ending food code   - " + plainNumber(endCode_));
+    if (endCode_ >= startCode_) break;
+    message(7, "** ERROR - INVALID ENDING FOOD CODE **");
+  }
+  for (int row : {3, 5}) {
+    routines_.printAt(row, 1, std::string(79, ' '));
+  }
+  return true;
+}
+
+void DataBaseEditor::showPrinting() {
+  titleBar();
+  routines_.printAt(5, 1, "** PRINTING IN PROGRESS **");
+  m_.console.show();
+}
+
+// The highest code that may be printed from the disk in the data drive: its
+// last stored food when it is not full (the end of the data base), else its
+// capacity.
+void DataBaseEditor::setLastPrintable() {
+  foodsInFile_ = readFoodsInFile(m_.drives, prefixes_.dataDrive, disk_);
+  const float next = disk_.nextFreeCode(foodsInFile_);
+  if (next <= disk_.capacity()) {
+    lastPrintable_ = next - 1.0f;
+    lastValid_ = true;
+  } else {
+    lastPrintable_ = disk_.capacity();
+  }
+}
+
+// Codes are compared by their whole part, the part that places them: a
+// code of 8000.5 prints food 8000 and cannot ask for a disk past the last.
+void DataBaseEditor::printRange() {
+  PrintJob job(m_.printer, routines_);
+  job.onRetry([this] { showPrinting(); });
+  FoodFileReader reader(m_.drives, prefixes_.dataDrive);
+  float current = startCode_;
+  for (;;) {
+    if (current > endCode_) break;
+    if (std::floor(current) > lastPrintable_) {
+      if (lastValid_) {
+        message(7, "** LAST VALID FOOD CODE ENCOUNTERED **");
+        m_.console.pause(1000);
+        endCode_ = current - 1.0f;
+        continue;
+      }
+      code_ = current;
+      findPlace();
+      requestDataDisk();
+      reader.forget();
+      showPrinting();
+      setLastPrintable();
+      continue;
+    }
+    code_ = current;
+    findPlace();
+    printBlock(job, current, place_, disk_.diskNumber(), reader.food(place_), nutrients_);
+    current += 1.0f;
+  }
+  job.end();
+}
+
+}  // namespace tov2::dbedit
