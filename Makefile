@@ -52,4 +52,4 @@ bench: build
 	$(BUILD)/bench/food_printout
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) build-release
