@@ -1,4 +1,5 @@
-// tov2_fuzz [--keys N] [--files N] [--seed N]: the long run of the fuzzers.
+// tov2_fuzz [--keys N] [--files N] [--seed N] [--only NAME]: the long run of
+// the fuzzers (--only: that program alone, no readers).
 // Each program of the registry gets N random keys (half without faults,
 // half with the drive and printer faults between them), each file format N
 // damaged files; each program and each format runs in a child process of its
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   long keys = 1000000;
   long files = 100000;
   std::uint64_t seed = 1;
+  std::string only;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string arg = argv[i];
     if (arg == "--keys") {
@@ -74,8 +76,10 @@ int main(int argc, char** argv) {
       files = std::atol(argv[i + 1]);
     } else if (arg == "--seed") {
       seed = std::strtoull(argv[i + 1], nullptr, 10);
+    } else if (arg == "--only") {
+      only = argv[i + 1];
     } else {
-      std::fprintf(stderr, "usage: tov2_fuzz [--keys N] [--files N] [--seed N]\n");
+      std::fprintf(stderr, "usage: tov2_fuzz [--keys N] [--files N] [--seed N] [--only NAME]\n");
       return 2;
     }
   }
@@ -83,6 +87,7 @@ int main(int argc, char** argv) {
   int failed = 0;
   Registry registry = systemRegistry();
   for (const auto& program : registry.names()) {
+    if (!only.empty() && program != only) continue;
     bool ok = inChild(program, [&]() -> std::pair<bool, std::string> {
       // Half the keys as a user would meet them, half with faults between.
       KeyFuzzResult total;
@@ -108,6 +113,7 @@ int main(int argc, char** argv) {
     ok ? ++passed : ++failed;
   }
   for (const auto& format : fileFormats()) {
+    if (!only.empty()) break;
     bool ok = inChild(format.name, [&]() -> std::pair<bool, std::string> {
       ReaderFuzzResult r = fuzzReader(format, seed, files);
       char line[256];
