@@ -3,8 +3,11 @@ BUILD ?= build
 SAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The USDA SR26 tables (not part of the project), by default in the shared
+# folder beside it.
+USDA_DIR ?= $(firstword $(wildcard ../shared/data/usda-sr26 ../../shared/data/usda-sr26))
 
-.PHONY: all deps build run test test-asan fuzz bench clean
+.PHONY: all deps build run test test-asan fuzz bench food-file clean
 
 all: build
 
@@ -50,6 +53,12 @@ bench: build
 	$(BUILD)/bench/category_passes
 	$(BUILD)/bench/reports_run
 	$(BUILD)/bench/food_printout
+	bash bench/data_import.sh $(BUILD)/app/tov2 $(USDA_DIR)
+
+# The compact food file of a new workspace, generated again from the USDA
+# SR26 tables (USDA_DIR).
+food-file: build
+	$(BUILD)/importers/usda_food_file $(USDA_DIR) data/usda-sr26.foods
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) build-release

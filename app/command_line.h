@@ -1,5 +1,8 @@
 // The command line of tov2:
-//   tov2 [--workspace DIR] [--insert D:=DISK] [--eject D:] [PROGRAM]
+//   tov2 [--workspace DIR] [--insert D:=DISK] [--eject D:] [--diet FILE] [PROGRAM]
+//   tov2 [--workspace DIR] --import-usda FOLDER [--max-foods N] [--replace]
+//   tov2 [--workspace DIR] --import-ifct [--max-foods N] [--replace]
+//   tov2 [--workspace DIR] --list-data
 //   tov2 --help
 #pragma once
 
@@ -17,6 +20,15 @@ struct CommandLine {
   std::string first = "START";      // the program to start at, upper case
   // Drive-bay changes in the order given: (drive, disk); disk "" ejects.
   std::vector<std::pair<char, std::string>> bay;
+  // Data tasks that run instead of the system: an import of the USDA tables
+  // in `importUsda`, the listing of the workspace's data.
+  std::filesystem::path importUsda;
+  bool importIfct = false;   // the Indian food composition tables, fetched by npm
+  bool replace = false;      // an import may replace the foods of the workspace
+  int maxFoods = 7000;       // foods an import stores at most, 1 to 8000
+  bool listData = false;
+  // A diet record to start the analysis front end with; empty: none.
+  std::filesystem::path diet;
 };
 
 // An option tov2 does not know, or one without its value.

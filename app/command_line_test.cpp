@@ -16,6 +16,19 @@ TEST(CommandLine, OptionsAndTheFirstProgram) {
   EXPECT_EQ(c.bay, (Bay{{'B', "DISK3"}, {'A', ""}, {'A', "DISK1"}}));
   EXPECT_TRUE(parseCommandLine({"--help"}).help);
   EXPECT_EQ(parseCommandLine({}).first, "START");
+  CommandLine diet = parseCommandLine({"--diet", "jane.diet", "--workspace", "w"});
+  EXPECT_EQ(diet.diet, "jane.diet");
+  EXPECT_EQ(diet.first, "ANALYSIS");
+}
+
+TEST(CommandLine, DataTasks) {
+  CommandLine c = parseCommandLine({"--import-usda", "/data/sr26", "--max-foods", "8000", "--replace"});
+  EXPECT_EQ(c.importUsda, "/data/sr26");
+  EXPECT_EQ(c.maxFoods, 8000);
+  EXPECT_TRUE(c.replace);
+  EXPECT_EQ(parseCommandLine({"--import-usda", "x"}).maxFoods, 7000);
+  EXPECT_FALSE(parseCommandLine({"--import-usda", "x"}).replace);
+  EXPECT_TRUE(parseCommandLine({"--list-data"}).listData);
 }
 
 TEST(CommandLine, WhatItRefusesIsNamed) {
@@ -31,6 +44,12 @@ TEST(CommandLine, WhatItRefusesIsNamed) {
       {{"--insert", "C:=DISK1"}, "there is no drive C: (the drives are A: and B:)"},
       {{"--eject", "Z:"}, "there is no drive Z: (the drives are A: and B:)"},
       {{"--eject", "AB:"}, "there is no drive AB: (the drives are A: and B:)"},
+      {{"--max-foods", "8001"}, "--max-foods takes a number from 1 to 8000, not 8001"},
+      {{"--max-foods", "0"}, "--max-foods takes a number from 1 to 8000, not 0"},
+      {{"--max-foods", "12x"}, "--max-foods takes a number from 1 to 8000, not 12x"},
+      {{"--import-usda"}, "--import-usda needs a value"},
+      {{"--diet"}, "--diet needs a value"},
+      {{"--diet", "jane.diet", "dbedit"}, "--diet starts ANALYSIS, not DBEDIT"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);

@@ -5,6 +5,7 @@
 #include "foodcat/food_name_update.h"
 #include "foodfind/food_find.h"
 #include "outside/advice/client_printout.h"
+#include "outside/analysis/analysis_front_end.h"
 #include "outside/utilmenu/utility_menu.h"
 #include "remarks/message_editor.h"
 #include "reports/report_writer.h"
@@ -19,8 +20,16 @@ static ProgramFactory make() {
   return [](Machine& m) { return std::make_unique<P>(m); };
 }
 
-Registry systemRegistry() {
+Registry systemRegistry(std::optional<analysis::DietRecordFile> diet) {
   Registry r;
+  // The diet record of the command line goes to the first start of ANALYSIS
+  // only.
+  auto pending = std::make_shared<std::optional<analysis::DietRecordFile>>(std::move(diet));
+  r.add("ANALYSIS", [pending](Machine& m) {
+    std::optional<analysis::DietRecordFile> once = std::move(*pending);
+    pending->reset();
+    return std::make_unique<analysis::AnalysisFrontEnd>(m, std::move(once));
+  });
   r.add("START", make<start::MasterMenu>());
   r.add("FOODFIND", make<foodfind::FoodFind>());
   r.add("FOODCAT", make<foodcat::FoodNameUpdate>());

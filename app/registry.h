@@ -1,10 +1,14 @@
 // The programs of the system and the stand-ins, by the names they are started by.
 #pragma once
 
+#include <optional>
+
 #include "common/dispatcher.h"
+#include "outside/analysis/analysis_front_end.h"
 
 namespace tov2 {
 
-Registry systemRegistry();
+// `diet`: a diet record that the first start of ANALYSIS loads (--diet).
+Registry systemRegistry(std::optional<analysis::DietRecordFile> diet = std::nullopt);
 
 }  // namespace tov2

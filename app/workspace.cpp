@@ -15,6 +15,9 @@
 #include "common/drives.h"
 #include "common/foodbase.h"
 #include "common/settings.h"
+#include "importers/food_filing.h"
+#include "importers/standard_tables.h"
+#include "importers/usda_food_file.h"
 
 namespace fs = std::filesystem;
 
@@ -57,7 +60,7 @@ void makeDisks(const fs::path& dir, const fs::path& seed) {
 
 }  // namespace
 
-void ensureWorkspace(const fs::path& dir) {
+void ensureWorkspace(const fs::path& dir, WorkspaceData data) {
   if (fs::is_directory(dir / "disks")) return;
   // A failed attempt takes away only what it made itself.
   std::error_code ec;
@@ -66,6 +69,14 @@ void ensureWorkspace(const fs::path& dir) {
   try {
     madeDisks = fs::create_directories(dir / "disks");
     makeDisks(dir, fs::path(TOV2_SEED_DIR));
+    if (data != WorkspaceData::kSeedOnly) {
+      Drives drives(dir);
+      drives.insert('A', "DISK1");
+      writeStandardTables(drives, fs::path(TOV2_DATA_DIR) / "standards");
+    }
+    if (data == WorkspaceData::kFull) {
+      fileFoodSet(dir, readFoodFile(fs::path(TOV2_DATA_DIR) / kUsdaFoodFile), true);
+    }
   } catch (const std::exception&) {
     if (madeDisks) fs::remove_all(dir / "disks", ec);
     if (!hadDrives) fs::remove(dir / "drives", ec);

@@ -19,7 +19,12 @@ std::filesystem::path defaultWorkspace();
 // written. An existing workspace is left as it is. Throws
 // std::runtime_error with a message for the user when it cannot be made; a
 // failed attempt removes only what it made.
-void ensureWorkspace(const std::filesystem::path& dir);
+// kFull adds the data of a user's workspace: the five standards on the program
+// disk and the USDA foods on data disks 2 and 3, filed into the categories;
+// kStandards the standards only (a workspace made for an import); kSeedOnly
+// is the seed as it stands, the tests' workspace.
+enum class WorkspaceData { kFull, kStandards, kSeedOnly };
+void ensureWorkspace(const std::filesystem::path& dir, WorkspaceData data = WorkspaceData::kFull);
 
 class WorkspaceInUse : public std::runtime_error {
  public:

@@ -1,3 +1,6 @@
+// Workspace creation, its lock and the command line's drive bay; a user's new
+// workspace holds the five standards and the USDA foods of
+// data/usda-sr26.foods, every category filled.
 #include "app/workspace.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +8,11 @@
 #include <fstream>
 
 #include "app/command_line.h"
+#include "common/categories.h"
 #include "common/drives.h"
+#include "common/foodbase.h"
+#include "common/standards.h"
+#include "importers/food_filing.h"
 #include "tests/support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -57,6 +64,30 @@ TEST(Workspace, TheCommandLinesDisksAreThoseOfTheWorkspace) {
     EXPECT_EQ(std::string(e.what()),
               "the workspace has no disk NOSUCH (its disks: BLANK, DISK1, DISK2, USER)");
   }
+}
+
+TEST(Workspace, ANewWorkspaceHoldsTheStandardsAndTheUsdaFoods) {
+  testing::TestMachine t;  // for its folder, removed afterwards
+  const fs::path dir = t.workspace.parent_path() / "user";
+  ensureWorkspace(dir);
+  Drives drives(dir);
+  EXPECT_EQ(drives.diskIn('A'), "DISK1");
+  EXPECT_EQ(drives.diskIn('B'), "DISK2");
+  for (int n = 1; n <= 5; ++n) EXPECT_TRUE(standardExists(drives, n)) << n;
+  EXPECT_EQ(readStandardHeader(drives, 5).name, "DRI");
+  EXPECT_EQ(storedFoodsOnDisk(drives, "DISK2"), 4000);
+  EXPECT_EQ(storedFoodsOnDisk(drives, "DISK3"), 3000);
+  size_t filed = 0;
+  CategoryTable table = categoryTable();
+  nameSpares(table, readSpareNames(drives));
+  for (const Category& c : table) {
+    EXPECT_FALSE(isUnnamedSpare(c.displayName)) << c.file;
+    size_t n = readCategory(drives, c.file).size();
+    EXPECT_GT(n, 0u) << c.file;
+    filed += n;
+  }
+  EXPECT_EQ(filed, 7000u);
+  EXPECT_FALSE(fs::exists(dir / "import.tmp"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ class Array1 {
   T& operator()(int i) { return v_.at(static_cast<size_t>(check(i))); }
   const T& operator()(int i) const { return v_.at(static_cast<size_t>(check(i))); }
   void release() { v_.clear(); }
+  bool operator==(const Array1&) const = default;
 
  private:
   int check(int i) const {
@@ -43,6 +44,7 @@ class Array2 {
     v_.clear();
     rows_ = cols_ = 0;
   }
+  bool operator==(const Array2&) const = default;
 
  private:
   size_t index(int r, int c) const {

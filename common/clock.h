@@ -3,19 +3,31 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 namespace tov2 {
+
+// A calendar day, as the analysis front end offers it for the date of an
+// analysis.
+struct CalendarDate {
+  int16_t year = 2026;
+  int16_t month = 12;  // 1 to 12
+  int16_t day = 24;    // 1 to 31
+};
 
 class Clock {
  public:
   virtual ~Clock() = default;
   virtual void pause(int steps) = 0;
+  // Today's date on this machine's calendar.
+  virtual CalendarDate today() const { return CalendarDate{}; }
 };
 
 class RealClock : public Clock {
  public:
   void pause(int steps) override;
+  CalendarDate today() const override;
 };
 
 class TestClock : public Clock {
@@ -25,6 +37,9 @@ class TestClock : public Clock {
     if (onPause) onPause(steps);
   }
   long steps() const { return steps_; }
+  CalendarDate today() const override { return date; }
+  // The day the tests run on.
+  CalendarDate date;
   // Runs at every pause, so a test can look at a message that stands on the
   // screen only for the pause.
   std::function<void(int steps)> onPause;

@@ -72,6 +72,9 @@ class Drives {
   // the CONFILE of every disk). Throws kFileNotFound when absent.
   std::string readOnDisk(const std::string& disk, const std::string& name) const;
 
+  // The workspace folder: its settings and diets/ live beside the disks.
+  const std::filesystem::path& workspace() const { return workspace_; }
+
   // --- files, for the programs ---
   bool exists(const std::string& file) const;
   // Only a regular file is a disk file: a link, a pipe or a device in its

@@ -21,7 +21,7 @@ void putSingle(std::string& bytes, size_t at, float value) {
   for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((bits >> (8 * i)) & 0xFFu);
 }
 
-float getSingle(const std::string& bytes, size_t at) {
+float getSingle(std::string_view bytes, size_t at) {
   uint32_t bits = 0;
   for (size_t i = 0; i < 4; ++i) {
     bits |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
@@ -77,8 +77,14 @@ std::string foodRecordBytes(const FoodRecord& food, int nutrientCount) {
   return bytes;
 }
 
-FoodRecord foodFromRecord(const std::string& record) {
-  std::string bytes = padded(record, kFoodRecordLength);
+FoodRecord foodFromRecord(std::string_view record) {
+  // A whole record is read where it lies (a printout reads thousands).
+  std::string whole;
+  std::string_view bytes = record;
+  if (bytes.size() < static_cast<size_t>(kFoodRecordLength)) {
+    whole = padded(std::string(record), kFoodRecordLength);
+    bytes = whole;
+  }
   FoodRecord food;
   food.name = bytes.substr(0, kFoodNameWidth);
   food.servingSize = bytes.substr(kFoodNameWidth, kServingSizeWidth);

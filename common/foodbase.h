@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/drives.h"
@@ -73,7 +74,7 @@ std::string foodRecordBytes(const FoodRecord& food, int nutrientCount);
 // A food from its record bytes (fewer than 175 bytes read as blank padded).
 // A value that is no finite number (bytes of a record never stored) reads
 // as -1, no value.
-FoodRecord foodFromRecord(const std::string& bytes);
+FoodRecord foodFromRecord(std::string_view bytes);
 
 // Read and write the food of a valid code in its data base file on the drive
 // of `dataPrefix` ("B:"). DiskError as Drives gives it.

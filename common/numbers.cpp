@@ -73,6 +73,12 @@ bool specialDigits(float& value, DecimalDigits& d) {
 
 }  // namespace
 
+// 10^-3 to 10^15 as floats, a first guess of a value's decimal exponent.
+constexpr int kLeastFloatPower = 3;
+constexpr float kFloatPowersOfTen[] = {1e-3f, 1e-2f, 1e-1f, 1e0f,  1e1f,  1e2f,  1e3f,
+                                       1e4f,  1e5f,  1e6f,  1e7f,  1e8f,  1e9f,  1e10f,
+                                       1e11f, 1e12f, 1e13f, 1e14f, 1e15f};
+
 // |value| = m 2^e (m of 24 bits, from the float's bits) is scaled by 10^k so
 // that its whole part has 7 digits, and the remainder decides the rounding.
 // In the range taken every number stays below 2^60.
@@ -83,20 +89,32 @@ bool sevenDigitInteger(float value, SevenDigitInteger& out) {
   std::memcpy(&bits, &magnitude, sizeof bits);
   const uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;  // normal floats only in this range
   const int e = static_cast<int>((bits >> 23) & 0xFFu) - 127 - 23;
-  // The decimal exponent from the binary one (log10 2 = 0.30103), off by at
-  // most one; the loop below corrects it.
-  int p = static_cast<int>(std::floor(static_cast<double>(e + 23) * 0.30103));
+  // The decimal exponent: from the binary one (log10 2 = 1233 / 4096 nearly)
+  // and one comparison with the next power of ten, so that the loop below,
+  // which corrects any guess, seldom has to (a retry is a costly branch).
+  int p = ((e + 23) * 1233) >> 12;
+  p += magnitude >= kFloatPowersOfTen[p + 1 + kLeastFloatPower] ? 1 : 0;
   for (int attempt = 0; attempt < 4; ++attempt) {
     const int k = 6 - p;
-    uint64_t num = m * kPowersOfTen[k > 0 ? k : 0];
-    uint64_t den = kPowersOfTen[k < 0 ? -k : 0];
-    if (e >= 0) {
-      num <<= e;
+    uint64_t q = 0, r = 0, den = 1;
+    if (k >= 0 && e <= 0) {
+      // Every value below 10^7: the divisor is a power of two, so a shift
+      // does the division that every printed number needs.
+      const uint64_t num = m * kPowersOfTen[k];
+      den = uint64_t{1} << -e;
+      q = num >> -e;
+      r = num & (den - 1);
     } else {
-      den <<= -e;
+      uint64_t num = m * kPowersOfTen[k > 0 ? k : 0];
+      den = kPowersOfTen[k < 0 ? -k : 0];
+      if (e >= 0) {
+        num <<= e;
+      } else {
+        den <<= -e;
+      }
+      q = num / den;
+      r = num % den;
     }
-    uint64_t q = num / den;
-    const uint64_t r = num % den;
     if (q >= 10000000) {
       ++p;
       continue;
@@ -105,7 +123,7 @@ bool sevenDigitInteger(float value, SevenDigitInteger& out) {
       --p;
       continue;
     }
-    if (2 * r >= den) ++q;  // a half rounds away from zero
+    q += 2 * r >= den ? 1 : 0;  // a half rounds away from zero (no branch: either is common)
     if (q == 10000000) {
       q = 1000000;
       ++p;
@@ -118,17 +136,26 @@ bool sevenDigitInteger(float value, SevenDigitInteger& out) {
   return false;
 }
 
+namespace {
+
+// The 7 digits of a SevenDigitInteger as text, trailing zeros cut; returns
+// how many.
+size_t digitText(uint32_t digits, char (&text)[7]) {
+  for (int i = 6; i >= 0; --i, digits /= 10) text[i] = static_cast<char>('0' + digits % 10);
+  size_t length = 7;
+  while (length > 1 && text[length - 1] == '0') --length;
+  return length;
+}
+
+}  // namespace
+
 DecimalDigits sevenDigits(float value) {
   DecimalDigits d;
   if (specialDigits(value, d)) return d;
   SevenDigitInteger quick;
   if (!sevenDigitInteger(value, quick)) return sevenDigitsOfExpansion(value);
   char text[7];
-  uint32_t q = quick.digits;
-  for (int i = 6; i >= 0; --i, q /= 10) text[i] = static_cast<char>('0' + q % 10);
-  size_t length = 7;
-  while (length > 1 && text[length - 1] == '0') --length;
-  d.digits.assign(text, length);
+  d.digits.assign(text, digitText(quick.digits, text));
   d.pointAt = quick.pointAt;
   return d;
 }
@@ -160,29 +187,67 @@ DecimalDigits sevenDigitsOfExpansion(float value) {
   return d;
 }
 
-std::string plainNumber(float value) {
-  DecimalDigits d = sevenDigits(value);
-  std::string out = d.negative ? "-" : " ";
-  const int k = static_cast<int>(d.digits.size());
-  if (d.digits == "0") {
-    out += "0";
-  } else if (d.pointAt > 7 || (d.pointAt <= 0 && k - d.pointAt > 7)) {
-    out += d.digits.substr(0, 1);
-    if (k > 1) out += "." + d.digits.substr(1);
-    int e = d.pointAt - 1;
-    int size = e < 0 ? -e : e;  // at most 45 for a float
-    out += e < 0 ? "E-" : "E+";
-    out += static_cast<char>('0' + size / 10);
-    out += static_cast<char>('0' + size % 10);
-  } else if (d.pointAt <= 0) {
-    out += "." + std::string(static_cast<size_t>(-d.pointAt), '0') + d.digits;
-  } else if (d.pointAt >= k) {
-    out += d.digits + std::string(static_cast<size_t>(d.pointAt - k), '0');
+// Written into a fixed buffer, from the integer digits where they apply:
+// every unmasked number of a printout passes here.
+void appendPlainNumber(std::string& out, float value) {
+  char digits[7];
+  size_t k = 0;
+  int pointAt = 1;
+  bool negative = false;
+  SevenDigitInteger quick;
+  if (value != 0.0f && sevenDigitInteger(value, quick)) {
+    k = digitText(quick.digits, digits);
+    pointAt = quick.pointAt;
+    negative = quick.negative;
   } else {
-    out += d.digits.substr(0, static_cast<size_t>(d.pointAt)) + "." +
-           d.digits.substr(static_cast<size_t>(d.pointAt));
+    const DecimalDigits d = sevenDigits(value);  // zero, tiny, huge, NaN
+    k = d.digits.copy(digits, sizeof digits);
+    pointAt = d.pointAt;
+    negative = d.negative;
   }
-  return out + " ";
+  // At most 14 characters: "-d.ddddddE+XX ".
+  char text[16];
+  size_t n = 0;
+  auto put = [&](char c) { text[n++] = c; };
+  auto putDigits = [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) put(digits[i]);
+  };
+  put(negative ? '-' : ' ');
+  const int length = static_cast<int>(k);
+  if (k == 1 && digits[0] == '0') {
+    put('0');
+  } else if (pointAt > 7 || (pointAt <= 0 && length - pointAt > 7)) {
+    put(digits[0]);
+    if (k > 1) {
+      put('.');
+      putDigits(1, k);
+    }
+    const int e = pointAt - 1;
+    const int size = e < 0 ? -e : e;  // at most 45 for a float
+    put('E');
+    put(e < 0 ? '-' : '+');
+    put(static_cast<char>('0' + size / 10));
+    put(static_cast<char>('0' + size % 10));
+  } else if (pointAt <= 0) {
+    put('.');
+    for (int i = 0; i < -pointAt; ++i) put('0');
+    putDigits(0, k);
+  } else if (pointAt >= length) {
+    putDigits(0, k);
+    for (int i = length; i < pointAt; ++i) put('0');
+  } else {
+    putDigits(0, static_cast<size_t>(pointAt));
+    put('.');
+    putDigits(static_cast<size_t>(pointAt), k);
+  }
+  put(' ');
+  out.append(text, n);
+}
+
+std::string plainNumber(float value) {
+  std::string out;
+  appendPlainNumber(out, value);
+  return out;
 }
 
 float roundHalfEven(float value) {

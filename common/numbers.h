@@ -31,6 +31,8 @@ size_t scanDecimal(std::string_view text, float& value);
 // classic single-precision interpreters): " 1E+07 ", " 1.234568E+07 ",
 // " .0001 ", " 3.333334E-02 " (1/30).
 std::string plainNumber(float value);
+// The same text appended to `out`, for printouts that reuse one buffer.
+void appendPlainNumber(std::string& out, float value);
 
 // A float as 7 significant decimal digits, a half in the 7th digit rounded
 // away from zero: value = 0.d1d2...dk x 10^pointAt, trailing zeros cut

@@ -43,6 +43,15 @@ TEST(PlainNumber, Forms) {
   }
 }
 
+TEST(PlainNumber, AppendsToTheBuffer) {
+  std::string out = "CODE:";
+  appendPlainNumber(out, 24.0f);
+  appendPlainNumber(out, -0.25f);
+  appendPlainNumber(out, 1e7f);
+  appendPlainNumber(out, 0.0f);
+  EXPECT_EQ(out, "CODE: 24 -.25  1E+07  0 ");
+}
+
 TEST(PlainNumber, ReadsBackAsTheSameFloat) {
   for (float v : {0.5f, 24.0f, 2227.5f, 0.1f, -1.0f, 0.0123f, 98.6f, 4000.0f, 1e-7f}) {
     SCOPED_TRACE(v);

@@ -43,10 +43,20 @@ PrintJob& PrintJob::rule(int n, char c) {
 }
 
 PrintJob& PrintJob::masked(std::string_view mask, float value) {
-  return text(maskedNumber(mask, value));
+  return masked(PrintMask(mask), value);
 }
 
-PrintJob& PrintJob::number(float value) { return text(plainNumber(value)); }
+PrintJob& PrintJob::masked(const PrintMask& mask, float value) {
+  number_.clear();
+  mask.append(number_, value);
+  return text(number_);
+}
+
+PrintJob& PrintJob::number(float value) {
+  number_.clear();
+  appendPlainNumber(number_, value);
+  return text(number_);
+}
 
 PrintJob& PrintJob::check() {
   return attempt([&] { printer_.check(); });

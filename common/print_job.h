@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "common/print_error_screen.h"
+#include "common/print_mask.h"
 #include "common/printer.h"
 #include "common/screen_routines.h"
 
@@ -49,6 +50,7 @@ class PrintJob {
   PrintJob& rule(int n, char c);
   // A value by a print mask ("###.##") and a number in the plain form.
   PrintJob& masked(std::string_view mask, float value);
+  PrintJob& masked(const PrintMask& mask, float value);
   PrintJob& number(float value);
   // Asks the printer whether it is ready, sending nothing (the printer test).
   PrintJob& check();
@@ -70,6 +72,9 @@ class PrintJob {
   Printer& printer_;
   PrintErrorScreen errors_;
   bool ended_ = false;
+  // The text of the number being printed, kept between calls so that a
+  // printout of thousands of numbers formats them without allocating.
+  std::string number_;
 };
 
 }  // namespace tov2

@@ -26,4 +26,26 @@ namespace tov2 {
 
 std::string maskedNumber(std::string_view mask, float value);
 
+// A mask taken apart once: a printout that prints thousands of values by the
+// same mask keeps one and appends each value's text to a buffer it reuses,
+// instead of reading the mask and making a string for every value.
+class PrintMask {
+ public:
+  explicit PrintMask(std::string_view mask);
+  // Appends maskedNumber(mask, value) to `out`.
+  void append(std::string& out, float value) const;
+
+ private:
+  // The field's text for the rounded magnitude (`whole` without leading
+  // zeros, `fraction` of exactly the field's decimals) between the literals.
+  void appendText(std::string& out, bool negative, std::string_view whole,
+                  std::string_view fraction) const;
+
+  std::string before_, after_;  // the literal text around the field
+  bool field_ = false;          // without a field, before_ is the whole text
+  int places_ = 0;              // digit places before the point
+  bool point_ = false;
+  int decimals_ = 0;            // digit places after the point
+};
+
 }  // namespace tov2

@@ -75,5 +75,21 @@ TEST(PrintMask, Table) {
   }
 }
 
+// A mask kept for many values appends each text to what the buffer holds,
+// also a field wider than the usual ones.
+TEST(PrintMask, AppendsToTheBuffer) {
+  const PrintMask amount("###.##");
+  std::string out = "COST:";
+  amount.append(out, 0.4f);
+  amount.append(out, -12.5f);
+  amount.append(out, 1234.5f);
+  EXPECT_EQ(out, "COST:  0.40-12.50%1234.50");
+
+  const std::string wide(100, '#');
+  out = "=";
+  PrintMask(wide + ".#").append(out, -3.25f);
+  EXPECT_EQ(out, "=" + std::string(98, ' ') + "-3.3");
+}
+
 }  // namespace
 }  // namespace tov2

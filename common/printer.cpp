@@ -1,5 +1,10 @@
 #include "common/printer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -40,13 +45,18 @@ void Printer::print(const std::string& text) {
   column_ = column;
 }
 
+namespace {
+const std::string kLineEnd = "\r\n";
+const std::string kFormFeed = "\f";
+}  // namespace
+
 void Printer::lineEnd() {
-  send("\r\n");
+  send(kLineEnd);
   column_ = 1;
 }
 
 void Printer::formFeed() {
-  send("\f");
+  send(kFormFeed);
   column_ = 1;
 }
 
@@ -54,17 +64,59 @@ void Printer::tab(int n) {
   if (n < 1) n = 1;
   if (n > kWidth) n = kWidth;
   if (column_ > n) lineEnd();
-  if (column_ < n) print(std::string(static_cast<size_t>(n - column_), ' '));
+  if (column_ < n) {
+    blanks_.assign(static_cast<size_t>(n - column_), ' ');  // reused: no allocation per move
+    print(blanks_);
+  }
+}
+
+FilePrinterPort::~FilePrinterPort() {
+  try {
+    flush();
+  } catch (const PrinterError&) {
+  }
 }
 
 void FilePrinterPort::send(const std::string& bytes) {
   if (bytes.empty()) return;
-  std::FILE* f = std::fopen(path_.c_str(), "ab");
-  if (!f) throw PrinterError(PrinterErrorKind::kTimeOut);
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) throw PrinterError(errno == ENOSPC ? PrinterErrorKind::kOutOfPaper
-                                              : PrinterErrorKind::kFault);
+  const size_t before = pending_.size();
+  pending_ += bytes;
+  if (pending_.size() < kFlushAt) return;
+  try {
+    flush();
+  } catch (const PrinterError&) {
+    pending_.resize(before);  // this call's bytes were not taken
+    throw;
+  }
+}
+
+void FilePrinterPort::endJob() { flush(); }
+
+void FilePrinterPort::flush() {
+  if (pending_.empty()) return;
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) throw PrinterError(PrinterErrorKind::kTimeOut);
+  struct stat st {};
+  const off_t oldSize = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+  size_t done = 0;
+  int error = 0;
+  while (done < pending_.size()) {
+    const ssize_t n = ::write(fd, pending_.data() + done, pending_.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (error != 0 && oldSize >= 0 && ::ftruncate(fd, oldSize) != 0) {
+    // The file keeps a piece of the job; the retry appends it whole again.
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    throw PrinterError(error == ENOSPC ? PrinterErrorKind::kOutOfPaper : PrinterErrorKind::kFault);
+  }
+  pending_.clear();
 }
 
 CommandPrinterPort::CommandPrinterPort(std::string command, std::chrono::milliseconds timeOut)
@@ -101,7 +153,21 @@ void TestPrinterPort::send(const std::string& bytes) {
       throw PrinterError(failure_);
     }
   }
-  output_ += bytes;
+  if (blocks_.empty() || blocks_.back().size() + bytes.size() > kBlock) {
+    blocks_.emplace_back().reserve(std::max(kBlock, bytes.size()));
+  }
+  blocks_.back() += bytes;
+}
+
+const std::string& TestPrinterPort::output() const {
+  if (!blocks_.empty()) {
+    size_t size = output_.size();
+    for (const std::string& block : blocks_) size += block.size();
+    output_.reserve(size);
+    for (const std::string& block : blocks_) output_ += block;
+    blocks_.clear();
+  }
+  return output_;
 }
 
 }  // namespace tov2

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tov2 {
 
@@ -72,16 +73,27 @@ class Printer {
 
   std::unique_ptr<PrinterPort> port_;
   int column_ = 1;
+  std::string blanks_;  // the blanks of the last tab()
 };
 
 // Appends to a file of the host (the default: a file in the workspace).
 class FilePrinterPort : public PrinterPort {
  public:
   explicit FilePrinterPort(std::string path) : path_(std::move(path)) {}
+  ~FilePrinterPort() override;
+  // Bytes are gathered and appended to the file in large pieces (and at the
+  // end of each job), so a long printout is not one file open per call.
   void send(const std::string& bytes) override;
+  void endJob() override;
+  void discardJob() override { pending_.clear(); }
 
  private:
+  static constexpr size_t kFlushAt = 64 * 1024;
+  // Appends what is pending; on failure the file is cut back to its old
+  // length, the bytes stay pending and PrinterError is thrown.
+  void flush();
   std::string path_;
+  std::string pending_;
 };
 
 // Hands each print job to a command from the settings (for example "lp"),
@@ -122,14 +134,23 @@ class TestPrinterPort : public PrinterPort {
   // The next `count` sends succeed, then every send fails with kind.
   void failAfter(int count, PrinterErrorKind kind) { failAfter_ = count; fail(kind); }
   void clearFault() { failing_ = false; failAfter_ = 0; }
-  const std::string& output() const { return output_; }
-  void clearOutput() { output_.clear(); }
+  // Everything printed so far, in one piece.
+  const std::string& output() const;
+  void clearOutput() {
+    output_.clear();
+    blocks_.clear();
+  }
   // How many jobs were ended.
   int jobsEnded() const { return jobsEnded_; }
   void endJob() override { ++jobsEnded_; }
 
  private:
-  std::string output_;
+  // Bytes are taken into blocks of this size and joined to output_ when
+  // read: a printout of megabytes then never copies all it printed before
+  // each time one growing string would have to move.
+  static constexpr size_t kBlock = 64 * 1024;
+  mutable std::string output_;
+  mutable std::vector<std::string> blocks_;
   int jobsEnded_ = 0;
   bool failing_ = false;
   int failAfter_ = 0;

@@ -55,6 +55,27 @@ TEST(Printer, InjectedFaultsReachTheCallerAndPrintNothing) {
   EXPECT_THROW(f.printer.check(), PrinterError);
 }
 
+// The in-memory port gives every byte in order however it was sent: a long
+// printout read in the middle, then printed on and read again.
+TEST(TestPrinterPort, OutputHoldsEverySendInOrder) {
+  TestPrinterPort port;
+  std::string expected;
+  for (int k = 0; k < 3000; ++k) {
+    const std::string piece = std::to_string(k) + std::string(static_cast<size_t>(k % 97), 'x');
+    port.send(piece);
+    expected += piece;
+    if (k == 1500) {
+      EXPECT_EQ(port.output(), expected);
+    }
+  }
+  port.send(std::string(200000, 'y'));  // larger than a block
+  expected += std::string(200000, 'y');
+  EXPECT_EQ(port.output(), expected);
+  port.clearOutput();
+  port.send("z");
+  EXPECT_EQ(port.output(), "z");
+}
+
 // A folder of its own for what a printer command writes.
 struct CommandFolder {
   CommandFolder() {
@@ -74,6 +95,36 @@ struct CommandFolder {
   }
   std::filesystem::path path;
 };
+
+TEST(FilePrinterPort, AJobReachesTheFileWholeAtItsEndAndAFailedOneOnceOnRetry) {
+  CommandFolder folder;
+  const std::filesystem::path file = folder.path / "out" / "PRINTER.TXT";
+  Printer printer(std::make_unique<FilePrinterPort>(file.string()));
+  printer.printLine("FIRST JOB");
+  // No folder for the file: the printer is not ready, and the job is kept.
+  EXPECT_THROW(printer.endJob(), PrinterError);
+  std::filesystem::create_directory(folder.path / "out");
+  printer.endJob();
+  printer.endJob();
+  EXPECT_EQ(folder.read("out/PRINTER.TXT"), "FIRST JOB\r\n");
+}
+
+TEST(FilePrinterPort, BytesAreAppendedOnceWhetherTheyArriveSmallOrLarge) {
+  CommandFolder folder;
+  const std::filesystem::path file = folder.path / "PRINTER.TXT";
+  const std::string big(100 * 1024, 'x');
+  {
+    Printer printer(std::make_unique<FilePrinterPort>(file.string()));
+    printer.printLine("ONE");
+    EXPECT_EQ(folder.read("PRINTER.TXT"), "");  // gathered until the job ends
+    printer.endJob();
+    EXPECT_EQ(folder.read("PRINTER.TXT"), "ONE\r\n");
+    printer.port().send(big);  // past the gathering size: written at once
+    EXPECT_EQ(folder.read("PRINTER.TXT").size(), 5 + big.size());
+    printer.printLine("TWO");
+  }  // a printer that goes away writes what it still holds
+  EXPECT_EQ(folder.read("PRINTER.TXT"), "ONE\r\n" + big + "TWO\r\n");
+}
 
 TEST(CommandPrinterPort, EachJobRunsTheCommandOnceWithItsOwnBytes) {
   CommandFolder dir;

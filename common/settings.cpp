@@ -3,15 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/text.h"
+
 namespace tov2 {
 namespace {
-
-std::string trim(const std::string& s) {
-  auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return "";
-  auto e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
-}
 
 const std::vector<SettingKey> kKeys = {
     {"colour-set", "7 or 11: the screens in monochrome (7) or in colour (11)",
@@ -70,6 +65,22 @@ const std::vector<SettingKey> kKeys = {
        return true;
      },
      [](const Settings& s) { return std::string(s.diskChanger ? "auto" : "off"); }},
+    {"heading", "a line of the practice's name or address printed at the top of every analysis "
+                "printout; one line each, at most 10 lines of 79 characters",
+     [](Settings& s, const std::string& v) {
+       if (v.empty() || v.size() > Settings::kMaxHeadingWidth ||
+           s.headings.size() >= Settings::kMaxHeadingLines) {
+         return false;
+       }
+       s.headings.push_back(v);
+       return true;
+     },
+     [](const Settings& s) {
+       std::string lines;
+       for (const auto& h : s.headings) lines += (lines.empty() ? "" : "\n") + h;
+       return lines;
+     },
+     true},
 };
 
 }  // namespace
@@ -81,13 +92,13 @@ Settings Settings::parse(const std::string& text, const std::string& where) {
   std::istringstream in(text);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    std::string content = trim(line);
+    std::string content = trimmed(line);
     if (content.empty() || content[0] == '#') continue;
     std::string at = where + ", line " + std::to_string(number) + ": ";
     auto eq = content.find('=');
     if (eq == std::string::npos) throw SettingsError(at + "not a \"key = value\" line");
-    std::string key = trim(content.substr(0, eq));
-    std::string value = trim(content.substr(eq + 1));
+    std::string key = trimmed(content.substr(0, eq));
+    std::string value = trimmed(content.substr(eq + 1));
     const SettingKey* known = nullptr;
     for (const auto& k : kKeys) {
       if (key == k.name) known = &k;
@@ -111,7 +122,21 @@ Settings Settings::load(const std::filesystem::path& file) {
 
 std::string Settings::text() const {
   std::ostringstream out;
-  for (const auto& k : kKeys) out << "# " << k.help << "\n" << k.name << " = " << k.show(*this) << "\n";
+  for (const auto& k : kKeys) {
+    out << "# " << k.help << "\n";
+    if (!k.repeated) {
+      out << k.name << " = " << k.show(*this) << "\n";
+      continue;
+    }
+    std::istringstream values(k.show(*this));
+    std::string value;
+    bool any = false;
+    while (std::getline(values, value)) {
+      out << k.name << " = " << value << "\n";
+      any = true;
+    }
+    if (!any) out << "# " << k.name << " = \n";
+  }
   return out.str();
 }
 

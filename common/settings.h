@@ -19,6 +19,11 @@ struct Settings {
   int printerTimeout = 30;                  // printer-timeout: seconds a command may take
   std::string printerPdfOpen;               // printer-pdf-open: run on each PDF, or none
   bool diskChanger = true;                  // disk-changer: "auto" (true) or "off"
+  // heading, one line each: the practice's name and address lines printed at
+  // the top of every analysis print job, at most kMaxHeadingLines.
+  std::vector<std::string> headings;
+  static constexpr size_t kMaxHeadingLines = 10;
+  static constexpr size_t kMaxHeadingWidth = 79;
 
   // Throws SettingsError for a line it cannot take; a missing file gives the
   // defaults.
@@ -43,7 +48,11 @@ struct SettingKey {
   const char* help;  // the values it takes and what they do, one line
   // Stores the value; false when the key does not take it.
   bool (*take)(Settings& settings, const std::string& value);
+  // The value as the settings file writes it; for a repeated key every value,
+  // one a line.
   std::string (*show)(const Settings& settings);
+  // A key that may stand on several lines, each adding a value.
+  bool repeated = false;
 };
 
 const std::vector<SettingKey>& settingKeys();

@@ -26,6 +26,17 @@ TEST(Settings, TheWrittenDefaultsReadBackAndEveryKeyHasHelp) {
   }
 }
 
+TEST(Settings, HeadingLinesAreRepeatedKeysThatReadBackInTheirOrder) {
+  Settings s = Settings::parse("heading = CLINIC\nheading = 1 MAIN STREET\n", "x");
+  EXPECT_EQ(s.headings, (std::vector<std::string>{"CLINIC", "1 MAIN STREET"}));
+  EXPECT_EQ(Settings::parse(s.text(), "x").headings, s.headings);
+  EXPECT_TRUE(Settings::parse(Settings{}.text(), "x").headings.empty());
+  std::string eleven;
+  for (int k = 0; k < 11; ++k) eleven += "heading = LINE\n";
+  EXPECT_THROW(Settings::parse(eleven, "x"), SettingsError);
+  EXPECT_THROW(Settings::parse("heading = " + std::string(80, 'X') + "\n", "x"), SettingsError);
+}
+
 TEST(Settings, CommentsBlankLinesAndBlanksAroundTheValueAreTaken) {
   Settings s = Settings::parse("# a comment\n\n  colour-set=11 \r\n\tprinter-file =  OUT.TXT\n", "x");
   EXPECT_EQ(s.colourSet, 11);

@@ -9,6 +9,13 @@ std::string upperCase(std::string text) {
   return text;
 }
 
+std::string trimmed(const std::string& text) {
+  auto b = text.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  auto e = text.find_last_not_of(" \t\r");
+  return text.substr(b, e - b + 1);
+}
+
 std::string padded(std::string text, int width) {
   text.resize(width > 0 ? static_cast<size_t>(width) : 0, ' ');
   return text;

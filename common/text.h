@@ -10,6 +10,9 @@ namespace tov2 {
 // Letters a-z become A-Z; every other byte is left as it is.
 std::string upperCase(std::string text);
 
+// The text without the blanks, tabs and carriage returns at either end.
+std::string trimmed(const std::string& text);
+
 // The text cut or padded with blanks to exactly `width` characters.
 std::string padded(std::string text, int width);
 

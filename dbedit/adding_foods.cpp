@@ -44,6 +44,7 @@ DataBaseEditor::Adding DataBaseEditor::addOneFood() {
   for (;;) {
     if (checkDataDisk() && findNextFreeCode(true)) {
       editFood();
+      shownCode_ = code_;
       routines_.printAt(24, 1, "Press RETURN to store data, or Q to abort editing.");
       if (!waitForReturnOrQuit()) return Adding::kBackToMenu;
       if (storeNewFood()) return Adding::kStored;
@@ -120,11 +121,17 @@ bool DataBaseEditor::pendingListFull() {
 }
 
 // After a food is stored: true to add another, false when the user is done.
+// A food stored under another code than the editing screen showed (a food
+// found there already, or one another copy of the system stored meanwhile)
+// is announced, so that the user does not note the wrong code.
 bool DataBaseEditor::addAnother() {
   titleBar();
   screen().locate(5, 1);
   screen().printLine("Press RETURN to add another food.");
   screen().print("Press Q when you are finished adding foods.");
+  if (code_ != shownCode_) {
+    message(8, "** THIS FOOD WAS STORED AS FOOD CODE NUMBER" + plainNumber(code_) + "**");
+  }
   return waitForReturnOrQuit();
 }
 

@@ -58,6 +58,7 @@ TEST_F(AddingFoods, NextFreeCodeOfTheDiskRecordAndControlFile) {
     m.keys.key(key::kEnter).then([&] {
       EXPECT_EQ(m.row(5), "Press RETURN to add another food.");
       EXPECT_EQ(m.row(6), "Press Q when you are finished adding foods.");
+      EXPECT_EQ(m.row(8), "");  // stored under the code shown
     });
     m.keys.key("q");
     DataBaseEditor editor(m.machine);
@@ -161,8 +162,13 @@ TEST_F(AddingFoods, AFoodTheDiskRefusesIsKeptForTheNextTry) {
 TEST_F(AddingFoods, AFoodLeftByAStoppedStoreIsKept) {
   setControlFile("DISK2", 12, 0, 57);
   storeFood(t, "DISK2", 1158, testing::foodRecord("LEFT OVER", "1 CUP", 1.0f, {}));
-  t.keys.key("1").key(key::kEnter);
+  t.keys.key("1").key(key::kEnter).then([&] {
+    EXPECT_EQ(t.row(2), "         FOOD CODE NUMBER - 1158");
+  });
   typeAndStore("FIG", "2 FIGS");
+  t.keys.then([&] {
+    EXPECT_EQ(t.row(8), "** THIS FOOD WAS STORED AS FOOD CODE NUMBER 1159 **");
+  });
   t.keys.key("q");
   EXPECT_EQ(run(), "FOODCAT");
   EXPECT_EQ(storedFood("DISK2", 1158).name.substr(0, 9), "LEFT OVER");

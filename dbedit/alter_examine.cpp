@@ -13,7 +13,7 @@ std::string DataBaseEditor::alterExamineFoodData() {
     routines_.printAt(3, 1, "Select item to alter/examine:");
     if (!enterFoodCode()) return "";
     findPlace();
-    requestDataDisk();
+    if (!requestDataDisk()) return "";
     if (code_ > lastStoredCode()) {
       titleBar();
       message(5, "** ERROR - FOOD CODE DOES NOT EXIST **");
@@ -24,6 +24,9 @@ std::string DataBaseEditor::alterExamineFoodData() {
     editFood();
     routines_.printAt(24, 1, "PRESS: 'RETURN' TO STORE / 'Q' TO ABORT");
     if (!waitForReturnOrQuit()) return "";
+    // The disk may have been changed while the food was on the screen: the
+    // food goes back only onto a disk of the number that holds it.
+    if (!requestDataDisk()) return "";
     writeFood(m_.drives, prefixes_.dataDrive, code_, food_, nutrientCount());
     titleBar();
     s.locate(5, 1);

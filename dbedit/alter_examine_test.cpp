@@ -1,5 +1,7 @@
 #include "dbedit/editor_test_support.h"
 
+#include <filesystem>
+
 namespace tov2::dbedit {
 namespace {
 
@@ -69,6 +71,51 @@ TEST_F(AlterExamine, ALongNameKeepsItsFirst30Characters) {
   run();
   EXPECT_EQ(storedRecord().substr(0, 30), "OATMEAL, COOKED WITH WATER, NO");
   EXPECT_EQ(storedRecord().substr(30), record_.substr(30));
+}
+
+TEST_F(AlterExamine, AFoodIsStoredBackOnlyOntoTheDiskThatHoldsIt) {
+  const std::string disk3 = testing::makeDataDisk3(t);
+  t.keys.line("1157").then([&] { t.drives.insert('B', disk3); });  // changed while editing
+  t.keys.line("OATMEAL").line("q");
+  t.keys.key(key::kEnter).then([&] {
+    EXPECT_EQ(t.row(10), std::string(20, ' ') + "** INSERT TOV2 DISK 2 IN DATA DRIVE **");
+    t.drives.insert('B', "DISK2");
+  });
+  t.keys.key(key::kEnter).then([&] {
+    EXPECT_EQ(t.row(5), "PRESS RETURN TO ALTER ANOTHER FOOD");
+  });
+  t.keys.key("q");
+  run();
+  EXPECT_EQ(storedRecord().substr(0, 30), "OATMEAL" + std::string(23, ' '));
+  EXPECT_FALSE(std::filesystem::exists(t.diskFile(disk3, "FILE12.DAT")));
+}
+
+TEST_F(AlterExamine, QLeavesARequestForADiskTheWorkspaceDoesNotHave) {
+  // Code 4500 lies on disk 3, and the workspace has none.
+  t.keys.line("4500").then([&] {
+    EXPECT_EQ(t.row(10), std::string(20, ' ') + "** INSERT TOV2 DISK 3 IN DATA DRIVE **");
+    EXPECT_EQ(t.row(12), std::string(18, ' ') + "<Enter Q to return to the Editing Options>");
+  });
+  t.keys.key(key::kEnter).then([&] {
+    EXPECT_EQ(t.row(10), std::string(20, ' ') + "** INSERT TOV2 DISK 3 IN DATA DRIVE **");
+  });
+  t.keys.key("q").then([&] { EXPECT_TRUE(shows("< Select Editing Option >")); });
+  run();
+  EXPECT_EQ(storedRecord(), record_);
+}
+
+TEST_F(AlterExamine, TypingOverAFieldBlanksTheOldValueFirst) {
+  t.keys.line("1157");
+  t.keys.key("R").key("I").then([&] {
+    EXPECT_EQ(t.screen().text(3, 18, 15), "RI" + std::string(13, ' '));  // was OATMEAL, COOKED
+  });
+  t.keys.line("CE").line("").line("");  // the name, then size and cost kept
+  t.keys.key("7").then([&] {
+    EXPECT_EQ(t.screen().text(7, 22, 6), " 7    ");  // calories were 1.5
+  });
+  t.keys.line("").line("q").key("q");
+  run();
+  EXPECT_EQ(storedRecord(), record_);  // Q at the store question: nothing stored
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "dbedit/data_base_editor.h"
 
+#include <algorithm>
+
 #include "common/disk_error.h"
 #include "common/format_error.h"
 #include "common/keys.h"
@@ -91,9 +93,19 @@ void DataBaseEditor::message(int row, const std::string& text) {
 }
 
 // A line typed at (row, col), kept short enough not to run into the next row.
-std::string DataBaseEditor::readEntry(int row, int col, int maxLength) {
-  screen().locate(row, col);
-  return m_.console.readLine(maxLength);
+// The old value stays in view until typing starts; then the field is blanked
+// from `fieldFrom` (the sign place of a number), so no character of the old
+// value stands beside what is typed.
+std::string DataBaseEditor::readEntry(int row, int col, int maxLength, int fieldFrom) {
+  Screen& s = screen();
+  s.locate(row, col);
+  if (fieldFrom == 0) fieldFrom = col;
+  const int fieldTo = std::min(col + maxLength - 1, 79);
+  return m_.console.readLine(maxLength, [&] {
+    s.locate(row, fieldFrom);
+    s.print(std::string(static_cast<size_t>(fieldTo - fieldFrom + 1), ' '));
+    s.locate(row, col);
+  });
 }
 
 // Q or q, blanks around it allowed.

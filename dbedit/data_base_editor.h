@@ -34,7 +34,7 @@ class DataBaseEditor : public Program {
   bool startUp();
   void titleBar();
   void message(int row, const std::string& text);
-  std::string readEntry(int row, int col, int maxLength);
+  std::string readEntry(int row, int col, int maxLength, int fieldFrom = 0);
   static bool isQuit(const std::string& entry);
   bool waitForReturnOrQuit();
   void reportFailure(const std::string& text);
@@ -51,7 +51,7 @@ class DataBaseEditor : public Program {
   bool enterFoodCode();
   bool checkDataDisk();
   bool findNextFreeCode(bool showFull);
-  void requestDataDisk();
+  bool requestDataDisk();
   float lastStoredCode();
 
   // food_editing_screen.cpp
@@ -99,6 +99,7 @@ class DataBaseEditor : public Program {
   float code_ = 0.0f;
   FoodRecord food_;
   FoodPlace place_;
+  float shownCode_ = 0.0f;  // the code the editing screen showed for a new food
 
   // The disk in the data drive, as the last routine that read its CONFILE
   // found it.

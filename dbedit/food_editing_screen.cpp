@@ -70,8 +70,8 @@ bool DataBaseEditor::editValue(int k) {
   const bool left = k <= kLeftNutrients;
   const int row = left ? leftRow(k) : rightRow(k);
   routines_.printAt(row, left ? 10 : 50, nutrients_[k - 1].shortName);
-  const std::string entry = readEntry(row, left ? kLeftEntryColumn : kRightEntryColumn,
-                                      kValueEntryLength);
+  const int col = left ? kLeftEntryColumn : kRightEntryColumn;
+  const std::string entry = readEntry(row, col, kValueEntryLength, col - 1);
   if (isQuit(entry)) return false;
   if (!entry.empty()) food_.values[k - 1] = numericValue(entry);
   if (left) {
@@ -99,7 +99,7 @@ void DataBaseEditor::editFood() {
     if (!entry.empty()) food_.servingSize = entry;
     showSize();
 
-    entry = readEntry(5, kTextEntryColumn, textLength);
+    entry = readEntry(5, kTextEntryColumn, textLength, kTextEntryColumn - 1);
     if (isQuit(entry)) return;
     if (!entry.empty()) food_.cost = numericValue(entry);
     showCost();

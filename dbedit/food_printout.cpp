@@ -28,7 +28,8 @@ class FoodFileReader {
       file_ = place.file;
     }
     const size_t at = static_cast<size_t>(place.record - 1) * kFoodRecordLength;
-    return foodFromRecord(at < bytes_.size() ? bytes_.substr(at, kFoodRecordLength) : "");
+    const std::string_view all = bytes_;
+    return foodFromRecord(at < all.size() ? all.substr(at, kFoodRecordLength) : "");
   }
   // After a disk change the same file number names another disk's file.
   void forget() { file_ = 0; }
@@ -44,31 +45,47 @@ class FoodFileReader {
 // from 100 up. A value that rounds to 100 or more in three decimals (99.9996)
 // or has more than two digits before the point (-10) takes the whole-number
 // field too, so that every value keeps its nine positions.
-std::string printedValue(float value) {
+void appendPrintedValue(std::string& line, float value) {
+  static const PrintMask kDecimals(" ##.###  ");
+  static const PrintMask kWhole(" ######  ");
   constexpr size_t kWidth = 9;
   if (value < 100.0f) {
-    std::string decimals = maskedNumber(" ##.###  ", value);
-    if (decimals.size() == kWidth) return decimals;
+    const size_t before = line.size();
+    kDecimals.append(line, value);
+    if (line.size() - before == kWidth) return;
+    line.resize(before);
   }
-  return maskedNumber(" ######  ", value);
+  kWhole.append(line, value);
 }
 
-void printBlock(PrintJob& job, float code, const FoodPlace& place, int disk,
+// The twelve lines of one food. The pieces between column moves are put
+// together in `piece`, a buffer the whole printout reuses, and each is sent
+// whole: a printout of thousands of foods then makes no string per field.
+void printBlock(PrintJob& job, std::string& piece, float code, const FoodPlace& place, int disk,
                 const FoodRecord& food, const NutrientNames& nutrients) {
-  job.text("FOOD CODE: ").number(code);
-  job.at(20).text("FILE: " + foodFileTitle(place.file));
-  job.at(40).text("DISK: ").number(static_cast<float>(disk)).lineEnd();
+  piece.assign("FOOD CODE: ");
+  appendPlainNumber(piece, code);
+  job.text(piece).at(20);
+  piece.assign("FILE: ").append(foodFileTitle(place.file));
+  job.text(piece).at(40);
+  piece.assign("DISK: ");
+  appendPlainNumber(piece, static_cast<float>(disk));
+  job.text(piece).lineEnd();
   // The name of 30 characters ends past column 40: the serving size starts a
   // new line there.
-  job.text("FOOD NAME: " + food.name);
-  job.at(40).text("SERVING SIZE: " + food.servingSize + "COST: ").number(food.cost).lineEnd();
+  piece.assign("FOOD NAME: ").append(food.name);
+  job.text(piece).at(40);
+  piece.assign("SERVING SIZE: ").append(food.servingSize).append("COST: ");
+  appendPlainNumber(piece, food.cost);
+  job.text(piece).lineEnd();
   const int n = static_cast<int>(nutrients.size());
   for (int j = 1; j <= kValueLines; ++j) {
-    std::string line;
+    piece.clear();
     for (int k = j; k <= n; k += kValueLines) {
-      line += nutrients[k - 1].shortName + printedValue(food.values[k - 1]);
+      piece.append(nutrients[k - 1].shortName);
+      appendPrintedValue(piece, food.values[k - 1]);
     }
-    job.line(line);
+    job.line(piece);
   }
   job.lineEnd();
 }
@@ -79,7 +96,7 @@ std::string DataBaseEditor::printFoodData() {
   if (!enterRange()) return "";
   code_ = startCode_;
   findPlace();
-  requestDataDisk();
+  if (!requestDataDisk()) return "";
   showPrinting();
   setLastPrintable();
   try {
@@ -153,6 +170,7 @@ void DataBaseEditor::printRange() {
   PrintJob job(m_.printer, routines_);
   job.onRetry([this] { showPrinting(); });
   FoodFileReader reader(m_.drives, prefixes_.dataDrive);
+  std::string piece;
   float current = startCode_;
   for (;;) {
     if (current > endCode_) break;
@@ -165,7 +183,7 @@ void DataBaseEditor::printRange() {
       }
       code_ = current;
       findPlace();
-      requestDataDisk();
+      if (!requestDataDisk()) break;  // the printout ends at the last food printed
       reader.forget();
       showPrinting();
       setLastPrintable();
@@ -173,7 +191,7 @@ void DataBaseEditor::printRange() {
     }
     code_ = current;
     findPlace();
-    printBlock(job, current, place_, disk_.diskNumber(), reader.food(place_), nutrients_);
+    printBlock(job, piece, current, place_, disk_.diskNumber(), reader.food(place_), nutrients_);
     current += 1.0f;
   }
   job.end();

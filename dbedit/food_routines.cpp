@@ -72,21 +72,26 @@ bool DataBaseEditor::findNextFreeCode(bool showFull) {
 }
 
 // Asks until the data drive holds the disk of the working food's file. A
-// drive that holds no disk of the set is not the needed disk either.
-void DataBaseEditor::requestDataDisk() {
+// drive that holds no disk of the set is not the needed disk either. Q gives
+// the request up (false), as at the adding prompt: without it a user whose
+// workspace has no such disk could only end the system, losing the names
+// still to be filed.
+bool DataBaseEditor::requestDataDisk() {
   const int needed = diskOfFile(place_.file);
   for (;;) {
     disks_.offerDiskChanger(prefixes_.dataDrive, needed, 10);
     const DriveContents data = probeDrive(m_.drives, prefixes_.dataDrive);
     if (data.state == DriveContents::kIdentified && data.identity.diskNumber() == needed) {
       disk_ = data.identity;
-      return;
+      return true;
     }
     titleBar();
     routines_.printAt(10, 21, "** INSERT TOV2 DISK" + plainNumber(static_cast<float>(needed)) +
                    "IN DATA DRIVE **");
+    routines_.printAt(12, 19, "<Enter Q to return to the Editing Options>");
     routines_.beep();
-    routines_.returnWait();
+    routines_.printAt(routines_.look().waitRow, routines_.look().waitCol, kReturnPrompt);
+    if (!waitForReturnOrQuit()) return false;
   }
 }
 

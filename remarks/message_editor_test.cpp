@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "common/keys.h"
+#include "common/msgfil.h"
+#include "common/screen_routines.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2::remarks {
@@ -227,6 +229,25 @@ TEST_F(MessageEditorTest, TestPrintPrintsTheNewLines) {
   t.keys.key("P").key("q").line("q");
   EXPECT_EQ(run(), "UTILMENU");
   EXPECT_EQ(t.port->output(), "Line one, printed\r\nLine two\r\nLine one, printed\r\nLine two\r\n");
+}
+
+// The test print and the store are done at once; their notices stay for the
+// completion pause, after the work, so the user can read that it was done.
+TEST_F(MessageEditorTest, TestPrintAndStoreNoticesStayAfterTheWork) {
+  const std::string before = readMessage(t.drives, 30)[0];
+  std::vector<std::string> seen;
+  t.clock.onPause = [&](int steps) {
+    if (steps != kCompletionPause) return;
+    seen.push_back(t.row(22) + "|" + t.row(8) + "|" + t.port->output() + "|" +
+                   readMessage(t.drives, 30)[0]);
+  };
+  open(30);
+  enter({"Printed first"});
+  t.keys.key("p").key("s").line("q");
+  EXPECT_EQ(run(), "UTILMENU");
+  ASSERT_EQ(seen.size(), 3u);  // test print, store, exiting screen
+  EXPECT_EQ(seen[0], "** TEST PRINT **||Printed first\r\n|" + before);
+  EXPECT_EQ(seen[1], "|** STORING NEW MESSAGE  30  **|Printed first\r\n|Printed first");
 }
 
 TEST_F(MessageEditorTest, PrinterFaultShowsTheErrorScreenAndPrintsEachLineOnce) {

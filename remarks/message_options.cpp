@@ -72,6 +72,9 @@ void MessageEditor::testPrint() {
     const int count = lineCount(newLines_);
     for (int i = 0; i < count; ++i) job.line(newLines_[i]);
     job.end();
+    // A printer that takes the job at once would leave the notice no time
+    // to be read; it stays about a second, so the user sees it was printed.
+    routines_.completionPause();
   } catch (const PrintJobAbandoned&) {
   }
 }
@@ -93,6 +96,7 @@ bool MessageEditor::storeMessage() {
   m_.console.show();
   try {
     writeMessage(m_.drives, messageNumber_, newLines_);
+    routines_.completionPause();  // the notice is the user's one sign it was stored
     return true;
   } catch (const DiskError& e) {
     showFailure(diskErrorMessage(e.kind(), "MESSAGE NOT STORED"));

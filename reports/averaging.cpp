@@ -120,6 +120,8 @@ void ReportWriter::storeForAveraging() {
     s.printLine(problem);
     s.print("** DATA NOT STORED **");
     routines_.returnWait();
+  } else if (storedForAveraging_) {
+    routines_.completionPause();  // the day's number is read before the menu comes back
   }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "common/averaging_file.h"
@@ -32,8 +34,14 @@ TEST(Averaging, TwoStoresMakeTheSeriesOfTheFixture) {
     ProceedOptionsRun day1;
     dayOf(day1.a, 1500, 50, 60.5f, 500, "SOUP", 100, "EGG", 20, "CHEESE", 0);
     day1.a.clientName = "DAY ONE NAME";
+    // The store's message stands through a pause of its own (the exit to the
+    // master menu pauses too).
+    std::vector<std::string> paused;
+    day1.t.clock.onPause = [&](int) { paused.push_back(day1.t.row(8)); };
     day1.option(1).t.keys.key("s");
     EXPECT_EQ(day1.run(), "START");
+    EXPECT_NE(std::find(paused.begin(), paused.end(), std::string(25, ' ') + "** STORING DATA FOR DAY 1 **"),
+              paused.end());
     // A missing AVFILE was an empty series: this is day 1.
     EXPECT_EQ(readAveragingFile(day1.t.drives, "A:", 3).days, 1);
 

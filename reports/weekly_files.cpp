@@ -61,7 +61,6 @@ void ReportWriter::storeWeeklyData() {
   disks_.setPrefix(a_.programDrivePrefix);
   const std::string file = weeklyFileName(a_.programDrivePrefix, name);
   const int day = weeklyDayCountToStore(name, file);
-  if (day == 0) return;
   if (day > 0) {
     s.locate(15, 1);
     s.printLine("** Writing nutrient data to file - " + name + " **");
@@ -157,6 +156,10 @@ void ReportWriter::processWeeklyPrintout() {
       s.print("** NO SUCH FILE **");
       m_.console.pause(500);
     }
+    // The user disk (or none) is in the program drive: disk 1 comes back
+    // before the menu, so that no later option writes to the wrong disk.
+    routines_.titleBar();
+    disks_.replaceDisk1();
     return;
   }
   const std::string file = weeklyFileName(a_.programDrivePrefix, named.name);
@@ -167,8 +170,7 @@ void ReportWriter::processWeeklyPrintout() {
     // Whether anything was chosen does not matter: the day menu follows.
     NutrientSelection(m_.console, routines_, a_, NutrientSelection::Mode::kWeekly).show();
     const int first = chooseWeeklyDays(named.name, days);
-    if (first == 0) return;
-    {
+    if (first != 0) {
       s.locate(19, 1);
       s.print("** Reading data from file - " + named.name + " **");
       m_.console.show();

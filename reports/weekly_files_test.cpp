@@ -62,7 +62,7 @@ TEST(WeeklyStore, QuitAtTheNameAndAtTheMissingFile) {
   r.option(6).t.keys.line("WEEK2");
   userDiskIn(r);
   r.t.keys.key(key::kEnter).key("Q");
-  r.t.keys.then([&] { r.t.drives.insert('A', "DISK1"); });
+  disk1Back(r);  // the user disk is in the drive: disk 1 is asked back
   EXPECT_EQ(r.run(), "START");
   r.t.drives.insert('A', "USER");
   EXPECT_FALSE(r.t.drives.exists("A:WEEK2"));
@@ -212,15 +212,14 @@ TEST(WeeklyPrintout, FileNamesAndMissingFiles) {
     EXPECT_EQ(r.t.row(5), "Insert the disk containing file9 in the Program Drive and press RETURN");
   });
   r.t.keys.key(key::kEnter);
+  disk1Back(r);
   // No disk at all.
   r.option(7).t.keys.line("WEEK");
   r.t.keys.then([&] { r.t.drives.eject('A'); });
   r.t.keys.key(key::kEnter);
-  r.t.keys.then([&] {
-    EXPECT_EQ(r.t.row(15), "** NO DISK IN DISK DRIVE **");
-    r.t.drives.insert('A', "DISK1");
-  });
+  r.t.keys.then([&] { EXPECT_EQ(r.t.row(15), "** NO DISK IN DISK DRIVE **"); });
   r.t.keys.key(key::kEnter);
+  disk1Back(r);
   EXPECT_EQ(r.run(), "START");
   EXPECT_EQ(shown, "** NO SUCH FILE **");
   EXPECT_EQ(r.t.port->output(), "");

@@ -69,6 +69,9 @@ StandardsEditor::Stage StandardsEditor::printMenu() {
         continue;
       }
       printStandard(static_cast<int16_t>(selection_));
+      // A printer that takes the job at once would leave the notice no time
+      // to be read; it stays about a second, so the user sees it was printed.
+      routines_.completionPause();
     } catch (const PrintJobAbandoned&) {
     } catch (const DiskError& e) {
       problem = diskErrorMessage(e.kind(), e.file());

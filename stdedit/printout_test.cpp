@@ -48,6 +48,8 @@ struct Watched {
       if (atFirstSend) std::exchange(atFirstSend, nullptr)();
       output += bytes;
     }
+    void endJob() override { ++jobsEnded; }
+    int jobsEnded = 0;
   };
   struct WatchedClock : Clock {
     std::function<void(int)> atPause;
@@ -157,10 +159,19 @@ TEST(Printout, ShowsWhatItPrintsOverThePrintMenu) {
       EXPECT_EQ(w.row(c.keptRow), c.kept);
       EXPECT_EQ(w.row(20), "                           ** PRINTER MUST BE ON **");
     };
+    // After the job the notice stays for the completion pause: a printer
+    // that takes the job at once must not make it flash by.
+    std::string held;
+    w.clock.atPause = [&](int steps) {
+      if (steps == kCompletionPause && held.empty()) {
+        held = w.row(c.row) + "|" + std::to_string(w.port->jobsEnded);
+      }
+    };
     e.t.keys.key("p").key("\r").key(c.standard).key("\r").key("q").key("\r");
     e.quitFromStandardsMenu();
     EXPECT_EQ(w.run(), "UTILMENU");
     EXPECT_EQ(w.port->atFirstSend, nullptr);
+    EXPECT_EQ(held, c.status + "|1");
   }
 }
 

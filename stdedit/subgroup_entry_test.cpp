@@ -32,6 +32,7 @@ TEST(SubgroupEntry, StoresTheSecondFemaleSubgroupAsRecordEightAndRewritesTheHead
   writeSubgroup(e.t.drives, 2, 8, kept);
   const std::string before = e.t.fileBytes("DISK1", "RDA2");
 
+  bool storeNoticeHeld = false;
   e.chooseStandard(2).counts({2, 3, 3, 1, 2});
   e.t.keys.line("3").then([&] {
     EXPECT_EQ(e.t.row(1), bar("RDA", "FEMALE ( 3  Subgroups)"));
@@ -58,8 +59,16 @@ TEST(SubgroupEntry, StoresTheSecondFemaleSubgroupAsRecordEightAndRewritesTheHead
   });
   e.t.keys.line("N").then([&] {
     EXPECT_EQ(e.t.row(23), "Store this data (Y/N,Q to quit)   < H > ->");
+    // The store notice stays for the completion pause, once the record is written.
+    e.t.clock.onPause = [&](int steps) {
+      if (storeNoticeHeld) return;
+      storeNoticeHeld = steps == kCompletionPause && e.t.row(23) == "** STORING THIS DATA **" &&
+                        e.t.fileBytes("DISK1", "RDA2").size() == 8u * 200u;
+    };
   });
   e.t.keys.line("Y").then([&] {
+    EXPECT_TRUE(storeNoticeHeld);
+    e.t.clock.onPause = nullptr;
     EXPECT_EQ(e.t.row(3), "               Group          # of Subgroups");  // back in the group menu
   });
   e.quitFromGroupMenu();

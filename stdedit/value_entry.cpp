@@ -174,6 +174,7 @@ bool StandardsEditor::storeData() {
   std::string problem;
   try {
     storeSubgroup(m_.drives, header, number, record);
+    routines_.completionPause();  // the notice is the user's one sign it was stored
     return true;
   } catch (const FormatError&) {
     problem = "** TOO MANY DIGITS TO FIT THE RECORD -- DATA NOT STORED **";

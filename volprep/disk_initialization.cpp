@@ -65,7 +65,7 @@ void DiskInitialization::showHelp() {
       "to increase the capacity of the TOV2 Data Base from 4000 food items  to 8000 food items.");
   s.newLine();
   s.printLine(
-      "If you wish to expand your TOV2 Data Base beyond 8000 food items, contact IVO   Software "
+      "If you wish to expand your TOV2 Data Base beyond 8000 food items, contact your  supplier "
       "for assistance.");
   s.newLine();
   s.printLine(

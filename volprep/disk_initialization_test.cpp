@@ -106,7 +106,7 @@ TEST(DiskInitialization, HelpScreen) {
               "This utility initializes an additional TOV2 Data Disk (TOV2 DISK 3).  This disk");
     EXPECT_EQ(t.row(7), "to 8000 food items.");
     EXPECT_EQ(t.row(8), "");
-    EXPECT_EQ(t.row(10), "Software for assistance.");
+    EXPECT_EQ(t.row(10), "supplier for assistance.");
     EXPECT_EQ(t.row(15),
               "The newly initialized TOV2 Data Disk will contain 40 additional data base");
     EXPECT_EQ(t.row(16), "files named FILE41 through FILE80.");

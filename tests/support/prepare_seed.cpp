@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   std::filesystem::path dir = argv[1];
   try {
     std::filesystem::remove_all(dir);
-    tov2::ensureWorkspace(dir);
+    tov2::ensureWorkspace(dir, tov2::WorkspaceData::kSeedOnly);
   } catch (const std::exception& e) {
     std::cerr << "prepare_seed: " << e.what() << "\n";
     return 1;

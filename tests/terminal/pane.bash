@@ -103,6 +103,10 @@ bg_is() { [[ "$(cell_bg "$1" "$2")" == "$3" ]]; }
 # back at the end), and the script records its exit status and the terminal
 # modes the shell got back.
 start_tov2() {
+  # The tests' seed workspace (no foods, no standards) when ctest names it, so
+  # that the scripts meet the screens they were written for; without it tov2
+  # makes a user's full workspace.
+  if [[ -n ${TOV2_TEST_SEED:-} && ! -e $WS ]]; then cp -r "$TOV2_TEST_SEED" "$WS"; fi
   cat >"$WORK/tmux.conf" <<CONF
 set -g status off
 set -g alternate-screen ${ALT_SCREEN:-off}

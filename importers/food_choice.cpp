@@ -1,0 +1,374 @@
+#include "importers/food_choice.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+#include "common/categories.h"
+#include "common/text.h"
+
+namespace tov2 {
+
+bool isAlcoholCode(int code) {
+  return (code >= 1 && code <= 8) || code == 916 || code == 931 || code == 946 || code == 986 ||
+         (code >= 1809 && code <= 1811) || (code >= 1813 && code <= 1826) || code == 1909 ||
+         code == 1910;
+}
+
+namespace {
+
+// Abbreviations the USDA itself uses in its short descriptions, applied
+// word by word to a name that is too long.
+const std::map<std::string, std::string>& abbreviations() {
+  static const std::map<std::string, std::string> table = {
+      {"ALCOHOLIC", "ALC"},    {"BEEF", "BF"},         {"BEVERAGE", "BEV"},         {"BOILED", "BLD"},
+      {"BONELESS", "BNLESS"},  {"BRAISED", "BRSD"},    {"BROILED", "BRLD"},
+      {"CANNED", "CND"},       {"CHICKEN", "CHICK"},   {"CHOICE", "CHOIC"},
+      {"CHOCOLATE", "CHOC"},   {"COMMERCIAL", "COMM"}, {"COMMERCIALLY", "COMMLY"},
+      {"CONCENTRATE", "CONC"}, {"COOKED", "CKD"},      {"DRAINED", "DRND"},
+      {"ENRICHED", "ENR"},     {"FLAVORED", "FLAV"},
+      {"FROZEN", "FRZ"},       {"GRADES", "GRDS"},     {"INCLUDES", "INCL"},
+      {"LEAN", "LN"},          {"LIQUID", "LIQ"},      {"PREPARED", "PREP"},
+      {"PRODUCT", "PROD"},     {"REGULAR", "REG"},     {"ROASTED", "RSTD"},
+       {"SEPARABLE", "SEP"},   {"SWEETENED", "SWTND"},
+      {"TRIMMED", "TRIMMD"},   {"UNENRICHED", "UNENR"}, {"UNPREPARED", "UNPREP"},
+      {"UNSWEETENED", "UNSWTND"}, {"VEGETABLE", "VEG"}, {"VEGETABLES", "VEG"},
+      {"WATER", "H2O"},        {"WITH", "W/"},         {"WITHOUT", "WO/"},
+  };
+  return table;
+}
+
+std::string collapseBlanks(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+std::string abbreviated(const std::string& text) {
+  std::string out, word;
+  auto flush = [&] {
+    auto at = abbreviations().find(word);
+    out += at == abbreviations().end() ? word : at->second;
+    word.clear();
+  };
+  for (char c : text) {
+    if (c == ' ' || c == '/' || c == '&') {
+      flush();
+      out += c;
+    } else {
+      word += c;
+    }
+  }
+  flush();
+  return out;
+}
+
+std::string withoutBrackets(const std::string& text) {
+  std::string out;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '(') ++depth;
+    else if (c == ')' && depth > 0) --depth;
+    else if (depth == 0) out += c;
+  }
+  return collapseBlanks(out);
+}
+
+std::string cut(const std::string& text, size_t width) {
+  std::string out = text.substr(0, std::min(width, text.size()));
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// Each name unique within its category: a repeated name gets " 2", " 3", ...
+// in place of its last characters.
+void makeNamesUnique(std::vector<SetFood>& foods) {
+  std::map<int, std::set<std::string>> taken;
+  for (SetFood& f : foods) {
+    if (f.category == 0) continue;  // a placeholder, in no category
+    std::set<std::string>& names = taken[f.category];
+    std::string name = f.name;
+    for (int n = 2; names.count(name); ++n) {
+      std::string tail = " " + std::to_string(n);
+      name = cut(f.name, kFoodNameWidth - tail.size()) + tail;
+    }
+    f.name = name;
+    names.insert(name);
+  }
+}
+
+}  // namespace
+
+std::string foodName(const std::string& description) {
+  std::string name = upperCase(description);
+  for (char& c : name) {
+    if (c == ',' || c == '\t') c = ' ';
+    if (c == '"' && &c == &name[0]) c = ' ';
+  }
+  name = collapseBlanks(name);
+  if (!name.empty() && name[0] == ' ') name.erase(0, 1);
+  if (name.size() > kFoodNameWidth) name = abbreviated(name);
+  if (name.size() > kFoodNameWidth) name = withoutBrackets(name);
+  return cut(name, kFoodNameWidth);
+}
+
+void chooseServing(SetFood& food, const std::vector<HouseholdMeasure>& measures) {
+  food.servingSize = "100 G";
+  food.grams = 100.0f;
+  for (const HouseholdMeasure& m : measures) {
+    if (m.text.size() <= 12 && m.text.find(',') == std::string::npos && m.grams > 0.0f &&
+        m.text[0] != ' ' && m.text[0] != '"') {
+      food.servingSize = m.text;
+      food.grams = m.grams;
+      return;
+    }
+  }
+}
+
+FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
+                    const std::vector<std::string>& reasons,
+                    const std::vector<std::string>& spareNames) {
+  FoodSet set;
+  set.spareNames = spareNames;
+
+  // Alcoholic beverages in source order onto the alcohol codes the set can
+  // reach; the codes of a set of maxFoods codes.
+  int alcoholCodes = 0;
+  for (int code = 1; code <= maxFoods; ++code) alcoholCodes += isAlcoholCode(code);
+  std::vector<Candidate> alcoholic, ordinary;
+  for (Candidate& c : candidates) (c.alcoholic ? alcoholic : ordinary).push_back(std::move(c));
+  while (static_cast<int>(alcoholic.size()) > alcoholCodes) {
+    const Candidate& c = alcoholic.back();
+    set.leftOut.insert(set.leftOut.begin(), {c.food.source, c.food.name,
+                                             "ALCOHOLIC BEVERAGE BEYOND THE ALCOHOL CODES"});
+    alcoholic.pop_back();
+  }
+
+  // Leave out by rank while over the limit or over a category's 580.
+  const int room = maxFoods - alcoholCodes;
+  std::vector<size_t> order(ordinary.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (ordinary[a].rank != ordinary[b].rank) return ordinary[a].rank > ordinary[b].rank;
+    return a > b;
+  });
+  std::map<int, int> inCategory;
+  for (const Candidate& c : ordinary) ++inCategory[c.food.category];
+  int kept = static_cast<int>(ordinary.size());
+  std::vector<bool> dropped(ordinary.size(), false);
+  auto kindOf = [&](const Candidate& c) -> std::string {
+    return c.rank > 0 && c.rank < static_cast<int>(reasons.size()) ? reasons[c.rank] + ": " : "";
+  };
+  // First no category above 580, then no more foods than the room.
+  for (size_t i : order) {
+    const Candidate& c = ordinary[i];
+    if (inCategory[c.food.category] <= kImportedCategoryFoods) continue;
+    dropped[i] = true;
+    --kept;
+    --inCategory[c.food.category];
+    set.leftOut.push_back({c.food.source, c.food.name, kindOf(c) + "CATEGORY FULL (580 FOODS)"});
+  }
+  for (size_t i : order) {
+    if (kept <= room) break;
+    if (dropped[i]) continue;
+    const Candidate& c = ordinary[i];
+    dropped[i] = true;
+    --kept;
+    set.leftOut.push_back({c.food.source, c.food.name,
+                           kindOf(c) + "OVER THE LIMIT OF " + std::to_string(maxFoods) + " FOODS"});
+  }
+
+  std::vector<SetFood> foods;
+  for (size_t i = 0; i < ordinary.size(); ++i) {
+    if (!dropped[i]) foods.push_back(std::move(ordinary[i].food));
+  }
+  std::stable_sort(foods.begin(), foods.end(), [](const SetFood& a, const SetFood& b) {
+    return a.category != b.category ? a.category < b.category : a.name < b.name;
+  });
+
+  // Codes in order: an alcohol code takes the next beverage (a placeholder
+  // when none is left), every other code the next ordinary food.
+  size_t nextFood = 0, nextDrink = 0;
+  for (int code = 1; code <= maxFoods; ++code) {
+    if (isAlcoholCode(code)) {
+      if (nextFood >= foods.size() && nextDrink >= alcoholic.size()) break;
+      if (nextDrink < alcoholic.size()) {
+        set.foods.push_back(alcoholic[nextDrink++].food);
+      } else {
+        SetFood placeholder;
+        placeholder.category = 0;
+        placeholder.name = kAlcoholPlaceholder;
+        placeholder.servingSize = "";
+        placeholder.per100g.fill(-1.0f);
+        set.foods.push_back(placeholder);
+      }
+    } else {
+      if (nextFood >= foods.size()) break;
+      set.foods.push_back(foods[nextFood++]);
+    }
+  }
+  for (; nextDrink < alcoholic.size(); ++nextDrink) {
+    const SetFood& f = alcoholic[nextDrink].food;
+    set.leftOut.push_back({f.source, f.name, "ALCOHOLIC BEVERAGE: NO ALCOHOL CODE IN A SET THIS SMALL"});
+  }
+  makeNamesUnique(set.foods);
+  return set;
+}
+
+// --- the USDA ---
+
+namespace {
+
+int categoryNumber(const std::string& file) {
+  static const CategoryTable table = categoryTable();
+  for (int k = 0; k < kCategories; ++k) {
+    if (table[k].file == file) return k + 1;
+  }
+  return 0;
+}
+
+// The spare categories the USDA groups need, as categories 28 to 32.
+const std::vector<std::string> kUsdaSpares = {"BEEF", "PORK", "LAMB/GAME", "NUTS/SEEDS", "SNACKS"};
+
+bool startsWith(const std::string& text, const std::string& start) {
+  return text.rfind(start, 0) == 0;
+}
+
+bool hasWord(const std::string& text, const std::string& word) {
+  size_t at = 0;
+  while ((at = text.find(word, at)) != std::string::npos) {
+    bool before = at == 0 || text[at - 1] == ',' || text[at - 1] == ' ';
+    size_t end = at + word.size();
+    bool after = end == text.size() || text[end] == ',' || text[end] == ' ';
+    if (before && after) return true;
+    at = end;
+  }
+  return false;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Baked products by the words of the name.
+std::string bakedCategory(const std::string& n) {
+  if (contains(n, "COOKIE") || contains(n, "BROWNIE")) return "COOKIES";
+  if (contains(n, "CRACKER")) return "CRACKERS";
+  if (contains(n, "PANCAKE")) return "BREADS";
+  if (contains(n, "CAKE")) return "CAKES";
+  for (const char* w : {"PIE", "PIES", "PASTRY", "DANISH", "DOUGHNUTS", "DOUGHNUT", "CROISSANTS",
+                        "STRUDEL", "TURNOVER", "PUFF", "ECLAIRS", "PHYLLO DOUGH"}) {
+    if (hasWord(n, w)) return "PIES";
+  }
+  return "BREADS";
+}
+
+// Vegetables that are legumes by name (the beans and peas of the vegetable
+// group), so that the vegetable list stays within 600 foods.
+bool legumeVegetable(const std::string& n) {
+  for (const char* w : {"BEANS", "BNS", "LIMA BNS", "LIMA BEANS", "PEAS", "COWPEAS", "SOYBEANS",
+                        "CHICKPEAS", "LENTILS", "MUNG BNS", "YARDLONG BNS", "YARDLONG BEAN",
+                        "BROADBEANS", "WINGED BNS", "HYACINTH BNS", "EDAMAME"}) {
+    std::string first = n.substr(0, n.find(','));
+    if (first == w || startsWith(first, std::string(w) + " ")) return true;
+  }
+  return false;
+}
+
+// The food group of the USDA (and words of the name where a group is
+// split) to a category file.
+std::string usdaCategoryFile(const SourceFood& f) {
+  const std::string& g = f.group;
+  const std::string& n = f.shortName;
+  // Ingredients that fit no food category, whatever their group.
+  for (const char* start : {"LEAVENING AGENTS", "GELATIN", "VINEGAR", "SALT,TABLE", "YEAST EXTRACT"}) {
+    if (startsWith(n, start)) return "MISC";
+  }
+  if (g == "0100") return startsWith(n, "EGG") ? "EGGS" : "DAIRY";
+  if (g == "0200") return "SPICE";
+  if (g == "0300") return contains(n, "INFANT FORMULA") ? "FORMULAS" : "BABYFOOD";
+  if (g == "0400") return "FATS";
+  if (g == "0500") return "POULTRY";
+  if (g == "0600") return startsWith(n, "SOUP") ? "SOUPS" : "CONDI";
+  if (g == "0700") return "MEAT";
+  if (g == "0800") return "CEREALS";
+  if (g == "0900") return "FRUITS";
+  if (g == "1000") return "SPARE2";  // PORK
+  if (g == "1100") return legumeVegetable(n) ? "LEGUMES" : "VEGES";
+  if (g == "1200") return "SPARE4";  // NUTS/SEEDS
+  if (g == "1300") return "SPARE1";  // BEEF
+  if (g == "1400") return "BEVERAGE";
+  if (g == "1500") return "FISH";
+  if (g == "1600") return "LEGUMES";
+  if (g == "1700") return "SPARE3";  // LAMB/GAME
+  if (g == "1800") return bakedCategory(n);
+  if (g == "1900") return "SWEETS";
+  if (g == "2000") return "GRAINS";
+  if (g == "2100") return "FASTFOOD";
+  if (g == "2200") return contains(n, "FRZ") || contains(n, "FROZEN") ? "FRZMEALS" : "COMBO";
+  if (g == "2500") return "SPARE5";  // SNACKS
+  if (g == "3600") return "COMBO";   // restaurant meals
+  return "MISC";                     // American Indian/Alaska Native foods and any other group
+}
+
+// Leave-out ranks of the USDA, kept longest first.
+enum UsdaRank { kKept, kBranded, kRegional, kGradeVariant };
+const std::vector<std::string> kUsdaReasons = {
+    "",
+    "BRAND-NAME FOOD",
+    "REGIONAL FOOD (AMERICAN INDIAN/ALASKA NATIVE)",
+    "GRADE VARIANT OF A CUT ALSO KEPT AS ALL GRADES",
+};
+
+// The same cut with its grade as "ALL GRDS", when the name has a grade.
+std::string allGradesTwin(const std::string& n) {
+  for (const char* grade : {",CHOIC,", ",SEL,", ",PRIME,"}) {
+    size_t at = n.find(grade);
+    if (at != std::string::npos) {
+      return n.substr(0, at) + ",ALL GRDS," + n.substr(at + std::string(grade).size());
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+bool isAlcoholicBeverage(const std::string& description) {
+  const std::string d = upperCase(description);
+  return startsWith(d, "ALCOHOLIC BEVERAGE") || startsWith(d, "BEVERAGES, ALCOHOLIC");
+}
+
+FoodSet chooseUsdaFoods(const std::vector<SourceFood>& foods, int maxFoods) {
+  std::set<std::string> names;
+  for (const SourceFood& f : foods) names.insert(f.shortName);
+  std::vector<Candidate> candidates;
+  candidates.reserve(foods.size());
+  for (const SourceFood& f : foods) {
+    Candidate c;
+    c.food.source = f.id;
+    c.food.category = categoryNumber(usdaCategoryFile(f));
+    c.food.name = foodName(f.shortName);
+    c.food.per100g = f.per100g;
+    chooseServing(c.food, f.measures);
+    c.alcoholic = isAlcoholicBeverage(f.description);
+    std::string twin = allGradesTwin(f.shortName);
+    if (!twin.empty() && names.count(twin)) {
+      c.rank = kGradeVariant;
+    } else if (f.group == "3500") {
+      c.rank = kRegional;
+    } else if (f.branded) {
+      c.rank = kBranded;
+    } else {
+      c.rank = kKept;
+    }
+    candidates.push_back(std::move(c));
+  }
+  return chooseFoods(std::move(candidates), maxFoods, kUsdaReasons, kUsdaSpares);
+}
+
+}  // namespace tov2

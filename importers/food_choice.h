@@ -1,0 +1,67 @@
+// How an import turns the foods of a source into a food set: which foods go
+// onto the alcohol codes, which are left out to keep within the limit, the
+// names the category lists show and the order of the codes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "importers/food_set.h"
+#include "importers/usda_source.h"
+
+namespace tov2 {
+
+// The food codes the printout run counts as alcoholic beverages: 1-8, 916,
+// 931, 946, 986, 1809-1811, 1813-1826, 1909, 1910 (31 codes).
+bool isAlcoholCode(int code);
+inline constexpr int kAlcoholCodes = 31;
+
+inline constexpr int kDefaultMaxFoods = 7000;
+inline constexpr int kMaxCategoryFoods = 600;  // the category list editor's limit
+// An import fills a category up to this, so that the foods a practice adds
+// later still fit within the category list editor's limit.
+inline constexpr int kImportedCategoryFoods = 580;
+
+// The name of the placeholder stored on an alcohol code when the source has
+// too few alcoholic beverages for them; it is filed into no category.
+inline const std::string kAlcoholPlaceholder = "RESERVED FOR ALCOHOL CODE";
+
+// A food of a source, ready to be chosen.
+struct Candidate {
+  SetFood food;          // category, serving and values set; name not yet unique
+  bool alcoholic = false;
+  // Leave-out rank, 0 kept longest: the importer of the source says what
+  // each rank means in `reasons`.
+  int rank = 0;
+};
+
+// Chooses the foods of a set from the candidates (in the source's order):
+// alcoholic beverages go, in source order, onto the alcohol codes (those
+// beyond the codes the set reaches are left out); the other foods fill every
+// other code in category and name order. While the set would pass
+// `maxFoods` codes, or a category would hold more than 580 foods, foods are
+// left out by rank, highest rank first and, within a rank, the source's last
+// foods first. Names are made unique within their category (a number at the
+// end). `reasons[rank]` says why a food of that rank was left out.
+FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
+                    const std::vector<std::string>& reasons,
+                    const std::vector<std::string>& spareNames);
+
+// The readable name of a food: upper case, the comma separators of the
+// source as blanks, at most 30 characters (the abbreviations of the source
+// applied when it is longer, then text in brackets dropped, then cut).
+std::string foodName(const std::string& description);
+
+// The serving of a food: the first household measure whose text fits 12
+// characters and has no comma, else 100 g.
+void chooseServing(SetFood& food, const std::vector<HouseholdMeasure>& measures);
+
+// An alcoholic beverage of the USDA by its long description ("Alcoholic
+// beverage, beer, ...", "Beverages, alcoholic, ...", in any case).
+bool isAlcoholicBeverage(const std::string& description);
+
+// The USDA tables as a food set (categories, ranks and spares of the USDA).
+FoodSet chooseUsdaFoods(const std::vector<SourceFood>& foods, int maxFoods);
+
+}  // namespace tov2

@@ -1,0 +1,54 @@
+// Storing a food set in a workspace: the foods onto data disk 2 and, past
+// code 4000, data disk 3 through the food adding routine, and every food
+// name into its category file in alphabetical order, with the spare names
+// in SPFILES.
+//
+// Nothing is half done: the new data disks and program-disk files are built
+// in a staging folder of the workspace and only moved into place once all of
+// them are complete. A failure on the way leaves the workspace as it was.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/drives.h"
+#include "importers/food_set.h"
+
+namespace tov2 {
+
+// An import the workspace cannot take: it holds foods already (and replacing
+// them was not asked for), or its nutrient names file is not one the foods
+// fit.
+class ImportRefused : public std::runtime_error {
+ public:
+  explicit ImportRefused(const std::string& what) : std::runtime_error(what) {}
+};
+
+struct FilingSummary {
+  int onDisk2 = 0;
+  int onDisk3 = 0;
+  // Foods per category, categories 1 to 32 as elements 0 to 31.
+  std::array<int, 32> perCategory{};
+};
+
+// Foods stored on one disk of the workspace (0 for a disk that is no data
+// disk), from its CONFILE.
+int storedFoodsOnDisk(const Drives& drives, const std::string& disk);
+
+// Foods stored on the data disks of the workspace (every disk of it that is
+// data disk 2 or 3).
+int storedFoods(const std::filesystem::path& workspace);
+
+// Stores the set in the workspace. Throws ImportRefused, changing nothing,
+// when the workspace holds foods and `replace` is false. `progress(done,
+// total)` is called as the foods are added; an exception it throws abandons
+// the import like any failure (DiskError, FormatError), workspace unchanged.
+FilingSummary fileFoodSet(const std::filesystem::path& workspace, const FoodSet& set,
+                          bool replace,
+                          const std::function<void(int, int)>& progress = {});
+
+}  // namespace tov2

@@ -1,0 +1,22 @@
+// usda_food_file SR26DIR FILE: writes the compact food file of the default
+// food data base from the USDA tables in SR26DIR.
+#include <fstream>
+#include <iostream>
+
+#include "importers/food_choice.h"
+#include "importers/usda_food_file.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: usda_food_file SR26DIR FILE\n";
+    return 2;
+  }
+  try {
+    std::string text = tov2::usdaFoodFileText(argv[1], tov2::kDefaultMaxFoods);
+    std::ofstream(argv[2], std::ios::binary) << text;
+  } catch (const std::exception& e) {
+    std::cerr << "usda_food_file: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,275 @@
+// The USDA importer on a fixture of a few foods of SR26 (butter, egg, apple,
+// beer, wine, an infant formula, a beef cut in all grades and as choice, two
+// cheeses whose names agree in their first 30 characters; the egg's fiber
+// left empty), and on the whole of SR26 when it is present.
+#include <gtest/gtest.h>
+
+#include "common/numbers.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "common/categories.h"
+#include "common/foodbase.h"
+#include "common/text.h"
+#include "importers/food_choice.h"
+#include "importers/food_filing.h"
+#include "importers/usda_food_file.h"
+#include "importers/usda_source.h"
+#include "tests/support/test_machine.h"
+
+namespace fs = std::filesystem;
+
+namespace tov2 {
+namespace {
+
+const fs::path kFixture = fs::path(IMPORT_FIXTURES) / "usda";
+
+FoodSet fixtureSet(int maxFoods = kDefaultMaxFoods) {
+  return chooseUsdaFoods(readUsdaTables(kFixture), maxFoods);
+}
+
+// The published values per 100 g of a food, scaled to a serving as the
+// importer must: value * grams / 100 in single precision to six significant
+// digits, -1 kept.
+std::array<float, 32> scaled(std::vector<float> per100g, float grams) {
+  std::array<float, 32> out;
+  out.fill(-1.0f);
+  for (size_t k = 0; k < per100g.size(); ++k) {
+    out[k] = per100g[k] < 0.0f ? -1.0f : significantDigits(per100g[k] * grams / 100.0f, 6);
+  }
+  return out;
+}
+
+TEST(UsdaImport, EachFoodsRecordCodeAndCategory) {
+  testing::TestMachine t;
+  FoodSet set = fixtureSet();
+  FilingSummary filed = fileFoodSet(t.workspace, set, false);
+  EXPECT_EQ(filed.onDisk2, 16);
+  EXPECT_EQ(filed.onDisk3, 0);
+
+  // Butter: its first measure has a comma, so the serving is the next, 1 TBSP.
+  FoodRecord butter = readFood(t.drives, "B:", 9);
+  EXPECT_EQ(butter.name, padded("BUTTER WITH SALT", 30));
+  EXPECT_EQ(butter.servingSize, padded("1 TBSP", 13));
+  EXPECT_EQ(butter.cost, -1.0f);
+  EXPECT_EQ(butter.values,
+            scaled({717, 0.85f, 81.11f, 51.368f, 21.021f, 3.043f, 215, 0.06f, 0.0f, 24, 24, 0.02f, 24,
+                    643, 0.09f, 2499, 0.005f, 0.034f, 0.042f, 0.0f, 0.003f, 0.17f, 3, 0.110f},
+                   14.2f));
+  // Egg: one large egg of 50 g; the fiber the fixture leaves empty is -1.
+  FoodRecord egg = readFood(t.drives, "B:", 12);
+  EXPECT_EQ(egg.servingSize, padded("1 LARGE", 13));
+  EXPECT_EQ(egg.values,
+            scaled({143, 12.56f, 9.51f, 3.126f, 3.658f, 1.911f, 372, 0.72f, -1, 56, 198, 1.75f, 138,
+                    142, 1.29f, 540, 0.040f, 0.457f, 0.075f, 0.0f, 0.170f, 0.89f, 47, 1.533f},
+                   50.0f));
+
+  struct Expected {
+    int code;
+    std::string name, serving, category;
+  };
+  const Expected expected[] = {
+      {1, "ALCOHOLIC BEV BEER REG ALL", "1 FL OZ", "BEVERAGE"},
+      {2, "ALCOHOLIC BEV WINE TABLE ALL", "1 FL OZ", "BEVERAGE"},  // "1 SERVING 5 FL OZ" too long
+      {10, "CHEESE CHEDDAR SHARP SLICED LO", "1 SLICE", "DAIRY"},
+      {11, "CHEESE CHEDDAR SHARP SLICED 2", "100 G", "DAIRY"},  // the same 30 characters
+      {12, "EGG WHL RAW FRSH", "1 LARGE", "EGGS"},
+      {13, "APPLES RAW WITH SKIN", "1 CUP SLICES", "FRUITS"},
+      {14, "INFANT FORMULA MEAD JOHNSON EN", "100 G", "FORMULAS"},
+      {15, "BF BRISKET FLAT HALF BNLESS LN", "100 G", "SPARE1"},
+      {16, "BF BRISKET FLAT HALF BNLESS 2", "100 G", "SPARE1"},
+  };
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.name);
+    FoodRecord r = readFood(t.drives, "B:", static_cast<float>(e.code));
+    EXPECT_EQ(r.name, padded(e.name, 30));
+    EXPECT_EQ(r.servingSize, padded(e.serving, 13));
+    std::vector<CategoryFood> foods = readCategory(t.drives, e.category);
+    EXPECT_NE(std::find(foods.begin(), foods.end(),
+                        CategoryFood{e.name, e.serving, static_cast<int16_t>(e.code)}),
+              foods.end());
+  }
+  // Codes 3 to 8 are alcohol codes the fixture has no beverage for: held by
+  // a placeholder that no category lists.
+  for (int code = 3; code <= 8; ++code) {
+    EXPECT_EQ(readFood(t.drives, "B:", static_cast<float>(code)).name, padded(kAlcoholPlaceholder, 30));
+  }
+  // Each category file in alphabetical order; the spares named.
+  std::vector<CategoryFood> dairy = readCategory(t.drives, "DAIRY");
+  ASSERT_EQ(dairy.size(), 3u);
+  EXPECT_EQ(dairy[0].name, "BUTTER WITH SALT");
+  EXPECT_EQ(dairy[1].name, "CHEESE CHEDDAR SHARP SLICED 2");
+  EXPECT_EQ(readSpareNames(t.drives),
+            (std::vector<std::string>{"BEEF", "PORK", "LAMB/GAME", "NUTS/SEEDS", "SNACKS"}));
+  // CONFILE of disk 2: current file 1 holding 16 foods; the next food is 17.
+  DiskIdentity id = readDiskIdentity(t.drives, "B:");
+  EXPECT_EQ(id, (DiskIdentity{1, 0}));
+  EXPECT_EQ(id.nextFreeCode(readFoodsInFile(t.drives, "B:", id)), 17.0f);
+}
+
+TEST(UsdaImport, TheLimitLeavesFoodsOutByRank) {
+  // 12 codes: 8 alcohol codes below 13 leave room for 4 ordinary foods of 8.
+  FoodSet set = fixtureSet(12);
+  ASSERT_EQ(set.foods.size(), 12u);
+  std::vector<std::pair<std::string, std::string>> leftOut;
+  for (const LeftOutFood& f : set.leftOut) leftOut.emplace_back(f.source, f.reason);
+  EXPECT_EQ(leftOut, (std::vector<std::pair<std::string, std::string>>{
+                         {"13975", "GRADE VARIANT OF A CUT ALSO KEPT AS ALL GRADES: OVER THE LIMIT OF 12 FOODS"},
+                         {"03803", "BRAND-NAME FOOD: OVER THE LIMIT OF 12 FOODS"},
+                         {"91002", "OVER THE LIMIT OF 12 FOODS"},
+                         {"91001", "OVER THE LIMIT OF 12 FOODS"},
+                     }));
+  std::vector<std::string> names;
+  for (const SetFood& f : set.foods) {
+    if (f.category) names.push_back(f.name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"ALCOHOLIC BEV BEER REG ALL", "ALCOHOLIC BEV WINE TABLE ALL",
+                                             "BUTTER WITH SALT", "EGG WHL RAW FRSH", "APPLES RAW WITH SKIN",
+                                             "BF BRISKET FLAT HALF BNLESS LN"}));
+  // Only 1 code: the beer on it, the wine left out with the other foods.
+  FoodSet one = fixtureSet(1);
+  ASSERT_EQ(one.foods.size(), 1u);
+  EXPECT_EQ(one.foods[0].source, "14003");
+  EXPECT_EQ(one.leftOut.front().reason, "ALCOHOLIC BEVERAGE BEYOND THE ALCOHOL CODES");
+}
+
+TEST(UsdaImport, ASecondImportIsRefusedUnlessItReplaces) {
+  testing::TestMachine t;
+  FoodSet set = fixtureSet();
+  fileFoodSet(t.workspace, set, false);
+  const std::string control = t.fileBytes("DISK2", "CONFILE");
+  const std::string dairy = t.fileBytes("DISK1", "DAIRY");
+  EXPECT_THROW(fileFoodSet(t.workspace, fixtureSet(12), false), ImportRefused);
+  EXPECT_EQ(t.fileBytes("DISK2", "CONFILE"), control);
+  EXPECT_EQ(t.fileBytes("DISK1", "DAIRY"), dairy);
+
+  FilingSummary again = fileFoodSet(t.workspace, fixtureSet(12), true);
+  EXPECT_EQ(again.onDisk2, 12);
+  EXPECT_EQ(readCategory(t.drives, "DAIRY").size(), 1u);
+  EXPECT_EQ(storedFoods(t.workspace), 12);
+}
+
+TEST(UsdaImport, AnImportThatFailsHalfWayLeavesTheOldDisks) {
+  testing::TestMachine t;
+  fileFoodSet(t.workspace, fixtureSet(12), false);
+  const std::string control = t.fileBytes("DISK2", "CONFILE");
+  const std::string file1 = t.fileBytes("DISK2", "FILE1.DAT");
+  const std::string dairy = t.fileBytes("DISK1", "DAIRY");
+  auto failing = [](int, int) { throw std::runtime_error("stopped"); };
+  EXPECT_THROW(fileFoodSet(t.workspace, fixtureSet(), true, failing), std::runtime_error);
+  EXPECT_EQ(t.fileBytes("DISK2", "CONFILE"), control);
+  EXPECT_EQ(t.fileBytes("DISK2", "FILE1.DAT"), file1);
+  EXPECT_EQ(t.fileBytes("DISK1", "DAIRY"), dairy);
+  EXPECT_FALSE(fs::exists(t.workspace / "import.tmp"));
+  EXPECT_EQ(storedFoods(t.workspace), 12);
+}
+
+TEST(UsdaImport, NamesAreReadableAndFit) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"BUTTER,WITH SALT", "BUTTER WITH SALT"},
+      // Too long: the source's abbreviations, then brackets dropped, then cut.
+      {"BEEF,CHUCK,ARM POT ROAST,LEAN,COOKED,BRAISED", "BF CHUCK ARM POT ROAST LN CKD"},
+      {"CHICKEN,BROILERS OR FRYERS,(INCLUDES SKIN),ROASTED", "CHICK BROILERS OR FRYERS RSTD"},
+      {"SOUP,CHICKEN NOODLE,CANNED,PREPARED WITH EQUAL VOLUME WATER", "SOUP CHICK NOODLE CND PREP W/"},
+      {"\"LITE\" SALAD,,DRESSING", "LITE\" SALAD DRESSING"},
+  };
+  for (const auto& [source, name] : cases) {
+    SCOPED_TRACE(source);
+    EXPECT_EQ(foodName(source), name);
+    EXPECT_LE(foodName(source).size(), 30u);
+  }
+}
+
+// --- the whole of SR26, when it is present ---
+
+const fs::path kSr26 = USDA_SR26_DIR;
+
+bool haveSr26() { return fs::exists(kSr26 / "ABBREV.txt"); }
+
+// Checks a workspace filled from SR26 with the `count` foods of `set`.
+void expectFullImport(testing::TestMachine& t, int count, const FoodSet& set,
+                      const std::map<std::string, std::string>& descriptions) {
+  DiskIdentity disk2 = readDiskIdentity(t.drives, "B:");
+  EXPECT_EQ(disk2, (DiskIdentity{40, 0}));
+  EXPECT_EQ(readFoodsInFile(t.drives, "B:", disk2), 100.0f);
+  t.drives.insert('B', "DISK3");
+  DiskIdentity disk3 = readDiskIdentity(t.drives, "B:");
+  EXPECT_EQ(disk3.fileOffset, 40.0f);
+  EXPECT_EQ(disk3.highestStoredCode(readFoodsInFile(t.drives, "B:", disk3)),
+            static_cast<float>(count));
+
+  // Every food in exactly one category file, under its stored name; no
+  // category above 580 (room for a practice's own foods); alcohol codes hold
+  // exactly the alcoholic beverages.
+  std::map<int, std::string> filed;
+  for (const Category& c : categoryTable()) {
+    std::vector<CategoryFood> foods = readCategory(t.drives, c.file);
+    EXPECT_LE(foods.size(), 580u) << c.file;
+    EXPECT_FALSE(foods.empty()) << c.file;
+    EXPECT_TRUE(std::is_sorted(foods.begin(), foods.end(),
+                               [](const CategoryFood& a, const CategoryFood& b) { return a.name < b.name; }))
+        << c.file;
+    for (const CategoryFood& f : foods) {
+      EXPECT_TRUE(filed.emplace(f.code, f.name).second) << "code " << f.code << " filed twice";
+      EXPECT_EQ(f.name.find(','), std::string::npos);
+    }
+  }
+  EXPECT_EQ(static_cast<int>(filed.size()), count);
+  for (int code = 1; code <= count; ++code) {
+    t.drives.insert('B', code <= 4000 ? "DISK2" : "DISK3");
+    FoodRecord food = readFood(t.drives, "B:", static_cast<float>(code));
+    ASSERT_TRUE(filed.count(code)) << code;
+    EXPECT_EQ(food.name, padded(filed[code], 30));
+    // By the source's own description, not the importer's rule.
+    std::string description = upperCase(descriptions.at(set.foods[code - 1].source));
+    bool alcoholic = description.find("ALCOHOLIC") != std::string::npos &&
+                     description.find("NON-ALCOHOLIC") == std::string::npos;
+    EXPECT_EQ(isAlcoholCode(code), alcoholic) << code << " " << description;
+  }
+}
+
+TEST(UsdaImport, TheWholeOfSr26) {
+  if (!haveSr26()) GTEST_SKIP() << "no USDA SR26 tables at " << kSr26;
+  std::vector<SourceFood> sr26 = readUsdaTables(kSr26);
+  ASSERT_EQ(sr26.size(), 8463u);
+  std::map<std::string, std::string> descriptions;
+  for (const SourceFood& f : sr26) descriptions[f.id] = f.description;
+  for (int count : {7000, 8000}) {
+    SCOPED_TRACE(count);
+    testing::TestMachine t;
+    FoodSet set = chooseUsdaFoods(sr26, count);
+    EXPECT_EQ(set.foods.size() + set.leftOut.size(), sr26.size());
+    FilingSummary filed = fileFoodSet(t.workspace, set, false);
+    EXPECT_EQ(filed.onDisk2, 4000);
+    EXPECT_EQ(filed.onDisk3, count - 4000);
+    expectFullImport(t, count, set, descriptions);
+  }
+}
+
+TEST(UsdaFoodFile, TheCommittedFileIsWhatTheImporterMakesNow) {
+  if (!haveSr26()) GTEST_SKIP() << "no USDA SR26 tables at " << kSr26;
+  std::ifstream in(fs::path(TOV2_DATA_DIR) / kUsdaFoodFile, std::ios::binary);
+  std::ostringstream committed;
+  committed << in.rdbuf();
+  EXPECT_TRUE(committed.str() == usdaFoodFileText(kSr26, kDefaultMaxFoods))
+      << "data/" << kUsdaFoodFile << " is out of date: run make food-file";
+}
+
+TEST(UsdaFoodFile, ASetReadsBackAsWritten) {
+  FoodSet set = fixtureSet();
+  FoodSet back = parseFoodSet(foodSetText(set, "fixture"), "fixture");
+  EXPECT_EQ(back.spareNames, set.spareNames);
+  ASSERT_EQ(back.foods.size(), set.foods.size());
+  for (size_t k = 0; k < set.foods.size(); ++k) {
+    SCOPED_TRACE(set.foods[k].name);
+    EXPECT_EQ(back.foods[k].record(), set.foods[k].record());
+    EXPECT_EQ(back.foods[k].category, set.foods[k].category);
+  }
+}
+
+}  // namespace
+}  // namespace tov2
