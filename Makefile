@@ -7,7 +7,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # folder beside it.
 USDA_DIR ?= $(firstword $(wildcard ../shared/data/usda-sr26 ../../shared/data/usda-sr26))
 
-.PHONY: all deps build run test test-asan bench food-file clean
+.PHONY: all deps build run test test-asan fuzz bench food-file clean
 
 all: build
 
@@ -39,6 +39,15 @@ test-asan: deps
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE terminal
 
+# The long run of the fuzzers, built with the sanitizers: FUZZ_KEYS random
+# keys for each program, FUZZ_FILES damaged files for each file format.
+FUZZ_KEYS ?= 1000000
+FUZZ_FILES ?= 10000
+fuzz: deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOV2_SANITIZE=ON -DTOV2_WERROR=ON
+	cmake --build $(SAN_BUILD) -j $(JOBS) --target tov2_fuzz
+	$(SAN_BUILD)/tests/fuzz/tov2_fuzz --keys $(FUZZ_KEYS) --files $(FUZZ_FILES)
+
 bench: build
 	bash bench/idle_cpu.sh $(BUILD)/app/tov2
 	$(BUILD)/bench/category_passes
@@ -52,4 +61,4 @@ food-file: build
 	$(BUILD)/importers/usda_food_file $(USDA_DIR) data/usda-sr26.foods
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) build-release

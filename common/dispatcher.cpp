@@ -64,7 +64,8 @@ bool needsAnalysisBlock(const std::string& program) {
   return false;
 }
 
-void runSystem(Machine& machine, const Registry& registry, std::string next) {
+void runSystem(Machine& machine, const Registry& registry, std::string next,
+               const FailureObserver& onFailure) {
   while (!next.empty()) {
     const ProgramFactory* factory = registry.find(next);
     if (!factory) {
@@ -87,6 +88,7 @@ void runSystem(Machine& machine, const Registry& registry, std::string next) {
       throw;
     } catch (...) {
       if (current == "START") throw;
+      if (onFailure) onFailure(current, std::current_exception());
       message = failureNotice(current);
     }
     // A hand-over ends any print job left open; a port that fails now has

@@ -1,6 +1,7 @@
 // Starts programs by name, one after another, until one ends the system.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,6 +36,11 @@ bool needsAnalysisBlock(const std::string& program);
 // without one, a disk, printer or data failure no program caught, any other
 // error. Nothing on disk is touched on that path. Returns when a program ends
 // the system; a failure of START itself, and InputEnded, are thrown on.
-void runSystem(Machine& machine, const Registry& registry, std::string first);
+//
+// `onFailure`, when given, hears of every failure that escaped a program
+// before its notice is shown (the fuzzer counts them).
+using FailureObserver = std::function<void(const std::string& program, std::exception_ptr failure)>;
+void runSystem(Machine& machine, const Registry& registry, std::string first,
+               const FailureObserver& onFailure = {});
 
 }  // namespace tov2

@@ -156,6 +156,32 @@ std::string temporarySuffix() {
   return "~" + std::to_string(::getpid()) + "." + std::to_string(++counter);
 }
 
+// Puts `bytes` in the file's place in one step: written and synced under a
+// temporary name, then renamed over it, so that the file is the old or the
+// new one whole whenever the process stops.
+void writeWhole(const fs::path& path, const std::string& file, const std::string& bytes) {
+  fs::path tmp = path;
+  tmp += temporarySuffix();
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) throw DiskError(kindOf(errno), file);
+  int err = writeAll(fd, bytes.data(), bytes.size());
+  if (!err && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && !err) err = errno;
+  if (!err && std::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+  if (err) {
+    ::unlink(tmp.c_str());
+    throw DiskError(kindOf(err) == DiskErrorKind::kFileNotFound ? DiskErrorKind::kDeviceError
+                                                                : kindOf(err),
+                    file);
+  }
+}
+
+// True when nothing at all stands at the path (not even a link or a folder).
+bool isAbsent(const fs::path& path) {
+  std::error_code ec;
+  return !fs::exists(fs::symlink_status(path, ec));
+}
+
 // True for a temporary file of a rewrite that no running process will finish:
 // one of a process that has ended (killed during a rewrite), or of the
 // earlier fixed name "NAME~".
@@ -408,26 +434,15 @@ std::string Drives::read(const std::string& file) const {
 void Drives::rewrite(const std::string& file, const std::string& bytes) {
   Located at = locate(file);
   checkWritable(at, file, sizeOf(at.path), bytes.size());
-  fs::path tmp = at.path;
-  tmp += temporarySuffix();
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) throw DiskError(kindOf(errno), file);
-  int err = writeAll(fd, bytes.data(), bytes.size());
-  if (!err && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && !err) err = errno;
-  if (!err && std::rename(tmp.c_str(), at.path.c_str()) != 0) err = errno;
-  if (err) {
-    ::unlink(tmp.c_str());
-    throw DiskError(kindOf(err) == DiskErrorKind::kFileNotFound ? DiskErrorKind::kDeviceError
-                                                                : kindOf(err),
-                    file);
-  }
+  writeWhole(at.path, file, bytes);
 }
 
 void Drives::append(const std::string& file, const std::string& bytes) {
   Located at = locate(file);
   std::uintmax_t old = sizeOf(at.path);
   checkWritable(at, file, old, old + bytes.size());
+  // A new file appears whole or not at all.
+  if (isAbsent(at.path)) return writeWhole(at.path, file, bytes);
   Opened o = openForWriting(at.path, O_WRONLY | O_APPEND);
   if (o.fd < 0) throw DiskError(writeFailure(errno), file);
   int err = writeAll(o.fd, bytes.data(), bytes.size());
@@ -466,6 +481,10 @@ void Drives::writeRecord(const std::string& file, int length, long n, const std:
   std::string record = bytes.substr(0, static_cast<size_t>(length));
   record.resize(static_cast<size_t>(length), ' ');
   off_t start = static_cast<off_t>(n - 1) * length;
+  // A new file appears whole or not at all, never as an empty file.
+  if (isAbsent(at.path)) {
+    return writeWhole(at.path, file, std::string(static_cast<size_t>(start), ' ') + record);
+  }
   Opened o = openForWriting(at.path, O_RDWR);
   if (o.fd < 0) throw DiskError(writeFailure(errno), file);
   int err = 0;

@@ -1,0 +1,129 @@
+// tov2_fuzz [--keys N] [--files N] [--seed N] [--only NAME]: the long run of
+// the fuzzers (--only: that program alone, no readers).
+// Each program of the registry gets N random keys (half without faults,
+// half with the drive and printer faults between them), each file format N
+// damaged files; each program and each format runs in a child process of its
+// own, so that a sanitizer report or a hang fails that one and the others
+// still run. One line for each (keys or files tried, per second, the
+// result), then "N passed, N failed" over them all.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/registry.h"
+#include "tests/fuzz/key_fuzzer.h"
+#include "tests/fuzz/reader_fuzzer.h"
+
+using namespace tov2;
+using namespace tov2::fuzz;
+
+namespace {
+
+// Runs `work` in a child; its line comes back through a pipe. A child that
+// dies (a sanitizer report, a hang) fails with what it wrote to stderr.
+bool inChild(const std::string& what, const std::function<std::pair<bool, std::string>()>& work) {
+  int fds[2];
+  if (::pipe(fds) != 0) return false;
+  std::fflush(stdout);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    auto [passed, line] = work();
+    if (::write(fds[1], line.data(), line.size()) < 0) std::_Exit(4);
+    std::_Exit(passed ? 0 : 1);
+  }
+  ::close(fds[1]);
+  std::string line;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) line.append(buffer, static_cast<size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (line.empty()) {
+    line = what + ": failed, the run ended with " +
+           (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                : "status " + std::to_string(WEXITSTATUS(status)));
+  }
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  return passed;
+}
+
+std::string firstFailures(const std::vector<std::string>& failures) {
+  std::string out;
+  for (size_t i = 0; i < failures.size() && i < 3; ++i) out += "\n    " + failures[i];
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long keys = 1000000;
+  long files = 100000;
+  std::uint64_t seed = 1;
+  std::string only;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string arg = argv[i];
+    if (arg == "--keys") {
+      keys = std::atol(argv[i + 1]);
+    } else if (arg == "--files") {
+      files = std::atol(argv[i + 1]);
+    } else if (arg == "--seed") {
+      seed = std::strtoull(argv[i + 1], nullptr, 10);
+    } else if (arg == "--only") {
+      only = argv[i + 1];
+    } else {
+      std::fprintf(stderr, "usage: tov2_fuzz [--keys N] [--files N] [--seed N] [--only NAME]\n");
+      return 2;
+    }
+  }
+  int passed = 0;
+  int failed = 0;
+  Registry registry = systemRegistry();
+  for (const auto& program : registry.names()) {
+    if (!only.empty() && program != only) continue;
+    bool ok = inChild(program, [&]() -> std::pair<bool, std::string> {
+      // Half the keys as a user would meet them, half with faults between.
+      KeyFuzzResult total;
+      for (bool chaos : {false, true}) {
+        KeyFuzzOptions o;
+        o.seed = seed + (chaos ? 1000 : 0);
+        o.keys = keys / 2;
+        o.chaos = chaos;
+        KeyFuzzResult r = fuzzKeys(registry, program, o);
+        total.keys += r.keys;
+        total.seconds += r.seconds;
+        total.handOvers += r.handOvers;
+        total.filesRead += r.filesRead;
+        for (auto& f : r.failures) total.failures.push_back((chaos ? "with faults: " : "") + f);
+      }
+      char line[256];
+      std::snprintf(line, sizeof line, "%-26s %9ld keys %9.0f keys/s %6ld programs %5ld files read  %s",
+                    program.c_str(), total.keys,
+                    total.seconds > 0 ? static_cast<double>(total.keys) / total.seconds : 0.0,
+                    total.handOvers, total.filesRead, total.passed() ? "passed" : "FAILED");
+      return {total.passed(), line + firstFailures(total.failures)};
+    });
+    ok ? ++passed : ++failed;
+  }
+  for (const auto& format : fileFormats()) {
+    if (!only.empty()) break;
+    bool ok = inChild(format.name, [&]() -> std::pair<bool, std::string> {
+      ReaderFuzzResult r = fuzzReader(format, seed, files);
+      char line[256];
+      std::snprintf(line, sizeof line, "%-26s %9ld files %9.0f files/s  %s", format.name.c_str(), r.files,
+                    r.seconds > 0 ? static_cast<double>(r.files) / r.seconds : 0.0,
+                    r.passed() ? "passed" : "FAILED");
+      return {r.passed(), line + firstFailures(r.failures)};
+    });
+    ok ? ++passed : ++failed;
+  }
+  std::printf("%d passed, %d failed\n", passed, failed);
+  return failed == 0 ? 0 : 1;
+}
