@@ -1,5 +1,6 @@
-// tov2_fuzz [--keys N] [--files N] [--seed N] [--only NAME]: the long run of
-// the fuzzers (--only: that program alone, no readers).
+// tov2_fuzz [--keys N] [--files N] [--seed N] [--only NAME] [--plain]: the long
+// run of the fuzzers (--only: that program alone, no readers; --plain: random
+// keys only, without the programs' key languages).
 // Each program of the registry gets N random keys (half without faults,
 // half with the drive and printer faults between them), each file format N
 // damaged files; each program and each format runs in a child process of its
@@ -68,9 +69,16 @@ int main(int argc, char** argv) {
   long files = 100000;
   std::uint64_t seed = 1;
   std::string only;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool spoken = true;
+  for (int i = 1; i < argc; i += 2) {
     std::string arg = argv[i];
-    if (arg == "--keys") {
+    if (arg == "--plain") {
+      spoken = false;
+      --i;
+    } else if (i + 1 >= argc) {
+      std::fprintf(stderr, "tov2_fuzz: %s wants a value\n", arg.c_str());
+      return 2;
+    } else if (arg == "--keys") {
       keys = std::atol(argv[i + 1]);
     } else if (arg == "--files") {
       files = std::atol(argv[i + 1]);
@@ -79,7 +87,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--only") {
       only = argv[i + 1];
     } else {
-      std::fprintf(stderr, "usage: tov2_fuzz [--keys N] [--files N] [--seed N] [--only NAME]\n");
+      std::fprintf(stderr, "usage: tov2_fuzz [--keys N] [--files N] [--seed N] [--only NAME] [--plain]\n");
       return 2;
     }
   }
@@ -96,18 +104,20 @@ int main(int argc, char** argv) {
         o.seed = seed + (chaos ? 1000 : 0);
         o.keys = keys / 2;
         o.chaos = chaos;
+        o.spoken = spoken;
         KeyFuzzResult r = fuzzKeys(registry, program, o);
         total.keys += r.keys;
         total.seconds += r.seconds;
         total.handOvers += r.handOvers;
         total.filesRead += r.filesRead;
+        total.printouts += r.printouts;
         for (auto& f : r.failures) total.failures.push_back((chaos ? "with faults: " : "") + f);
       }
       char line[256];
-      std::snprintf(line, sizeof line, "%-26s %9ld keys %9.0f keys/s %6ld programs %5ld files read  %s",
+      std::snprintf(line, sizeof line, "%-26s %9ld keys %9.0f keys/s %6ld programs %5ld printouts %5ld files read  %s",
                     program.c_str(), total.keys,
                     total.seconds > 0 ? static_cast<double>(total.keys) / total.seconds : 0.0,
-                    total.handOvers, total.filesRead, total.passed() ? "passed" : "FAILED");
+                    total.handOvers, total.printouts, total.filesRead, total.passed() ? "passed" : "FAILED");
       return {total.passed(), line + firstFailures(total.failures)};
     });
     ok ? ++passed : ++failed;

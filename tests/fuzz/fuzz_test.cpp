@@ -78,6 +78,40 @@ TEST(KeyFuzzer, ReportsAProgramFaultAndAnExceptionEscapingTheDispatcher) {
   EXPECT_EQ(r.failures[0], "escaped the dispatcher: master menu broken");
 }
 
+// The key language follows the program that is running: START has none and
+// gets the plain source, STDEDIT after the hand-over mostly its own keys.
+TEST(KeyFuzzer, SpeaksTheLanguageOfTheProgramRunning) {
+  const std::string editorKeys = "YNQADHP0123456789\r";
+  auto shareOfEditorKeys = [&](Machine& m) {
+    int spoken = 0;
+    for (int i = 0; i < 2000; ++i) {
+      std::string k = m.console.readKey();
+      if (k.size() == 1 && editorKeys.find(k[0]) != std::string::npos) ++spoken;
+    }
+    return static_cast<float>(spoken) / 2000.0f;
+  };
+  float plainShare = 0;
+  float editorShare = 0;
+  Registry r;
+  r.add("START", [&](Machine& m) {
+    return std::make_unique<Scripted>(m, [&](Machine& mm) {
+      plainShare = shareOfEditorKeys(mm);
+      return std::string("STDEDIT");
+    });
+  });
+  r.add("STDEDIT", [&](Machine& m) {
+    return std::make_unique<Scripted>(m, [&](Machine& mm) {
+      editorShare = shareOfEditorKeys(mm);
+      return std::string();
+    });
+  });
+  KeyFuzzOptions options;
+  options.keys = 20000;  // a console key may take several reads (idle ones)
+  fuzzKeys(r, "START", options);
+  EXPECT_LT(plainShare, 0.5f);
+  EXPECT_GT(editorShare, 0.6f);
+}
+
 TEST(KeyFuzzerDeathTest, EndsTheRunWhenNoKeyIsReadForTheHangLimit) {
   KeyFuzzOptions options;
   options.hangLimit = std::chrono::seconds(1);

@@ -1,6 +1,7 @@
 #include "tests/fuzz/key_fuzzer.h"
 
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "common/keys.h"
 #include "common/printer.h"
 #include "tests/fuzz/file_readers.h"
+#include "tests/fuzz/key_language.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/test_machine.h"
 
@@ -41,11 +43,24 @@ class FuzzTerminal : public Terminal {
   void show(const Screen& screen) override { shown_ = &screen; }
 
   std::string readKey() override {
-    if (keys_ >= options_.keys) throw InputEnded("the fuzz keys are used up");
+    if (keys_ >= options_.keys) {
+      // FUZZ_DUMP set: the last screen to stderr, to see where a run ended.
+      if (std::getenv("FUZZ_DUMP") && shown_) {
+        for (int r = 1; r <= 25; ++r) std::fprintf(stderr, "|%s|\n", shown_->rowText(r).c_str());
+      }
+      throw InputEnded("the fuzz keys are used up");
+    }
     ++keys_;
     lastRead_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
     if (options_.chaos && chance(2)) chaos();
-    std::string k = nextKey();
+    // In a spoken run the drive bay gets its own keys, so that a disk taken
+    // out is soon put back.
+    std::string k;
+    if (inBay_) {
+      k = language_ && chance(60) ? bayKey() : nextKey();
+    } else {
+      k = language_ && (!pending_.empty() || chance(language_->percent)) ? spokenKey() : nextKey();
+    }
     if (k == key::extended(key::kScanF10)) {
       if (!inBay_ && shown_) {
         inBay_ = true;
@@ -60,6 +75,11 @@ class FuzzTerminal : public Terminal {
   }
 
   long keys() const { return keys_; }
+  // The program now running, whose key language the stream then speaks.
+  void enter(const std::string& program) {
+    language_ = options_.spoken ? keyLanguageOf(program) : nullptr;
+    pending_.clear();
+  }
   long lastRead() const { return lastRead_.load(std::memory_order_relaxed); }
 
  private:
@@ -85,6 +105,51 @@ class FuzzTerminal : public Terminal {
     return key::extended(key::kScanF10);
   }
 
+  // A key of the running program's language; a typed line comes one key at
+  // a time from `pending_`, ended by RETURN.
+  std::string spokenKey() {
+    if (pending_.empty()) {
+      int roll = upTo(99);
+      if (roll < 25) return key::kEnter;
+      if (roll < 45) return std::string(1, static_cast<char>('0' + upTo(9)));
+      if (roll < 70) {
+        const std::string& letters = language_->letters;
+        char c = letters[static_cast<size_t>(upTo(static_cast<int>(letters.size()) - 1))];
+        return std::string(1, chance(85) ? c : static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+      }
+      if (roll < 80) {
+        pending_ = std::to_string(upTo(chance(70) ? 20 : 9999)) + key::kEnter;
+        if (chance(10)) pending_.insert(pending_.size() - 1, "." + std::to_string(upTo(99)));
+      } else if (roll < 88) {
+        const auto& lines = language_->lines;
+        pending_ = lines[static_cast<size_t>(upTo(static_cast<int>(lines.size()) - 1))] + key::kEnter;
+      } else if (roll < 94) {
+        constexpr int kArrows[] = {key::kScanUp, key::kScanDown, key::kScanLeft, key::kScanRight,
+                                   key::kScanPageUp, key::kScanPageDown};
+        return key::extended(kArrows[upTo(5)]);
+      } else if (roll < 97) {
+        return std::string(1, key::kEscape);
+      } else {
+        return key::extended(key::kScanF10);
+      }
+    }
+    std::string k(1, pending_.front());
+    pending_.erase(0, 1);
+    return k;
+  }
+
+  // A key of the drive bay: choose a disk, insert it, eject, leave.
+  std::string bayKey() {
+    switch (upTo(9)) {
+      case 0: case 1: return key::kUp;
+      case 2: case 3: return key::kDown;
+      case 4: case 5: return "A";
+      case 6: return "B";
+      case 7: return "E";
+      default: return std::string(1, key::kEscape);
+    }
+  }
+
   // One fault of the drives or the printer, or one put right.
   void chaos() {
     Drives& d = t_.drives;
@@ -107,6 +172,8 @@ class FuzzTerminal : public Terminal {
   std::mt19937_64 random_;
   const Screen* shown_ = nullptr;
   bool inBay_ = false;
+  const KeyLanguage* language_ = nullptr;
+  std::string pending_;  // the rest of a typed line
   long keys_ = 0;
   std::atomic<long> lastRead_{Clock::now().time_since_epoch().count()};
 };
@@ -207,8 +274,9 @@ KeyFuzzResult fuzzKeys(const Registry& registry, const std::string& program,
     Registry counted;
     for (const auto& name : registry.names()) {
       const ProgramFactory* factory = registry.find(name);
-      counted.add(name, [&result, factory](Machine& m) {
+      counted.add(name, [&result, &terminal, factory, name](Machine& m) {
         ++result.handOvers;
+        terminal.enter(name);
         return (*factory)(m);
       });
     }
@@ -223,6 +291,7 @@ KeyFuzzResult fuzzKeys(const Registry& registry, const std::string& program,
   }
   result.seconds = std::chrono::duration<double>(Clock::now() - started).count();
   result.keys = terminal.keys();
+  result.printouts = t.port->jobsEnded();
   t.drives.setCapacity("DISK1", 0);
   SweepResult sweep = readEveryFile(t.drives, t.workspace);
   result.filesRead = sweep.filesRead;

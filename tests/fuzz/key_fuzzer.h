@@ -4,7 +4,9 @@
 // extended key, idle reads, and the drive bay's key with its actions),
 // following every hand-over and starting again when the system ends. A
 // program that needs the analysis block starts on an analysis of three
-// foods, as the front end would leave it. In
+// foods, as the front end would leave it. While a program with a key
+// language (tests/fuzz/key_language.h) runs, most keys come from that
+// language instead. In
 // chaos mode drive and printer faults come between the keys: write-protect
 // tabs, full disks, ejected and swapped disks, printer faults.
 //
@@ -28,6 +30,7 @@ struct KeyFuzzOptions {
   std::uint64_t seed = 1;
   long keys = 10000;
   bool chaos = false;
+  bool spoken = true;  // mix in the running program's key language, where it has one
   std::chrono::seconds hangLimit{20};
 };
 
@@ -36,6 +39,7 @@ struct KeyFuzzResult {
   long keys = 0;         // keys read
   long handOvers = 0;    // programs started
   long filesRead = 0;    // files read back afterwards
+  long printouts = 0;    // print jobs ended, a sign of how deep the run got
   double seconds = 0;
   std::vector<std::string> failures;
   bool passed() const { return failures.empty(); }
