@@ -53,11 +53,12 @@ class FuzzTerminal : public Terminal {
     ++keys_;
     lastRead_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
     if (options_.chaos && chance(2)) chaos();
-    // In a spoken run the drive bay gets its own keys, so that a disk taken
-    // out is soon put back.
+    // While a program with a language runs, the drive bay gets its own keys
+    // only, so that a disk taken out is soon put back (the plain keys' N
+    // would pile up blank disks between the user and the system's disks).
     std::string k;
     if (inBay_) {
-      k = language_ && chance(60) ? bayKey() : nextKey();
+      k = language_ ? bayKey() : nextKey();
     } else {
       k = language_ && (!pending_.empty() || chance(language_->percent)) ? spokenKey() : nextKey();
     }
