@@ -6,6 +6,9 @@
 
 #include "common/numbers.h"
 
+#include <stdlib.h>
+
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,10 +29,108 @@ namespace fs = std::filesystem;
 namespace tov2 {
 namespace {
 
-const fs::path kFixture = fs::path(IMPORT_FIXTURES) / "usda";
+// A food of the fixture as the source tables give it: the fields the
+// importer reads, values per 100 g as the source writes them ("" for no
+// value), in seed nutrient order, and its household measures.
+struct FixtureFood {
+  std::string id, group, manufacturer, shortName, description;
+  std::array<std::string, kSeedNutrients> per100g;
+  struct Measure {
+    int sequence;
+    std::string amount, text, grams;
+  };
+  std::vector<Measure> measures;
+};
+
+const std::vector<FixtureFood> kFixtureFoods = {
+    {"01001", "0100", "",
+     "BUTTER,WITH SALT",
+     "Butter, salted",
+     {"717", "0.85", "81.11", "51.368", "21.021", "3.043", "215", "0.06", "0.0", "24", "24", "0.02", "24", "643", "0.09", "2499", "0.005", "0.034", "0.042", "0.0", "0.003", "0.17", "3", "0.110"},
+     {{1, "1", "pat (1\" sq, 1/3\" high)", "5.0"}, {2, "1", "tbsp", "14.2"}, {3, "1", "cup", "227"}, {4, "1", "stick", "113"}}},
+    {"01123", "0100", "",
+     "EGG,WHL,RAW,FRSH",
+     "Egg, whole, raw, fresh",
+     {"143", "12.56", "9.51", "3.126", "3.658", "1.911", "372", "0.72", "", "56", "198", "1.75", "138", "142", "1.29", "540", "0.040", "0.457", "0.075", "0.0", "0.170", "0.89", "47", "1.533"},
+     {{1, "1", "large", "50"}, {2, "1", "extra large", "56"}, {3, "1", "jumbo", "63"}, {5, "1", "cup (4.86 large eggs)", "243"}, {6, "1", "medium", "44"}, {7, "1", "small", "38"}}},
+    {"14003", "1400", "",
+     "ALCOHOLIC BEV,BEER,REG,ALL",
+     "Alcoholic beverage, beer, regular, all",
+     {"43", "0.46", "0.00", "0.000", "0.000", "0.000", "0", "3.55", "0.0", "4", "14", "0.02", "27", "4", "0.01", "0", "0.005", "0.025", "0.513", "0.0", "0.046", "0.02", "6", "0.041"},
+     {{1, "1", "fl oz", "29.7"}, {2, "1", "can", "356"}}},
+    {"14084", "1400", "",
+     "ALCOHOLIC BEV,WINE,TABLE,ALL",
+     "Alcoholic beverage, wine, table, all",
+     {"83", "0.07", "0.00", "0.000", "0.000", "0.000", "0", "2.72", "0.0", "8", "20", "0.37", "99", "5", "0.13", "0", "0.005", "0.023", "0.166", "0.0", "0.054", "0.00", "1", "0.037"},
+     {{1, "1", "serving 5 fl oz", "148"}, {2, "1", "fl oz", "29.5"}}},
+    {"09003", "0900", "",
+     "APPLES,RAW,WITH SKIN",
+     "Apples, raw, with skin",
+     {"52", "0.26", "0.17", "0.028", "0.007", "0.051", "0", "13.81", "2.4", "6", "11", "0.12", "107", "1", "0.04", "54", "0.017", "0.026", "0.091", "4.6", "0.041", "0.00", "3", "0.061"},
+     {{1, "1", "cup, quartered or chopped", "125"}, {2, "1", "cup slices", "109"}, {3, "1", "large (3-1/4\" dia)", "223"}, {4, "1", "medium (3\" dia)", "182"}, {5, "1", "small (2-3/4\" dia)", "149"}, {6, "1", "extra small (2-1/2\" dia)", "101"}, {7, "1", "NLEA serving", "242"}}},
+    {"03803", "0300", "Mead Johnson",
+     "INFANT FORMULA,MEAD JOHNSON,ENFAMIL,W/IRON,RTF",
+     "Infant formula, MEAD JOHNSON, ENFAMIL, with iron, ready-to-feed",
+     {"63", "1.38", "3.50", "1.469", "1.330", "0.670", "1", "7.20", "0.0", "51", "35", "1.18", "71", "18", "0.66", "193", "0.052", "0.092", "0.660", "7.9", "0.040", "0.19", "11", ""},
+     {}},
+    {"13904", "1300", "",
+     "BEEF,BRISKET,FLAT HALF,BNLESS,LN & FAT,0\" FAT,ALL GRDS,RAW",
+     "Beef, brisket, flat half, boneless, separable lean and fat, trimmed to 0\" fat, all grades, raw",
+     {"165", "20.32", "9.29", "3.592", "4.586", "0.691", "67", "0.00", "0.0", "13", "210", "2.00", "344", "80", "4.98", "12", "0.075", "0.154", "6.019", "0.0", "0.590", "1.76", "3", "0.689"},
+     {}},
+    {"13975", "1300", "",
+     "BEEF,BRISKET,FLAT HALF,BNLESS,LN & FAT,0\" FAT,CHOIC,RAW",
+     "Beef, brisket, flat half, boneless, separable lean and fat, trimmed to 0\" fat, choice, raw",
+     {"169", "20.15", "9.86", "3.704", "4.772", "0.701", "67", "0.00", "0.0", "13", "212", "1.98", "349", "79", "4.93", "12", "0.070", "0.154", "6.115", "0.0", "0.586", "1.68", "3", "0.647"},
+     {}},
+    {"91001", "0100", "",
+     "CHEESE,CHEDDAR,SHARP,SLICED,LOW SODIUM,AGED 2 YEARS",
+     "Cheese, cheddar, sharp, sliced, low sodium, aged 2 years",
+     {"403", "24.90", "33.14", "21.092", "9.391", "0.942", "105", "1.28", "0.0", "721", "512", "0.68", "98", "621", "3.11", "1002", "0.027", "0.375", "0.080", "0.0", "0.074", "0.83", "18", "0.413"},
+     {{1, "1", "slice", "21"}}},
+    {"91002", "0100", "",
+     "CHEESE,CHEDDAR,SHARP,SLICED,LOW SODIUM,AGED 3 YEARS",
+     "Cheese, cheddar, sharp, sliced, low sodium, aged 3 years",
+     {"403", "24.90", "33.14", "21.092", "9.391", "0.942", "105", "1.28", "0.0", "721", "512", "0.68", "98", "621", "3.11", "1002", "0.027", "0.375", "0.080", "0.0", "0.074", "0.83", "18", "0.413"},
+     {}},
+};
+
+// The fixture written out in the source's caret-delimited form, once per run
+// of the tests, into a folder of its own.
+class FixtureTables {
+ public:
+  FixtureTables() {
+    std::string pattern = (fs::temp_directory_path() / "tov2-usda-XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+    std::ofstream abbrev(folder_ / "ABBREV.txt", std::ios::binary);
+    std::ofstream des(folder_ / "FOOD_DES.txt", std::ios::binary);
+    std::ofstream weight(folder_ / "WEIGHT.txt", std::ios::binary);
+    auto text = [](const std::string& t) { return "~" + t + "~"; };
+    for (const FixtureFood& f : kFixtureFoods) {
+      std::vector<std::string> row(kAbbrevColumns);
+      row[0] = text(f.id);
+      row[1] = text(f.shortName);
+      for (int k = 0; k < kSeedNutrients; ++k) row[kAbbrevColumn[k]] = f.per100g[k];
+      for (size_t c = 0; c < row.size(); ++c) abbrev << (c ? "^" : "") << row[c];
+      abbrev << "\r\n";
+      des << text(f.id) << '^' << text(f.group) << '^' << text(f.description) << '^'
+          << text(f.shortName) << "^~~^" << text(f.manufacturer) << "\r\n";
+      for (const auto& m : f.measures) {
+        weight << text(f.id) << '^' << m.sequence << '^' << m.amount << '^' << text(m.text) << '^'
+               << m.grams << "^^\r\n";
+      }
+    }
+  }
+  ~FixtureTables() { fs::remove_all(folder_); }
+  const fs::path& folder() const { return folder_; }
+
+ private:
+  fs::path folder_;
+};
 
 FoodSet fixtureSet(int maxFoods = kDefaultMaxFoods) {
-  return chooseUsdaFoods(readUsdaTables(kFixture), maxFoods);
+  static const FixtureTables tables;
+  return chooseUsdaFoods(readUsdaTables(tables.folder()), maxFoods);
 }
 
 // The published values per 100 g of a food, scaled to a serving as the

@@ -13,15 +13,6 @@ namespace fs = std::filesystem;
 namespace tov2 {
 namespace {
 
-// ABBREV.txt column of each seed nutrient, in nutrient order: calories,
-// protein, fat, saturated, monounsaturated and polyunsaturated fat,
-// cholesterol, carbohydrate, fiber, calcium, phosphorus, iron, potassium,
-// sodium, zinc, vitamin A (IU), thiamin, riboflavin, niacin, vitamin C,
-// vitamin B6, vitamin B12, folate (total), pantothenic acid.
-constexpr std::array<int, kSeedNutrients> kAbbrevColumn = {
-    3, 4, 5, 44, 45, 46, 47, 7, 8, 10, 13, 11, 14, 15, 16, 32, 21, 22, 23, 20, 25, 31, 26, 24};
-constexpr size_t kAbbrevColumns = 53;
-
 std::vector<std::string> fields(const std::string& line) {
   std::vector<std::string> out;
   size_t start = 0;

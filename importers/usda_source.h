@@ -31,6 +31,15 @@ struct SourceFood {
   std::vector<HouseholdMeasure> measures;  // in the source's order
 };
 
+// The ABBREV.txt column of each seed nutrient (calories, protein, fat,
+// saturated, monounsaturated and polyunsaturated fat, cholesterol,
+// carbohydrate, fiber, calcium, phosphorus, iron, potassium, sodium, zinc,
+// vitamin A (IU), thiamin, riboflavin, niacin, vitamin C, vitamin B6,
+// vitamin B12, folate (total), pantothenic acid), and the table's width.
+inline constexpr std::array<int, kSeedNutrients> kAbbrevColumn = {
+    3, 4, 5, 44, 45, 46, 47, 7, 8, 10, 13, 11, 14, 15, 16, 32, 21, 22, 23, 20, 25, 31, 26, 24};
+inline constexpr size_t kAbbrevColumns = 53;
+
 // Reads the tables of `folder`, foods in food-number order. Throws
 // std::runtime_error naming the file and line for a missing table or a line
 // that does not have the table's columns.
