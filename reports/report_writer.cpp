@@ -18,23 +18,20 @@ std::string ReportWriter::run() {
   // Started without an analysis (the front end dimensions the block's
   // arrays): nothing to report, back to the master menu.
   if (!a_.foodArray.dimensioned()) {
-    routines_.titleBar();
-    screen().locate(5, 1);
-    routines_.beep();
-    screen().print("** NO ANALYSIS TO REPORT **");
-    routines_.returnWait();
+    failureScreen("** NO ANALYSIS TO REPORT **");
     return "START";
   }
   if (m_.shared.modeCode == kBackFromClientPrintout) return proceedOptions();
   return printoutRun(selectPrintouts());
 }
 
-void ReportWriter::reportDiskFailure(const DiskError& e, const std::string& notDone) {
+void ReportWriter::failureScreen(const std::string& message) {
   routines_.titleBar();
-  screen().locate(5, 1);
-  routines_.beep();
-  screen().print(diskErrorMessage(e.kind(), notDone));
-  routines_.returnWait();
+  routines_.failureNotice(5, message);
+}
+
+void ReportWriter::reportDiskFailure(const DiskError& e, const std::string& notDone) {
+  failureScreen(diskErrorMessage(e.kind(), notDone));
 }
 
 }  // namespace tov2::reports

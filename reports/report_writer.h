@@ -44,8 +44,10 @@ class ReportWriter : public Program {
   std::string run() override;
 
  private:
+  // A failure alone on a new screen, on row 5 after a beep; waits for RETURN.
+  void failureScreen(const std::string& message);
   // A disk that refused a file: the failure and what was not done, framed
-  // as every message of the system, with a beep; waits for RETURN.
+  // as every message of the system, on the failure screen.
   void reportDiskFailure(const DiskError& e, const std::string& notDone);
   bool selected(Printout p) const { return selection_[static_cast<size_t>(p)] == 1; }
 

@@ -193,13 +193,7 @@ void ReportWriter::processWeeklyPrintout() {
   } catch (const FormatError& e) {
     problem = e.message();
   }
-  if (!problem.empty()) {
-    routines_.titleBar();
-    s.locate(5, 1);
-    routines_.beep();
-    s.print(problem);
-    routines_.returnWait();
-  }
+  if (!problem.empty()) failureScreen(problem);
   routines_.titleBar();
   disks_.replaceDisk1();
 }
