@@ -102,9 +102,7 @@ void ReportWriter::drawSelections() {
 
 void ReportWriter::selectionHelp() {
   routines_.titleBar();
-  screen().locate(3, 1);
-  for (const auto& line : kSelectionHelp) screen().printLine(line);
-  routines_.returnWait();
+  routines_.helpText(3, kSelectionHelp);
 }
 
 bool ReportWriter::noPrintoutsScreen() {

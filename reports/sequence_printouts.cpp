@@ -212,9 +212,7 @@ void SequencePrintouts::drawModeItems() {
 
 void SequencePrintouts::modeHelp() {
   routines_.titleBar();
-  routines_.screen().locate(5, 1);
-  for (const auto& line : kModeHelp) routines_.screen().printLine(line);
-  routines_.returnWait();
+  routines_.helpText(5, kModeHelp);
 }
 
 }  // namespace tov2::reports
