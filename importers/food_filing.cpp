@@ -50,20 +50,24 @@ std::string diskOfSet(const Drives& drives, int number) {
 
 }  // namespace
 
-int storedFoods(const fs::path& workspace) {
-  Drives drives(workspace);
+namespace {
+
+int storedFoods(const Drives& drives) {
   int total = 0;
   for (const std::string& disk : drives.disks()) total += storedFoodsOnDisk(drives, disk);
   return total;
 }
+
+}  // namespace
+
+int storedFoods(const fs::path& workspace) { return storedFoods(Drives(workspace)); }
 
 FilingSummary fileFoodSet(const fs::path& workspace, const FoodSet& set, bool replace,
                           const std::function<void(int, int)>& progress) {
   Drives drives(workspace);
   const std::string programDisk = diskOfSet(drives, 1);
   if (programDisk.empty()) throw ImportRefused("the workspace has no program disk (TOV2 DISK 1)");
-  int held = 0;
-  for (const std::string& disk : drives.disks()) held += storedFoodsOnDisk(drives, disk);
+  const int held = storedFoods(drives);
   if (held > 0 && !replace) {
     throw ImportRefused("the workspace holds " + std::to_string(held) +
                         " foods already; give --replace to replace them");

@@ -1,5 +1,7 @@
 #include "outside/analysis/analysis_front_end.h"
 
+#include <algorithm>
+
 #include "common/foodbase.h"
 #include "common/format_error.h"
 #include "common/standards.h"
@@ -173,15 +175,12 @@ void AnalysisFrontEnd::startPage(const std::string& heading, std::vector<std::st
 }
 
 void AnalysisFrontEnd::show(int row, const std::string& text) {
-  for (auto& [r, t] : shown_) {
-    if (r == row) {
-      t = text;
-      routines_.blankRows(row, row);
-      routines_.printAt(row, 1, text);
-      return;
-    }
+  auto at = std::find_if(shown_.begin(), shown_.end(), [row](const auto& s) { return s.first == row; });
+  if (at == shown_.end()) {
+    shown_.emplace_back(row, text);
+  } else {
+    at->second = text;
   }
-  shown_.emplace_back(row, text);
   routines_.blankRows(row, row);
   routines_.printAt(row, 1, text);
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/format_error.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "outside/analysis/analysis_front_end.h"
@@ -104,20 +103,13 @@ void AnalysisFrontEnd::askStandard(ClientData& c) {
       c.proteinSet = askUntil(21, "U.S.RDA PROTEIN QUALITY 1 - LOW, 2 - HIGH ->", checkProtein);
     }
     AnalysisBlock& b = block();
-    try {
-      LoadedStandard standard = loadStandard(m_.drives, c.standard, b.nutrientCount);
-      ClientValues values = clientValues(standard, c);
-      if (values.error.empty()) {
-        putClientData(b, c);
-        putStandard(b, standard, values);
-        return;
-      }
-      message(values.error);
-    } catch (const DiskError&) {
-      message("THE FILE OF DIETARY STANDARD " + std::to_string(c.standard) + " CANNOT BE READ");
-    } catch (const FormatError&) {
-      message("THE FILE OF DIETARY STANDARD " + std::to_string(c.standard) + " IS DAMAGED");
+    ClientStandard s = standardForClient(m_.drives, c, b.nutrientCount);
+    if (s.error.empty()) {
+      putClientData(b, c);
+      putStandard(b, s.standard, s.values);
+      return;
     }
+    message(s.error);
   }
 }
 

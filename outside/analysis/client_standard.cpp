@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/disk_error.h"
+#include "common/format_error.h"
+
 namespace tov2::analysis {
 namespace {
 
@@ -120,6 +123,21 @@ void putStandard(AnalysisBlock& b, const LoadedStandard& s, const ClientValues& 
     b.calorieAllowance(r, 3) = row.upperAge;
   }
   b.basalCalories = basalCalories(b.weightB, static_cast<float>(b.heightCentimetres), b.age, b.sex);
+}
+
+ClientStandard standardForClient(const Drives& drives, const ClientData& client, int nutrientCount) {
+  ClientStandard out;
+  const std::string file = "THE FILE OF DIETARY STANDARD " + std::to_string(client.standard);
+  try {
+    out.standard = loadStandard(drives, client.standard, nutrientCount);
+    out.values = clientValues(out.standard, client);
+    out.error = out.values.error;
+  } catch (const DiskError&) {
+    out.error = file + " CANNOT BE READ";
+  } catch (const FormatError&) {
+    out.error = file + " IS DAMAGED";
+  }
+  return out;
 }
 
 }  // namespace tov2::analysis

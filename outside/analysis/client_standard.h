@@ -42,6 +42,16 @@ struct ClientValues {
 };
 ClientValues clientValues(const LoadedStandard& standard, const ClientData& client);
 
+// The client's standard read and its values for the client, or `error`
+// saying why they cannot be had: the standard's file cannot be read or is
+// damaged, or it holds no subgroup for the client.
+struct ClientStandard {
+  LoadedStandard standard;
+  ClientValues values;
+  std::string error;
+};
+ClientStandard standardForClient(const Drives& drives, const ClientData& client, int nutrientCount);
+
 // Up to 10 rows of (male calories, female calories, upper age) from nutrient
 // 1 of the age/sex subgroups in ascending age: one row for each infant/child
 // subgroup (the same calories for both sexes), then one for each maximum age

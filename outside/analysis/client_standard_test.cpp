@@ -21,6 +21,24 @@ ClientData client(float age, int16_t sex, int16_t pregnancy = 0) {
   return c;
 }
 
+TEST(ClientStandard, StandardForClientGivesTheValuesOrSaysWhyTheFileFails) {
+  tov2::testing::TestMachine t;
+  testing::writeSmallStandard(t.drives);
+  ClientData c = client(30, 1);
+  c.standard = 2;
+  ClientStandard good = standardForClient(t.drives, c, 3);
+  EXPECT_EQ(good.error, "");
+  EXPECT_EQ(good.standard.header.name, "RDA");
+  EXPECT_EQ(good.values.values[0], 2700.0f);  // male, up to 50
+  EXPECT_EQ(good.values.values, clientValues(loadStandard(t.drives, 2, 3), c).values);
+
+  c.standard = 3;
+  if (t.drives.exists("RDA3")) t.drives.remove("RDA3");
+  EXPECT_EQ(standardForClient(t.drives, c, 3).error, "THE FILE OF DIETARY STANDARD 3 CANNOT BE READ");
+  t.drives.rewrite("RDA3", "NOT A STANDARD\r\n");
+  EXPECT_EQ(standardForClient(t.drives, c, 3).error, "THE FILE OF DIETARY STANDARD 3 IS DAMAGED");
+}
+
 TEST(ClientStandard, TheSubgroupAndThePregnancyRulesGiveTheClientsValues) {
   tov2::testing::TestMachine t;
   testing::writeSmallStandard(t.drives);

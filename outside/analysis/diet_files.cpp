@@ -1,5 +1,4 @@
 // Diet records: loading one into the analysis, and storing the analysis as one.
-#include "common/format_error.h"
 #include "common/text.h"
 #include "outside/analysis/analysis_front_end.h"
 #include "outside/analysis/client_standard.h"
@@ -43,19 +42,10 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::useDietRecord(const DietRecordFile& fil
   DietRecordContext context{standards_, b.nutrientCount, dateText(m_.clock.today()),
                             [this](float code) { return foodProblem(code); }};
   DietRecordReading reading = readDietRecord(file.text, context);
-  std::optional<LoadedStandard> standard;
-  ClientValues values;
+  ClientStandard standard;
   if (reading.errors.empty() && reading.record.client) {
-    int number = reading.record.client->standard;
-    try {
-      standard = loadStandard(m_.drives, number, b.nutrientCount);
-      values = clientValues(*standard, *reading.record.client);
-      if (!values.error.empty()) reading.errors.push_back({0, values.error});
-    } catch (const DiskError&) {
-      reading.errors.push_back({0, "THE FILE OF DIETARY STANDARD " + std::to_string(number) + " CANNOT BE READ"});
-    } catch (const FormatError&) {
-      reading.errors.push_back({0, "THE FILE OF DIETARY STANDARD " + std::to_string(number) + " IS DAMAGED"});
-    }
+    standard = standardForClient(m_.drives, *reading.record.client, b.nutrientCount);
+    if (!standard.error.empty()) reading.errors.push_back({0, standard.error});
   }
   if (!reading.errors.empty()) {
     showErrors(file.name, reading.errors);
@@ -65,7 +55,7 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::useDietRecord(const DietRecordFile& fil
   const DietRecord& r = reading.record;
   if (r.client) {
     putClientData(b, *r.client);
-    putStandard(b, *standard, values);
+    putStandard(b, standard.standard, standard.values);
   }
   useEveryNutrient(b);
   if (r.leaveOut) {

@@ -191,18 +191,28 @@ void AnalysisFrontEnd::changeFood() {
   enterFood(line, true);
 }
 
-std::string AnalysisFrontEnd::foodProblem(float code) {
-  const AnalysisBlock& b = block();
-  int needed = diskOfFile(foodPlace(code).file);
-  DriveContents in = probeDrive(m_.drives, b.dataDrivePrefix);
-  if (!in.holds(needed)) return "";  // another disk: the printouts ask for it
+namespace {
+
+// The food problem of a code whose disk `in` is in the drive of `prefix`.
+std::string problemOnDisk(const Drives& drives, const std::string& prefix, const DriveContents& in,
+                          float code) {
   try {
-    float count = readFoodsInFile(m_.drives, b.dataDrivePrefix, in.identity);
+    float count = readFoodsInFile(drives, prefix, in.identity);
     if (code > in.identity.highestStoredCode(count)) return "NO SUCH FOOD ON THIS DISK";
   } catch (const DiskError&) {
   } catch (const FormatError&) {
   }
   return "";
+}
+
+}  // namespace
+
+std::string AnalysisFrontEnd::foodProblem(float code) {
+  const AnalysisBlock& b = block();
+  int needed = diskOfFile(foodPlace(code).file);
+  DriveContents in = probeDrive(m_.drives, b.dataDrivePrefix);
+  if (!in.holds(needed)) return "";  // another disk: the printouts ask for it
+  return problemOnDisk(m_.drives, b.dataDrivePrefix, in, code);
 }
 
 std::string AnalysisFrontEnd::foodText(float code) {
@@ -211,7 +221,7 @@ std::string AnalysisFrontEnd::foodText(float code) {
   int needed = diskOfFile(foodPlace(code).file);
   DriveContents in = probeDrive(m_.drives, b.dataDrivePrefix);
   if (!in.holds(needed)) return "(ON TOV2 DISK " + std::to_string(needed) + ")";
-  if (!foodProblem(code).empty()) return "";
+  if (!problemOnDisk(m_.drives, b.dataDrivePrefix, in, code).empty()) return "";
   try {
     FoodRecord food = readFood(m_.drives, b.dataDrivePrefix, code);
     return padded(food.name, kFoodNameWidth) + " " + food.servingSize;
