@@ -1,5 +1,7 @@
 #include "analyte/nutrient_addition.h"
 
+#include "common/text.h"
+
 namespace tov2::analyte {
 
 bool NutrientAddition::enterName() {
@@ -51,9 +53,8 @@ bool NutrientAddition::askReenter(const std::string& prompt) {
     s.locate(20, 1);
     s.print(prompt);
     std::string answer = m_.console.readLine();
-    if (answer.empty()) continue;
-    if (answer[0] == 'Y' || answer[0] == 'y') return true;
-    if (answer[0] == 'N' || answer[0] == 'n') return false;
+    const YesNo yesNo = yesNoAnswer(answer);
+    if (yesNo != YesNo::kNeither) return yesNo == YesNo::kYes;
   }
 }
 

@@ -12,8 +12,6 @@ namespace {
 constexpr size_t kNameLength = 33;
 constexpr size_t kServingLength = 12;
 
-bool isQ(const std::string& line) { return line == "Q" || line == "q"; }
-
 }  // namespace
 
 // Category bar and the bar of a way back.
@@ -30,7 +28,7 @@ std::optional<std::string> FoodNameUpdate::askLine(int row, const std::string& q
   s.printLine(question);
   s.print("->");
   std::string line = m_.console.readLine(kCols - s.col());
-  if (isQ(line)) return std::nullopt;
+  if (isLetter(line, 'Q')) return std::nullopt;
   return line;
 }
 

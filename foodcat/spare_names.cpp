@@ -63,7 +63,7 @@ std::optional<std::string> FoodNameUpdate::askSpareName(int row, const std::stri
     s.printLine("or enter Q to abort.");
     s.print("->");
     std::string line = m_.console.readLine(kCols - s.col());
-    if (line == "Q" || line == "q") return std::nullopt;
+    if (isLetter(line, 'Q')) return std::nullopt;
     if (!line.empty()) return fittedSpareName(upperCase(line));
   }
 }

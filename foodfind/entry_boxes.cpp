@@ -42,7 +42,7 @@ float FoodFind::servingsEntry(int k, bool mayWithdraw) {
     s.locate(boxRow(k) + 1, kFieldCol);
     s.print(std::string(7, ' '));
     std::string text = fieldEditor(6);
-    if (mayWithdraw && (text == "Q" || text == "q")) return 0;
+    if (mayWithdraw && isLetter(text, 'Q')) return 0;
     float value = numericValue(text);
     if (value != 0) return value;
   }

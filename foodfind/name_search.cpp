@@ -4,6 +4,7 @@
 #include "common/disk_error.h"
 #include "common/format_error.h"
 #include "common/keys.h"
+#include "common/text.h"
 #include "foodfind/food_find.h"
 #include "foodfind/name_match.h"
 
@@ -73,10 +74,10 @@ FoodFind::Stage FoodFind::namePrompt() {
     s.printLine("or press RETURN to list all foods in this category.)   < H >");
     s.print("->");
     std::string typed = m_.console.readLine(kCols - s.col());
-    if (typed == "Q" || typed == "q") {
+    if (isLetter(typed, 'Q')) {
       return foodsBeforeNextPass_ != 0 ? Stage::kAdditionalFoods : Stage::kCategoryMenu;
     }
-    if (typed == "H" || typed == "h") {
+    if (isLetter(typed, 'H')) {
       namePromptHelp();
       routines_.normalColours();
       s.clear();
@@ -135,9 +136,9 @@ FoodFind::Stage FoodFind::additionalFoods() {
         "these additional foods? (Y/N)    < H >");
     for (;;) {
       std::string key = m_.console.readKey();
-      if (key.empty()) continue;
-      if (key[0] == 'N' || key[0] == 'n') return Stage::kCategoryMenu;
-      if (key[0] == 'Y' || key[0] == 'y') return Stage::kNextPass;
+      const YesNo answer = yesNoAnswer(key);
+      if (answer == YesNo::kNo) return Stage::kCategoryMenu;
+      if (answer == YesNo::kYes) return Stage::kNextPass;
       if (isLetter(key, 'H')) break;
     }
     additionalFoodsHelp();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "common/text.h"
 #include "remarks/message_editor.h"
 
 namespace tov2::remarks {
@@ -74,8 +75,8 @@ bool MessageEditor::askMessageNumber() {
     s.print(" ->");
     // The answer stays on the prompt's row.
     std::string answer = m_.console.readLine(kCols - s.col());
-    if (answer == "Q" || answer == "q") return false;
-    if (answer == "H" || answer == "h") {
+    if (isLetter(answer, 'Q')) return false;
+    if (isLetter(answer, 'H')) {
       showMenuHelp();
       drawMessageMenu();
       continue;

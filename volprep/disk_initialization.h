@@ -34,7 +34,6 @@ class DiskInitialization : public Program {
   // program_disk_return.cpp
   // True once the program disk is back; false when the user gave up (Q).
   bool returnToUtilities();
-  bool programDiskIsBack();
 
   ScreenRoutines routines_;
   int selection_ = 1;

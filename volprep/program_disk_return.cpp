@@ -34,10 +34,12 @@ bool DiskInitialization::returnToUtilities() {
   for (;;) {
     routines_.normalColours();
     s.clear();
-    if (disks.offerDiskChanger("", 1, 10) || programDiskIsBack()) {
-      routines_.exitingScreen();
-      return true;
-    }
+    if (disks.offerDiskChanger("", 1, 10)) break;
+    // The first number of CONFILE is 0 only on the program disk. A drive that
+    // is empty, a disk without CONFILE or with a damaged one is not the
+    // program disk; one look at the drive decides and names what is wrong.
+    const DriveContents in = probeDrive(m_.drives, "");
+    if (in.holds(1)) break;
     s.locate(10, 28);
     routines_.beep();
     s.printLine("** INSERT TOV2 DISK 1 **");
@@ -45,7 +47,7 @@ bool DiskInitialization::returnToUtilities() {
     s.printLine("**  IN PROGRAM DRIVE  **");
     s.locate(12, 28);
     s.printLine("**  AND PRESS RETURN  **");
-    std::string wrong = whatIsWrong(probeDrive(m_.drives, ""));
+    std::string wrong = whatIsWrong(in);
     s.locate(14, 41 - static_cast<int>(wrong.size()) / 2);
     s.printLine(wrong);
     s.locate(16, 34);
@@ -56,10 +58,8 @@ bool DiskInitialization::returnToUtilities() {
       if (k == "Q") return false;
     }
   }
+  routines_.exitingScreen();
+  return true;
 }
-
-// The first number of CONFILE is 0 only on the program disk. A drive that is
-// empty, a disk without CONFILE or with a damaged one is not the program disk.
-bool DiskInitialization::programDiskIsBack() { return probeDrive(m_.drives, "").holds(1); }
 
 }  // namespace tov2::volprep
