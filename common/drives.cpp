@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/text.h"
+
 namespace fs = std::filesystem;
 
 namespace tov2 {
@@ -43,13 +45,6 @@ bool isDiskName(const std::string& name) {
     if (!isNameChar(c)) return false;
   }
   return true;
-}
-
-std::string upper(std::string s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  }
-  return s;
 }
 
 DiskErrorKind kindOf(int err) {
@@ -324,7 +319,7 @@ Drives::Located Drives::locate(const std::string& file) const {
     drive = static_cast<char>(std::toupper(static_cast<unsigned char>(file[0])));
     name = file.substr(2);
   }
-  name = upper(name);
+  name = upperCase(name);
   if (!isDosName(name)) throw DiskError(DiskErrorKind::kBadFileName, file);
   fs::path folder = diskFolder(drive, file);
   const std::string disk = folder.filename().string();
@@ -396,7 +391,7 @@ void Drives::checkWritable(const Located& at, const std::string& file, std::uint
 
 std::string Drives::readOnDisk(const std::string& disk, const std::string& name) const {
   const std::string file = disk + ":" + name;
-  std::string dosName = upper(name);
+  std::string dosName = upperCase(name);
   if (!isDiskName(disk) || !isDosName(dosName)) throw DiskError(DiskErrorKind::kBadFileName, file);
   fs::path path = workspace_ / "disks" / disk / dosName;
   std::ifstream in(path, std::ios::binary);
