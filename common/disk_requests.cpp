@@ -85,9 +85,7 @@ void DiskRequests::replaceDisk1() {
     const bool changed = askChanger && offerDiskChanger(prefix_, 1, 5);
     askChanger = !changed;
     if (!changed) {
-      s.locate(5, 1);
-      s.print(std::string(79, ' '));
-      s.locate(5, 1);
+      routines_.clearLine(5);
       s.print(kReplaceDisk1Prompt);
       plainReturnWait();
     }
@@ -151,8 +149,7 @@ std::string DiskRequests::fileNameForStoring() {
     s.print(kIllegalFileName);
   }
   // A refusal of an earlier try must not stand beside the accepted name.
-  s.locate(10, 1);
-  s.print(std::string(79, ' '));
+  routines_.clearLine(10);
   s.locate(12, 1);
   s.print("Place a USER DISK in the PROGRAM DRIVE and press RETURN");
   plainReturnWait();
@@ -166,9 +163,7 @@ bool DiskRequests::offerDiskChanger(const std::string& prefix, int number, int r
   if (change.outcome == DiskChange::kAlreadyIn) return true;
   if (change.outcome != DiskChange::kInserted) return false;
   Screen& s = routines_.screen();
-  s.locate(row, 1);
-  s.print(std::string(79, ' '));
-  s.locate(row, 1);
+  routines_.clearLine(row);
   s.print(diskChangeNotice(change.disk, prefix));
   routines_.console().pause(kChangerNoticePause);
   return true;
@@ -194,9 +189,7 @@ void DiskRequests::plainReturnWait() {
 // through behind a shorter one.
 std::string DiskRequests::readName(int row, const std::string& prompt) {
   Screen& s = routines_.screen();
-  s.locate(row, 1);
-  s.print(std::string(79, ' '));
-  s.locate(row, 1);
+  routines_.clearLine(row);
   s.print(prompt);
   return routines_.console().readLine();
 }

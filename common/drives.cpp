@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/text.h"
+
 namespace fs = std::filesystem;
 
 namespace tov2 {
@@ -45,11 +47,13 @@ bool isDiskName(const std::string& name) {
   return true;
 }
 
-std::string upper(std::string s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+// The drive that a file name or prefix names ("B:NAME", "B:"); the program
+// drive when it names none.
+char namedDrive(const std::string& file) {
+  if (file.size() >= 2 && file[1] == ':') {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(file[0])));
   }
-  return s;
+  return Drives::kProgramDrive;
 }
 
 DiskErrorKind kindOf(int err) {
@@ -318,13 +322,8 @@ fs::path Drives::diskFolder(char drive, const std::string& file) const {
 }
 
 Drives::Located Drives::locate(const std::string& file) const {
-  char drive = kProgramDrive;
-  std::string name = file;
-  if (file.size() >= 2 && file[1] == ':') {
-    drive = static_cast<char>(std::toupper(static_cast<unsigned char>(file[0])));
-    name = file.substr(2);
-  }
-  name = upper(name);
+  const char drive = namedDrive(file);
+  std::string name = upperCase(file.size() >= 2 && file[1] == ':' ? file.substr(2) : file);
   if (!isDosName(name)) throw DiskError(DiskErrorKind::kBadFileName, file);
   fs::path folder = diskFolder(drive, file);
   const std::string disk = folder.filename().string();
@@ -349,10 +348,7 @@ DiskLock::~DiskLock() {
 // An flock on the disk's folder itself: nothing is written on the disk, and
 // the hold ends with the process however it ends.
 DiskLock Drives::lockDisk(const std::string& prefix) const {
-  char drive = prefix.size() >= 2 && prefix[1] == ':'
-                   ? static_cast<char>(std::toupper(static_cast<unsigned char>(prefix[0])))
-                   : kProgramDrive;
-  fs::path folder = diskFolder(drive, prefix);
+  fs::path folder = diskFolder(namedDrive(prefix), prefix);
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     DiskErrorKind kind = kindOf(errno);
@@ -396,7 +392,7 @@ void Drives::checkWritable(const Located& at, const std::string& file, std::uint
 
 std::string Drives::readOnDisk(const std::string& disk, const std::string& name) const {
   const std::string file = disk + ":" + name;
-  std::string dosName = upper(name);
+  std::string dosName = upperCase(name);
   if (!isDiskName(disk) || !isDosName(dosName)) throw DiskError(DiskErrorKind::kBadFileName, file);
   fs::path path = workspace_ / "disks" / disk / dosName;
   std::ifstream in(path, std::ios::binary);

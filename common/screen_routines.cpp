@@ -83,12 +83,9 @@ void ScreenRoutines::helpText(int row, const std::vector<std::string>& lines) {
 }
 
 void ScreenRoutines::failureNotice(int row, const std::string& message) {
-  Screen& s = screen();
-  s.locate(row, 1);
-  s.print(std::string(79, ' '));
-  s.locate(row, 1);
+  clearLine(row);
   beep();
-  s.print(message);
+  screen().print(message);
   returnWait();
 }
 
@@ -113,6 +110,13 @@ void ScreenRoutines::blankRows(int first, int last) {
     printAt(row, 1, std::string(row < kRows ? kCols : kCols - 1, ' '));
   }
   screen().locate(first, 1);
+}
+
+void ScreenRoutines::clearLine(int row) {
+  Screen& s = screen();
+  s.locate(row, 1);
+  s.print(std::string(79, ' '));
+  s.locate(row, 1);
 }
 
 void ScreenRoutines::box(int row, int col, int width, int height) {

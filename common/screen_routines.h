@@ -70,6 +70,9 @@ class ScreenRoutines {
   // Rows `first` to `last` blanked in normal colours; the cursor is left at
   // column 1 of `first`.
   void blankRows(int first, int last);
+  // Columns 1 to 79 of `row` blanked in the colours in use, the cursor left
+  // at its start: a prompt or message written there hides the one before.
+  void clearLine(int row);
   // A box of the double-line characters: top row `row`, left column `col`,
   // `width` x `height` blanks inside (the frame takes one more row and
   // column on every side).

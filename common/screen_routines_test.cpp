@@ -72,7 +72,7 @@ TEST(ScreenRoutines, HighlightColoursFollowTheColourSet) {
   EXPECT_EQ(std::make_pair(colour.highlightFg(), colour.highlightBg()), std::make_pair(14, 4));
 }
 
-TEST(ScreenRoutines, BoxBlankRowsAndTheExitingScreen) {
+TEST(ScreenRoutines, BoxBlankRowsClearedLineAndTheExitingScreen) {
   TestMachine t;
   ScreenRoutines routines(t.console, 7, Look{});
   for (int r = 1; r <= 25; ++r) routines.printAt(r, 1, std::string(r < 25 ? 80 : 79, 'x'));
@@ -81,6 +81,11 @@ TEST(ScreenRoutines, BoxBlankRowsAndTheExitingScreen) {
   EXPECT_EQ(t.row(24), "");
   EXPECT_EQ(t.row(25), "");
   EXPECT_EQ(std::make_pair(t.screen().row(), t.screen().col()), std::make_pair(24, 1));
+
+  // A cleared line keeps column 80 and leaves the cursor at its start.
+  routines.clearLine(20);
+  EXPECT_EQ(t.row(20), std::string(79, ' ') + "x");
+  EXPECT_EQ(std::make_pair(t.screen().row(), t.screen().col()), std::make_pair(20, 1));
 
   routines.box(12, 1, 3, 2);
   EXPECT_EQ(t.screen().text(12, 1, 6), "\xC9\xCD\xCD\xCD\xBBx");

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/printed_output.h"
 
 namespace fs = std::filesystem;
 
@@ -57,12 +58,7 @@ std::string TestMachine::fileBytes(const std::string& disk, const std::string& n
 }
 
 std::string placed(std::initializer_list<std::pair<int, std::string>> texts) {
-  std::string row;
-  for (const auto& [col, text] : texts) {
-    row.resize(static_cast<size_t>(col - 1), ' ');
-    row += text;
-  }
-  return row;
+  return columns(texts);
 }
 
 std::string runUntilHandOver(Program& program) {
