@@ -52,6 +52,13 @@ ItemWriter identityItems(const DiskIdentity& id) {
 
 bool isValidFoodCode(float code) { return code >= 1.0f && code < 8001.0f; }
 
+bool isAlcoholCode(float code) {
+  if (code != std::floor(code)) return false;
+  return (code >= 1.0f && code <= 8.0f) || code == 916.0f || code == 931.0f || code == 946.0f ||
+         code == 986.0f || (code >= 1809.0f && code <= 1811.0f) ||
+         (code >= 1813.0f && code <= 1826.0f) || code == 1909.0f || code == 1910.0f;
+}
+
 FoodPlace foodPlace(float code) {
   if (!isValidFoodCode(code)) throw std::out_of_range("food code outside 1 to 8000");
   // The rule works on whole codes; a fraction of .6 or more would otherwise

@@ -45,6 +45,13 @@ inline const std::string kDriveFile = "SANDD";
 // is ignored in placing a code: 4000.5 is the place of 4000.
 bool isValidFoodCode(float code);
 
+// The food codes of alcoholic beverages: 1 to 8, 916, 931, 946, 986, 1809 to
+// 1811, 1813 to 1826, 1909 and 1910 (31 codes). The output stage counts the
+// calories of their foods as alcohol; an import puts only alcoholic beverages
+// there. A code with a fraction is none of them.
+inline constexpr int kAlcoholCodes = 31;
+bool isAlcoholCode(float code);
+
 struct FoodPlace {
   int16_t file = 0;    // data base file number, 1 to 80
   int16_t record = 0;  // 1 to 100

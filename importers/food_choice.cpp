@@ -10,12 +10,6 @@
 
 namespace tov2 {
 
-bool isAlcoholCode(int code) {
-  return (code >= 1 && code <= 8) || code == 916 || code == 931 || code == 946 || code == 986 ||
-         (code >= 1809 && code <= 1811) || (code >= 1813 && code <= 1826) || code == 1909 ||
-         code == 1910;
-}
-
 namespace {
 
 // Abbreviations the USDA itself uses in its short descriptions, applied
@@ -139,7 +133,9 @@ FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
   // Alcoholic beverages in source order onto the alcohol codes the set can
   // reach; the codes of a set of maxFoods codes.
   int alcoholCodes = 0;
-  for (int code = 1; code <= maxFoods; ++code) alcoholCodes += isAlcoholCode(code);
+  for (int code = 1; code <= maxFoods; ++code) {
+    alcoholCodes += isAlcoholCode(static_cast<float>(code));
+  }
   std::vector<Candidate> alcoholic, ordinary;
   for (Candidate& c : candidates) (c.alcoholic ? alcoholic : ordinary).push_back(std::move(c));
   while (static_cast<int>(alcoholic.size()) > alcoholCodes) {
@@ -195,7 +191,7 @@ FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
   // when none is left), every other code the next ordinary food.
   size_t nextFood = 0, nextDrink = 0;
   for (int code = 1; code <= maxFoods; ++code) {
-    if (isAlcoholCode(code)) {
+    if (isAlcoholCode(static_cast<float>(code))) {
       if (nextFood >= foods.size() && nextDrink >= alcoholic.size()) break;
       if (nextDrink < alcoholic.size()) {
         set.foods.push_back(alcoholic[nextDrink++].food);

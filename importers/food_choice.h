@@ -7,15 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "common/foodbase.h"
 #include "importers/food_set.h"
 #include "importers/usda_source.h"
 
 namespace tov2 {
-
-// The food codes the printout run counts as alcoholic beverages: 1-8, 916,
-// 931, 946, 986, 1809-1811, 1813-1826, 1909, 1910 (31 codes).
-bool isAlcoholCode(int code);
-inline constexpr int kAlcoholCodes = 31;
 
 inline constexpr int kDefaultMaxFoods = 7000;
 inline constexpr int kMaxCategoryFoods = 600;  // the category list editor's limit

@@ -329,7 +329,7 @@ void expectFullImport(testing::TestMachine& t, int count, const FoodSet& set,
     std::string description = upperCase(descriptions.at(set.foods[code - 1].source));
     bool alcoholic = description.find("ALCOHOLIC") != std::string::npos &&
                      description.find("NON-ALCOHOLIC") == std::string::npos;
-    EXPECT_EQ(isAlcoholCode(code), alcoholic) << code << " " << description;
+    EXPECT_EQ(isAlcoholCode(static_cast<float>(code)), alcoholic) << code << " " << description;
   }
 }
 

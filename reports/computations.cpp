@@ -3,22 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/foodbase.h"
 #include "common/numbers.h"
 
 namespace tov2::reports {
-
-const std::array<int16_t, 31>& alcoholCodes() {
-  static const std::array<int16_t, 31> codes = {
-      1,    2,    3,    4,    5,    6,    7,    8,    916,  931,  946,  986,  1809, 1810, 1811, 1813,
-      1814, 1815, 1816, 1817, 1818, 1819, 1820, 1821, 1822, 1823, 1824, 1825, 1826, 1909, 1910};
-  return codes;
-}
-
-bool isAlcoholicBeverage(float code) {
-  const auto& codes = alcoholCodes();
-  return std::any_of(codes.begin(), codes.end(),
-                     [code](int16_t c) { return code == static_cast<float>(c); });
-}
 
 int foodsInList(const AnalysisBlock& a) {
   return std::clamp<int>(roundToInteger(a.foodCount), 0, AnalysisBlock::kMaxFoods);
@@ -122,7 +110,7 @@ CalorieDistribution computeCalorieDistribution(AnalysisBlock& a) {
   }
   a.alcoholFlag = 0;
   for (int i = 1; i <= foodsInList(a) && a.alcoholFlag == 0; ++i) {
-    if (isAlcoholicBeverage(a.foodArray(i, 1))) a.alcoholFlag = 1;
+    if (isAlcoholCode(a.foodArray(i, 1))) a.alcoholFlag = 1;
   }
   const float protein = a.nutrientTotals(kProtein);
   const float carbohydrate = a.nutrientTotals(kCarbohydrate);

@@ -20,11 +20,6 @@ inline constexpr int kCholesterol = 7;
 inline constexpr int kCarbohydrate = 8;
 inline constexpr int kSodium = 14;
 
-// The food codes of alcoholic beverages: 1 to 8, 916, 931, 946, 986, 1809 to
-// 1811, 1813 to 1826, 1909 and 1910.
-const std::array<int16_t, 31>& alcoholCodes();
-bool isAlcoholicBeverage(float code);
-
 // Number of foods in the list, 0 to 40 (the food count rounded, held in range).
 int foodsInList(const AnalysisBlock& a);
 // Number of nutrients in use, 0 to 32.
