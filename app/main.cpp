@@ -20,6 +20,7 @@
 #include "importers/data_listing.h"
 #include "importers/food_choice.h"
 #include "importers/food_filing.h"
+#include "importers/food_set_details.h"
 #include "importers/ifct.h"
 #include "importers/import_summary.h"
 #include "importers/usda_source.h"
@@ -47,6 +48,7 @@ int storeFoods(const CommandLine& command, const std::filesystem::path& workspac
   FilingSummary filed = fileFoodSet(workspace, set, command.replace, [](int done, int total) {
     std::cerr << "\rstoring foods: " << done << " of " << total << std::flush;
   });
+  writeFoodSetDetails(workspace, set);
   std::cerr << "\n";
   std::cout << importSummary(set, filed);
   return 0;

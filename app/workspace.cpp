@@ -16,6 +16,7 @@
 #include "common/foodbase.h"
 #include "common/settings.h"
 #include "importers/food_filing.h"
+#include "importers/food_set_details.h"
 #include "importers/standard_tables.h"
 #include "importers/usda_food_file.h"
 
@@ -75,7 +76,9 @@ void ensureWorkspace(const fs::path& dir, WorkspaceData data) {
       writeStandardTables(drives, fs::path(TOV2_DATA_DIR) / "standards");
     }
     if (data == WorkspaceData::kFull) {
-      fileFoodSet(dir, readFoodFile(fs::path(TOV2_DATA_DIR) / kUsdaFoodFile), true);
+      FoodSet set = readFoodFile(fs::path(TOV2_DATA_DIR) / kUsdaFoodFile);
+      fileFoodSet(dir, set, true);
+      writeFoodSetDetails(dir, set);
     }
   } catch (const std::exception&) {
     if (madeDisks) fs::remove_all(dir / "disks", ec);

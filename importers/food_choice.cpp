@@ -334,6 +334,12 @@ std::string allGradesTwin(const std::string& n) {
 
 }  // namespace
 
+std::string foodDescription(const std::string& description) {
+  std::string out;
+  for (char c : description) out += (c == '|' || c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
+  return trimmed(out);
+}
+
 bool isAlcoholicBeverage(const std::string& description) {
   const std::string d = upperCase(description);
   return startsWith(d, "ALCOHOLIC BEVERAGE") || startsWith(d, "BEVERAGES, ALCOHOLIC");
@@ -350,6 +356,7 @@ FoodSet chooseUsdaFoods(const std::vector<SourceFood>& foods, int maxFoods) {
     c.food.category = categoryNumber(usdaCategoryFile(f));
     c.food.name = foodName(f.shortName);
     c.food.per100g = f.per100g;
+    c.food.description = foodDescription(f.description);
     chooseServing(c.food, f.measures);
     c.alcoholic = isAlcoholicBeverage(f.description);
     std::string twin = allGradesTwin(f.shortName);

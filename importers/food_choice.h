@@ -49,6 +49,10 @@ FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
 // applied when it is longer, then text in brackets dropped, then cut).
 std::string foodName(const std::string& description);
 
+// The long description of a source's food as the food file holds it: on one
+// line, without the file's "|" separator.
+std::string foodDescription(const std::string& description);
+
 // The serving of a food: the first household measure whose text fits 12
 // characters and has no comma, else 100 g.
 void chooseServing(SetFood& food, const std::vector<HouseholdMeasure>& measures);

@@ -41,7 +41,7 @@ std::string foodSetText(const FoodSet& set, const std::string& sourceNote) {
     out += "food " + std::to_string(f.category) + "|" + f.name + "|" + f.servingSize + "|" +
            tableWord(f.grams) + "|";
     for (int k = 0; k < kSeedNutrients; ++k) out += (k ? " " : "") + tableWord(f.per100g[k]);
-    out += "\n";
+    out += "|" + f.description + "\n";
   }
   return out;
 }
@@ -59,7 +59,7 @@ FoodSet parseFoodSet(const std::string& text, const std::string& file) {
       set.spareNames.push_back(line.substr(6));
     } else if (line.rfind("food ", 0) == 0) {
       std::vector<std::string> f = split(line.substr(5), '|');
-      if (f.size() != 5) throw FormatError(where, "NOT FIVE FIELDS");
+      if (f.size() != 5 && f.size() != 6) throw FormatError(where, "NOT FIVE OR SIX FIELDS");
       SetFood food;
       food.category = static_cast<int>(tableValue(f[0], where));
       if (food.category < 0 || food.category > 32) throw FormatError(where, "NO SUCH CATEGORY");
@@ -69,6 +69,7 @@ FoodSet parseFoodSet(const std::string& text, const std::string& file) {
       std::vector<std::string> values = split(f[4], ' ');
       if (values.size() != kSeedNutrients) throw FormatError(where, "NOT 24 VALUES");
       for (int k = 0; k < kSeedNutrients; ++k) food.per100g[k] = tableValue(values[k], where);
+      if (f.size() == 6) food.description = f[5];
       set.foods.push_back(std::move(food));
     } else {
       throw FormatError(where, "UNKNOWN LINE");

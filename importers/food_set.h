@@ -6,11 +6,13 @@
 // The compact food file (data/usda-sr26.foods) is a food set written out:
 //   "#" comment lines
 //   spare NAME                    the spare category names, in order
-//   food CAT|NAME|SERVING|GRAMS|V1 ... V24
+//   food CAT|NAME|SERVING|GRAMS|V1 ... V24|DESCRIPTION
 //                                 one line a food in adding order: the
 //                                 category number, name, serving size, the
-//                                 serving's weight in grams and the values
-//                                 per 100 g ("-" for no value)
+//                                 serving's weight in grams, the values
+//                                 per 100 g ("-" for no value) and the
+//                                 source's long description (a line of an
+//                                 older file may end before it)
 #pragma once
 
 #include <array>
@@ -29,6 +31,7 @@ struct SetFood {
   float grams = 100.0f;     // weight of the serving
   std::array<float, kSeedNutrients> per100g;
   std::string source;       // the source's food number, for the summary
+  std::string description;  // the source's long description; "" for none
 
   // The food record: the values scaled to the serving, cost unknown.
   FoodRecord record() const;

@@ -179,6 +179,7 @@ FoodSet chooseIfctFoods(const std::vector<SourceFood>& foods, int maxFoods) {
     c.food.source = f.id;
     c.food.name = foodName(f.shortName);
     c.food.per100g = f.per100g;
+    c.food.description = foodDescription(f.description);
     chooseServing(c.food, f.measures);
     candidates.push_back(std::move(c));
   }

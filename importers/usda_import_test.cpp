@@ -20,6 +20,7 @@
 #include "common/text.h"
 #include "importers/food_choice.h"
 #include "importers/food_filing.h"
+#include "importers/food_set_details.h"
 #include "importers/usda_food_file.h"
 #include "importers/usda_source.h"
 #include "tests/support/test_machine.h"
@@ -369,6 +370,27 @@ TEST(UsdaFoodFile, ASetReadsBackAsWritten) {
     SCOPED_TRACE(set.foods[k].name);
     EXPECT_EQ(back.foods[k].record(), set.foods[k].record());
     EXPECT_EQ(back.foods[k].category, set.foods[k].category);
+    EXPECT_EQ(back.foods[k].description, set.foods[k].description);
+    EXPECT_TRUE(set.foods[k].name == kAlcoholPlaceholder || !set.foods[k].description.empty());
+  }
+  // A line of an older file, which ends before the description, still reads.
+  FoodSet old = parseFoodSet(
+      "food 10|CHEESE BRICK|1 OZ|28.35|371 23 30 - - - 94 2.8 0 674 451 0.4 136 560 2.6 1080 0.014"
+      " 0.351 0.118 0 0.065 1.26 20 0.288\n",
+      "old");
+  ASSERT_EQ(old.foods.size(), 1u);
+  EXPECT_EQ(old.foods[0].description, "");
+  EXPECT_FLOAT_EQ(old.foods[0].grams, 28.35f);
+}
+
+TEST(UsdaFoodFile, TheDetailsOfASetGoByFoodCode) {
+  FoodSet set = fixtureSet();
+  FoodDetails details = foodSetDetails(set);
+  for (size_t k = 0; k < set.foods.size(); ++k) {
+    SCOPED_TRACE(set.foods[k].name);
+    ASSERT_TRUE(details.count(static_cast<int>(k) + 1));
+    EXPECT_EQ(details[static_cast<int>(k) + 1].description, set.foods[k].description);
+    EXPECT_FLOAT_EQ(details[static_cast<int>(k) + 1].grams, set.foods[k].grams);
   }
 }
 

@@ -1,0 +1,19 @@
+#include "importers/food_set_details.h"
+
+namespace tov2 {
+
+FoodDetails foodSetDetails(const FoodSet& set) {
+  FoodDetails details;
+  for (size_t k = 0; k < set.foods.size(); ++k) {
+    const SetFood& f = set.foods[k];
+    if (f.grams <= 0.0f && f.description.empty()) continue;
+    details[static_cast<int>(k) + 1] = {f.grams > 0.0f ? f.grams : 0.0f, f.description};
+  }
+  return details;
+}
+
+void writeFoodSetDetails(const std::filesystem::path& workspace, const FoodSet& set) {
+  writeFoodDetails(workspace, foodSetDetails(set));
+}
+
+}  // namespace tov2
