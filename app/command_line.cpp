@@ -24,13 +24,15 @@ std::string usageText() {
          "       tov2 [--workspace DIR] --import-usda FOLDER [--max-foods N] [--replace]\n"
          "       tov2 [--workspace DIR] --import-ifct [--max-foods N] [--replace]\n"
          "       tov2 [--workspace DIR] --list-data\n"
+         "       tov2 [--workspace DIR] --find WORDS...\n"
          "       tov2 --help\n"
          "\n"
          "Starts TOV2 at the master menu, or at PROGRAM with a fresh shared block.\n"
          "  --workspace DIR  the workspace (default: $TOV2_WORKSPACE, else ./workspace)\n"
          "  --insert A:=DISK puts a disk of the workspace into drive A: or B:\n"
          "  --eject B:       takes the disk out of a drive\n"
-         "  --diet FILE      starts the diet analysis with the diet record FILE loaded;\n"
+         "  --diet FILE      starts the diet analysis with the diet record FILE loaded\n"
+         "                   (or the one of that name, .diet optional, in DIR/diets);\n"
          "                   a whole analysis goes straight on to the printouts\n"
          "\n"
          "Data (instead of starting TOV2):\n"
@@ -42,6 +44,11 @@ std::string usageText() {
          "  --max-foods N         the import stores at most N foods (default 7000)\n"
          "  --replace             the import may replace the foods the workspace holds\n"
          "  --list-data           lists the foods, categories, standards and nutrients\n"
+         "  --find WORDS...       lists the foods whose name or description hold every\n"
+         "                        word as the beginning of one of theirs (any order,\n"
+         "                        any case): code, name, serving, grams of the\n"
+         "                        serving, category, description; exit status 1 for\n"
+         "                        none\n"
          "\n"
          "Settings (DIR/settings, lines of \"key = value\"):\n" +
          settingsHelp();
@@ -107,6 +114,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       c.maxFoods = n;
     } else if (arg == "--list-data") {
       c.listData = true;
+    } else if (arg == "--find") {
+      while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) c.find.push_back(args[++i]);
+      if (c.find.empty()) throw UsageError("--find needs words of a food's name");
     } else if (arg == "--diet") {
       c.diet = value();
       if (c.diet.empty()) throw UsageError("--diet needs a file");

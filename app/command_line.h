@@ -3,6 +3,7 @@
 //   tov2 [--workspace DIR] --import-usda FOLDER [--max-foods N] [--replace]
 //   tov2 [--workspace DIR] --import-ifct [--max-foods N] [--replace]
 //   tov2 [--workspace DIR] --list-data
+//   tov2 [--workspace DIR] --find WORDS...
 //   tov2 --help
 #pragma once
 
@@ -27,7 +28,10 @@ struct CommandLine {
   bool replace = false;      // an import may replace the foods of the workspace
   int maxFoods = 7000;       // foods an import stores at most, 1 to 8000
   bool listData = false;
-  // A diet record to start the analysis front end with; empty: none.
+  // The words of --find: the foods that hold them are listed.
+  std::vector<std::string> find;
+  // A diet record to start the analysis front end with (a file, or a name in
+  // the workspace's diets/ folder, ".diet" optional); empty: none.
   std::filesystem::path diet;
 };
 

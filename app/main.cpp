@@ -17,6 +17,7 @@
 #include "common/screen_routines.h"
 #include "common/format_error.h"
 #include "common/settings.h"
+#include "common/food_details.h"
 #include "importers/data_listing.h"
 #include "importers/food_choice.h"
 #include "importers/food_filing.h"
@@ -24,6 +25,8 @@
 #include "importers/ifct.h"
 #include "importers/import_summary.h"
 #include "importers/usda_source.h"
+#include "outside/analysis/diet_folder.h"
+#include "outside/analysis/food_index.h"
 
 using namespace tov2;
 
@@ -72,10 +75,35 @@ int importIfct(const CommandLine& command, const std::filesystem::path& workspac
   return storeFoods(command, workspace, chooseIfctFoods(readIfctCsv(table), command.maxFoods));
 }
 
+// The file --diet names: the file itself, else one of that name (".diet"
+// optional) in the workspace's diets/ folder.
+std::filesystem::path dietRecordPath(const std::filesystem::path& file,
+                                     const std::filesystem::path& workspace) {
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec) || file.has_parent_path()) return file;
+  std::string name = analysis::dietRecordNamed(workspace, file.string());
+  return name.empty() ? file : workspace / analysis::kDietFolder / name;
+}
+
+// --find: the foods that hold the words, one a line; 1 when none does.
+int findFoods(const CommandLine& command, const std::filesystem::path& workspace) {
+  ensureWorkspace(workspace);
+  Drives drives(workspace);
+  analysis::FoodIndex index = analysis::buildFoodIndex(drives, readFoodDetails(workspace),
+                                                       analysis::foodUses(workspace));
+  std::string query;
+  for (const std::string& word : command.find) query += word + " ";
+  std::vector<int> found = index.find(query);
+  std::cout << analysis::foundFoodsText(index, found);
+  return found.empty() ? 1 : 0;
+}
+
 // The diet record of --diet, read before the terminal takes the screen so
 // that a file that cannot be read is told on the shell's screen.
-std::optional<analysis::DietRecordFile> dietRecord(const std::filesystem::path& file) {
+std::optional<analysis::DietRecordFile> dietRecord(std::filesystem::path file,
+                                                   const std::filesystem::path& workspace) {
   if (file.empty()) return std::nullopt;
+  file = dietRecordPath(file, workspace);
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   if (in) text << in.rdbuf();
@@ -100,8 +128,9 @@ int main(int argc, char** argv) {
   std::filesystem::path workspace = command.workspace.empty() ? defaultWorkspace() : command.workspace;
 
   try {
-    std::optional<analysis::DietRecordFile> diet = dietRecord(command.diet);
+    std::optional<analysis::DietRecordFile> diet = dietRecord(command.diet, workspace);
     WorkspaceLock lock(workspace);
+    if (!command.find.empty()) return findFoods(command, workspace);
     if (!command.importUsda.empty()) return importUsda(command, workspace);
     if (command.importIfct) return importIfct(command, workspace);
     if (command.listData) {

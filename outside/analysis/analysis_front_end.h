@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "common/food_details.h"
 #include "common/program.h"
 #include "common/screen_routines.h"
 #include "outside/analysis/client_data.h"
 #include "outside/analysis/diet_record.h"
+#include "outside/analysis/food_index.h"
 
 namespace tov2::analysis {
 
@@ -77,6 +79,15 @@ class AnalysisFrontEnd : public Program {
   // "" when the code may be taken, else why not.
   std::string foodProblem(float code);
   void setFood(int line, const FoodLine& food);
+  // A new line of the list for a code that may be taken; servings and meal
+  // code asked for.
+  void addFood(float code);
+
+  // food_finding.cpp: the find screen and what it knows of the foods
+  void findFood();
+  const FoodDetails& details();
+  // The weight of the food's serving in grams; 0 when it is not known.
+  float servingGrams(float code);
 
   // diet_files.cpp
   Next loadDietRecord();
@@ -96,6 +107,10 @@ class AnalysisFrontEnd : public Program {
   // that drawing the list reads no file.
   std::array<std::string, AnalysisBlock::kMaxFoods + 1> foodTexts_;
   int page_ = 0;
+  // Read on first use and kept while the program runs, so that no screen
+  // reads them again.
+  std::optional<FoodDetails> details_;
+  std::optional<FoodIndex> index_;
 };
 
 template <class Check>

@@ -11,7 +11,8 @@ namespace {
 const std::vector<std::string> kLoadHelp = {
     "A diet record is a text file in the diets folder of the workspace that holds",
     "a client's data and foods, one \"key = value\" a line (see the README).",
-    "Type its name (letters, digits, \".\", \"-\" and \"_\") and press RETURN.",
+    "Type its name (letters, digits, \".\", \"-\" and \"_\"; \".diet\" may be left out)",
+    "and press RETURN.",
     "Press RETURN alone to go back to the Diet Analysis Options.",
 };
 
@@ -28,7 +29,7 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::loadDietRecord() {
       message("A NAME IS 1 TO 30 LETTERS, DIGITS, \".\", \"-\" OR \"_\"");
       continue;
     }
-    std::optional<std::string> text = readDietFile(m_.drives.workspace(), name);
+    std::optional<std::string> text = readDietFile(m_.drives.workspace(), dietRecordNamed(m_.drives.workspace(), name));
     if (!text) {
       message("NO DIET RECORD NAMED " + name + " IN THE DIETS FOLDER");
       continue;
@@ -40,7 +41,8 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::loadDietRecord() {
 AnalysisFrontEnd::Next AnalysisFrontEnd::useDietRecord(const DietRecordFile& file) {
   AnalysisBlock& b = block();
   DietRecordContext context{standards_, b.nutrientCount, dateText(m_.clock.today()),
-                            [this](float code) { return foodProblem(code); }};
+                            [this](float code) { return foodProblem(code); },
+                            [this](float code) { return servingGrams(code); }};
   DietRecordReading reading = readDietRecord(file.text, context);
   ClientStandard standard;
   if (reading.errors.empty() && reading.record.client) {

@@ -1,5 +1,8 @@
 #include "outside/analysis/diet_folder.h"
 
+#include "outside/analysis/diet_record.h"
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -13,6 +16,24 @@ namespace tov2::analysis {
 bool dietFileExists(const fs::path& workspace, const std::string& name) {
   std::error_code ec;
   return fs::symlink_status(workspace / kDietFolder / name, ec).type() == fs::file_type::regular;
+}
+
+std::vector<std::string> dietFileNames(const fs::path& workspace) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(workspace / kDietFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (isDietRecordName(name) && dietFileExists(workspace, name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string dietRecordNamed(const fs::path& workspace, const std::string& name) {
+  for (const std::string& candidate : {name, name + ".diet"}) {
+    if (isDietRecordName(candidate) && dietFileExists(workspace, candidate)) return candidate;
+  }
+  return "";
 }
 
 std::optional<std::string> readDietFile(const fs::path& workspace, const std::string& name) {

@@ -5,6 +5,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "outside/analysis/food_amount.h"
 
 namespace tov2::analysis {
 namespace {
@@ -69,12 +70,19 @@ DietRecordReading readDietRecord(const std::string& text, const DietRecordContex
     std::string value = trimmed(line.substr(eq + 1));
     if (key == "food") {
       std::vector<std::string> w = words(value);
+      // Grams as two words ("150 g") are taken as one amount.
+      if (w.size() >= 3 && upperCase(w[2]) == "G") {
+        w[1] += " G";
+        w.erase(w.begin() + 2);
+      }
       if (w.size() < 2 || w.size() > 3) {
-        error(number, "A FOOD IS A CODE, SERVINGS AND AN OPTIONAL MEAL CODE");
+        error(number, "A FOOD IS A CODE, SERVINGS (OR GRAMS: 150 G) AND AN OPTIONAL MEAL CODE");
         continue;
       }
       Checked<float> code = checkFoodCode(w[0]);
-      Checked<float> servings = checkServings(w[1]);
+      Checked<FoodAmount> amount =
+          checkAmount(w[1], code.ok() && context.servingGrams ? context.servingGrams(code.value) : 0.0f);
+      Checked<float> servings{amount.value.servings, amount.error};
       Checked<std::string> meal = checkMealCode(w.size() == 3 ? w[2] : "");
       for (const std::string* why : {&code.error, &servings.error, &meal.error}) {
         if (!why->empty()) error(number, *why);

@@ -2,7 +2,8 @@
 // "#" starting a comment, keys in any case. The client keys (client, date,
 // data-for, age, sex, pregnancy, height, weight, activity, standard,
 // protein) come all together or not at all; "leave-out" names nutrients not
-// used; each "food" line is a code, servings and an optional meal code.
+// used; each "food" line is a code, servings (or grams: "150 g") and an
+// optional meal code.
 // Every value passes the checks of the client data screen.
 #pragma once
 
@@ -41,6 +42,9 @@ struct DietRecordContext {
   // "" when a food code may be taken, else why not (a code past the last
   // food of the disk in the data drive).
   std::function<std::string(float code)> foodProblem;
+  // The weight of a food's serving in grams, 0 when not known (an amount in
+  // grams, "food = 1001 150 g", needs it).
+  std::function<float(float code)> servingGrams;
 };
 
 struct DietRecordReading {

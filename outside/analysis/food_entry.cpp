@@ -7,18 +7,21 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "outside/analysis/analysis_front_end.h"
+#include "outside/analysis/food_amount.h"
 
 namespace tov2::analysis {
 namespace {
 
 const std::vector<std::string> kFoodHelp = {
     "Type the code of a food (1 to 8000) and press RETURN; then its servings (any",
-    "number but 0, 1.5 is one and a half) and its meal code: B breakfast, L lunch,",
+    "number but 0, 1.5 is one and a half, or grams: 150 G) and its meal code:",
+    "B breakfast, L lunch,",
     "D dinner, S snack, or RETURN for none. The list holds up to 40 foods.",
     "When the disk in the data drive holds the food, its name and serving size",
     "are shown beside the code.",
     "",
     "N - NAME SEARCH:  find foods by category and part of their name.",
+    "F - FIND:  type a few letters of any food's name and pick it from all foods.",
     "D - DELETE:  takes a line out of the list.",
     "C - CHANGE:  types a line of the list again; RETURN keeps a code or servings.",
     "P - PAGE:  shows the next 16 lines of a long list.",
@@ -41,8 +44,8 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::foodEntry() {
   for (int i = 1; i <= count; ++i) foodTexts_[static_cast<size_t>(i)] = foodText(b.foodArray(i, 1));
   page_ = count > 0 ? (count - 1) / kPageLines : 0;
   startPage("< FOOD LIST >  " + b.clientName, kFoodHelp);
-  show(3, "NO.  CODE  SERVINGS  MEAL FOOD                           SERVING SIZE");
-  show(kCommandRow, "N NAME SEARCH  D DELETE  C CHANGE  P PAGE  S STORE  Q QUIT  < H >");
+  show(3, "NO.  CODE  SERVINGS  MEAL FOOD                           SERVING SIZE   GRAMS");
+  show(kCommandRow, "N NAME SEARCH  F FIND  D DELETE  C CHANGE  P PAGE  S STORE  Q QUIT  < H >");
   for (;;) {
     drawFoodList();
     std::string typed = ask(kPromptRow, "FOOD CODE, OR RETURN WHEN THE LIST IS COMPLETE ->");
@@ -53,6 +56,8 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::foodEntry() {
       message("THE LIST HAS NO FOODS: TYPE A FOOD CODE, OR N FOR THE NAME SEARCH");
     } else if (word == "N") {
       return Next::kFoodFind;
+    } else if (word == "F") {
+      findFood();
     } else if (word == "D") {
       deleteFood();
     } else if (word == "C") {
@@ -74,13 +79,19 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::foodEntry() {
         message(problem);
         continue;
       }
-      clearMessage();
-      b.foodCount = static_cast<float>(count + 1);
-      b.foodArray(count + 1, 1) = code.value;
-      enterFood(count + 1);
-      page_ = count / kPageLines;
+      addFood(code.value);
     }
   }
+}
+
+void AnalysisFrontEnd::addFood(float code) {
+  AnalysisBlock& b = block();
+  const int count = static_cast<int>(b.foodCount);
+  clearMessage();
+  b.foodCount = static_cast<float>(count + 1);
+  b.foodArray(count + 1, 1) = code;
+  enterFood(count + 1);
+  page_ = count / kPageLines;
 }
 
 void AnalysisFrontEnd::drawFoodList() {
@@ -94,6 +105,9 @@ void AnalysisFrontEnd::drawFoodList() {
       std::snprintf(text, sizeof text, "%3d  %4s  %8s  %-1s    ", i, numberText(b.foodArray(i, 1)).c_str(),
                     numberText(b.foodArray(i, 2)).c_str(), b.mealCodes(i).c_str());
       line = text + foodTexts_[static_cast<size_t>(i)];
+      if (float grams = servingGrams(b.foodArray(i, 1)); grams > 0.0f && !foodTexts_[static_cast<size_t>(i)].empty()) {
+        line = padded(line, 70) + " " + numberText(significantDigits(b.foodArray(i, 2) * grams, 4)) + " G";
+      }
     }
     show(kFirstRow + r, line);
   }
@@ -109,13 +123,20 @@ void AnalysisFrontEnd::enterFood(int line, bool keep) {
   show(kFoodRow, "FOOD " + numberText(code) + "  " + foodTexts_[static_cast<size_t>(line)]);
   FoodLine food{code, 0.0f, ""};
   const float servings = b.foodArray(line, 2);
+  const float grams = servingGrams(code);
+  FoodAmount amount;
   if (keep) {
-    food.servings = askUntil(kPromptRow, "SERVINGS (RETURN KEEPS " + numberText(servings) + ") ->",
-                             [&](const std::string& t) {
-                               return t.empty() ? Checked<float>{servings, ""} : checkServings(t);
-                             });
+    amount = askUntil(kPromptRow, "SERVINGS OR GRAMS (RETURN KEEPS " + numberText(servings) + ") ->",
+                      [&](const std::string& t) {
+                        return t.empty() ? Checked<FoodAmount>{{servings, 0.0f}, ""} : checkAmount(t, grams);
+                      });
   } else {
-    food.servings = askUntil(kPromptRow, "SERVINGS ->", checkServings);
+    amount = askUntil(kPromptRow, "SERVINGS (OR GRAMS: 150 G) ->",
+                      [&](const std::string& t) { return checkAmount(t, grams); });
+  }
+  food.servings = amount.servings;
+  if (amount.grams > 0.0f) {
+    show(kFoodRow, padded("FOOD " + numberText(code) + "  " + foodTexts_[static_cast<size_t>(line)], 56) + amountText(amount));
   }
   food.meal = askUntil(kPromptRow, "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->", checkMealCode);
   setFood(line, food);

@@ -202,7 +202,7 @@ TEST(AnalysisFrontEnd, ChangingOrDeletingALineKeepsWhatRETURNLeaves) {
   e.t.keys.line("c").line("1").then([&] {
     EXPECT_EQ(e.t.row(21), "FOOD CODE (RETURN KEEPS " + e.code(0) + ") ->");
   });
-  e.t.keys.line("").then([&] { EXPECT_EQ(e.t.row(21), "SERVINGS (RETURN KEEPS 2) ->"); });
+  e.t.keys.line("").then([&] { EXPECT_EQ(e.t.row(21), "SERVINGS OR GRAMS (RETURN KEEPS 2) ->"); });
   e.t.keys.line("").line("L");
   // Line 2: another food and servings.
   e.t.keys.line("C").line("2").line(e.code(2)).line(".5").line("");

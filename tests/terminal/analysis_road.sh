@@ -35,7 +35,7 @@ row_has 2 "< FOOD LIST >  JANE DOE" || fail "the client of the record is not nam
 # type_food CODE SERVINGS MEAL N: food N of the list typed at the food list.
 type_food() {
   tm send-keys -t tov2 "$1" Enter
-  wait_for "the servings of $1" pane_has "SERVINGS ->"
+  wait_for "the servings of $1" pane_has "SERVINGS (OR GRAMS: 150 G) ->"
   tm send-keys -t tov2 "$2" Enter
   wait_for "the meal of $1" pane_has "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->"
   tm send-keys -t tov2 "$3" Enter

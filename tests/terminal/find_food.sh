@@ -1,0 +1,50 @@
+# The find screen of the food list as a user meets it in a workspace with the
+# USDA foods: F, four letters, the second food of the list, 150 g; the food
+# list then holds that food with the servings the grams make.
+source "$(dirname "$0")/pane.bash"
+
+unset TOV2_TEST_SEED  # the seed workspace holds no foods
+start_tov2 --list-data
+wait_exit 0
+tm kill-server
+
+mkdir -p "$WS/diets"
+cat >"$WS/diets/roe.diet" <<'RECORD'
+client = JOHN ROE
+data-for = meal
+age = 52
+sex = male
+height = 180 cm
+weight = 82 kg
+activity = 3
+standard = 5
+RECORD
+
+# --diet finds the record by its name in the diets folder, without ".diet".
+start_tov2 --diet roe
+wait_for "the food list" pane_has "FOOD CODE, OR RETURN WHEN THE LIST IS COMPLETE ->"
+row_has 24 "F FIND" || fail "the command bar does not name F"
+tm send-keys -t tov2 f Enter
+wait_for "the find screen" pane_has "< FIND A FOOD >"
+tm send-keys -t tov2 c h e d
+wait_for "the foods of the letters" row_has 3 "FIND -> ched"
+wait_for "the found list" row_has 20 "FOUND: 1 OF"
+second=$(pane_row 6)
+code=$(awk '{ print $1 }' <<<"$second")
+[[ "$second" == *CHEDDAR* ]] || fail "the second food found is no cheddar: $second"
+tm send-keys -t tov2 Down
+wait_for "the cursor on the second food" row_has 20 "FOUND: 2 OF"
+grams=$(pane_row 20 | sed -n 's/.* = \([0-9.]*\) G$/\1/p')
+[[ -n "$grams" ]] || fail "the serving weight of food $code is not shown"
+[[ -n "$(pane_row 21)" ]] || fail "no description of food $code"
+tm send-keys -t tov2 Enter
+wait_for "the servings of food $code" pane_has "SERVINGS (OR GRAMS: 150 G) ->"
+tm send-keys -t tov2 "150 g" Enter
+wait_for "the meal of food $code" pane_has "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->"
+servings=$(awk -v g="$grams" 'BEGIN { s = sprintf("%.4g", 150 / g); sub(/^0\./, ".", s); print s }')
+row_has 20 "150 G = $servings SERVINGS" || fail "the grams are not shown as $servings servings"
+tm send-keys -t tov2 l Enter
+wait_for "the food in the list" pane_has "FOODS IN THE LIST: 1 OF 40"
+line=$(pane_row 4)
+[[ "$line" =~ ^\ +1\ +$code\ +$servings\ +L\ +.*CHEDDAR.*\ 150\ G$ ]] || fail "line 1 of the list: $line"
+echo "PASS"
