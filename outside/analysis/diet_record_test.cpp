@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace tov2::analysis {
 namespace {
 
@@ -27,6 +29,7 @@ DietRecordContext context() {
   c.nutrientCount = 24;
   c.today = "12/24/2026";
   c.foodProblem = [](float code) { return code > 3000 ? std::string("NO SUCH FOOD ON THIS DISK") : ""; };
+  c.servingGrams = [](float code) { return code == 1001 ? 40.0f : 0.0f; };
   return c;
 }
 
@@ -100,6 +103,17 @@ TEST(DietRecord, FoodsAloneOrClientDataAloneAreNotAWholeAnalysis) {
   EXPECT_FALSE(c.record.whole());
 }
 
+TEST(DietRecord, GramsAreTurnedIntoServingsByTheServingWeight) {
+  for (const auto& [line, servings, meal] :
+       {std::tuple{"food = 1001 60 g L", 1.5f, "L"}, {"food = 1001 10G", .25f, ""}, {"food = 1001 20 G s", .5f, "S"},
+        {"food = 1001 2 b", 2.0f, "B"}}) {
+    DietRecordReading r = readDietRecord(with(13, line), context());
+    ASSERT_TRUE(r.errors.empty()) << line << ": " << r.errors[0].text();
+    EXPECT_EQ(r.record.foods[0].servings, servings) << line;
+    EXPECT_EQ(r.record.foods[0].meal, meal) << line;
+  }
+}
+
 TEST(DietRecord, EveryErrorIsListedWithItsLineAndNothingIsTaken) {
   std::string fortyOne;
   for (int i = 0; i < 41; ++i) fortyOne += "food = 1 1\n";
@@ -124,6 +138,10 @@ TEST(DietRecord, EveryErrorIsListedWithItsLineAndNothingIsTaken) {
       {with(4, "data-for = week\nage = 31"),
        {"LINE 4: DATA ARE FOR 1 - A DAY, 2 - A MEAL OR 3 - A RECIPE", "LINE 6: AGE GIVEN TWICE"}},
       {with(3, "the date"), {"LINE 3: NOT A \"KEY = VALUE\" LINE"}},
+      {with(14, "food = 12 150 g"), {"LINE 14: THE SERVING WEIGHT OF THIS FOOD IS NOT KNOWN: TYPE SERVINGS"}},
+      {with(13, "food = 1001 -5 g B"), {"LINE 13: GRAMS ARE A NUMBER ABOVE 0: 150 G"}},
+      {with(13, "food = 1001 150 g B X"),
+       {"LINE 13: A FOOD IS A CODE, SERVINGS (OR GRAMS: 150 G) AND AN OPTIONAL MEAL CODE"}},
   };
   for (const Case& c : cases) {
     DietRecordReading r = readDietRecord(c.text, context());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/categories.h"
+#include "common/food_details.h"
 #include "common/foodbase.h"
 #include "common/nutrients.h"
 #include "outside/analysis/diet_folder.h"
@@ -190,6 +192,49 @@ TEST(AnalysisFrontEnd, ACodePastTheDisksLastFoodIsNotTaken) {
   ASSERT_EQ(e.run(), "REPORTS");
   EXPECT_EQ(e.t.shared.analysis.foodCount, 1.0f);
   EXPECT_EQ(e.t.shared.analysis.foodArray(1, 3), 41.0f);
+}
+
+// The find screen takes a food from all foods of the category files; grams
+// become servings by the serving weight of the food details file, and a food
+// without a weight asks for servings.
+TEST(AnalysisFrontEnd, AFoodFoundByLettersIsTakenInGramsOrServings) {
+  FrontEnd e;
+  appendCategoryFoods(e.t.drives, "FRUITS", {{"APPLE, RAW", "1 SERVING", static_cast<int16_t>(e.codes[0])}});
+  appendCategoryFoods(e.t.drives, "DAIRY", {{"MILK, SKIM", "1 SERVING", static_cast<int16_t>(e.codes[2])}});
+  writeFoodDetails(e.t.workspace, {{static_cast<int>(e.codes[2]), {245.0f, "Milk, nonfat, fluid"}}});
+  e.janeDoe();
+  e.t.keys.line("N").line("");
+  e.t.keys.line("f").then([&] { EXPECT_EQ(e.t.row(20), "NO FOOD USED YET IN THIS WORKSPACE: TYPE A FEW LETTERS OF A FOOD'S NAME"); });
+  for (const char* k : {"n", "o", "n", "f"}) e.t.keys.key(k);
+  e.t.keys.then([&] {
+    EXPECT_EQ(e.t.row(3), "FIND -> nonf");
+    EXPECT_EQ(e.t.row(5).substr(0, 16), std::string(4 - e.code(2).size(), ' ') + e.code(2) + "  MILK, SKIM");
+    EXPECT_EQ(e.t.row(6), "");
+    EXPECT_EQ(e.t.row(20), "FOUND: 1 OF 1   SERVING 1 SERVING = 245 G");
+    EXPECT_EQ(e.t.row(21), "Milk, nonfat, fluid");
+  });
+  e.t.keys.key("\r").line("490 g").then([&] {
+    EXPECT_NE(e.t.row(20).find("490 G = 2 SERVINGS"), std::string::npos) << e.t.row(20);
+  });
+  e.t.keys.line("B");
+  // ESC goes back without a food; Q does too while nothing is typed.
+  e.t.keys.line("F").key("x").key("\x1b").then([&] { EXPECT_EQ(e.t.row(20), "FOODS IN THE LIST: 1 OF 40"); });
+  e.t.keys.line("F").key("q").then([&] { EXPECT_EQ(e.t.row(20), "FOODS IN THE LIST: 1 OF 40"); });
+  e.t.keys.line("F").key("a").key("p").key("\r").line("100 g").then([&] {
+    EXPECT_EQ(e.t.row(23), "** THE SERVING WEIGHT OF THIS FOOD IS NOT KNOWN: TYPE SERVINGS **");
+  });
+  e.t.keys.line("1.5").line("").then([&] {
+    EXPECT_EQ(e.t.row(4).substr(e.t.row(4).size() - 6), " 490 G") << e.t.row(4);
+  });
+  e.t.keys.line("");
+  ASSERT_EQ(e.run(), "REPORTS");
+  const AnalysisBlock& b = e.t.shared.analysis;
+  EXPECT_EQ(b.foodCount, 2.0f);
+  EXPECT_EQ(b.foodArray(1, 1), e.codes[2]);
+  EXPECT_EQ(b.foodArray(1, 2), 2.0f);
+  EXPECT_EQ(b.mealCodes(1), "B");
+  EXPECT_EQ(b.foodArray(2, 1), e.codes[0]);
+  EXPECT_EQ(b.foodArray(2, 2), 1.5f);
 }
 
 TEST(AnalysisFrontEnd, ChangingOrDeletingALineKeepsWhatRETURNLeaves) {
