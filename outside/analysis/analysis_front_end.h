@@ -86,6 +86,7 @@ class AnalysisFrontEnd : public Program {
   // food_finding.cpp: the find screen and what it knows of the foods
   void findFood();
   const FoodDetails& details();
+  const FoodIndex& foodIndex();
   // The weight of the food's serving in grams; 0 when it is not known.
   float servingGrams(float code);
 

@@ -46,6 +46,7 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::foodEntry() {
   startPage("< FOOD LIST >  " + b.clientName, kFoodHelp);
   show(3, "NO.  CODE  SERVINGS  MEAL FOOD                           SERVING SIZE   GRAMS");
   show(kCommandRow, "N NAME SEARCH  F FIND  D DELETE  C CHANGE  P PAGE  S STORE  Q QUIT  < H >");
+  foodIndex();  // built while the list is read, so that F answers at once
   for (;;) {
     drawFoodList();
     std::string typed = ask(kPromptRow, "FOOD CODE, OR RETURN WHEN THE LIST IS COMPLETE ->");

@@ -15,13 +15,17 @@ float AnalysisFrontEnd::servingGrams(float code) {
   return at == details().end() || static_cast<float>(at->first) != code ? 0.0f : at->second.grams;
 }
 
+const FoodIndex& AnalysisFrontEnd::foodIndex() {
+  if (!index_) index_ = buildFoodIndex(m_.drives, details(), foodUses(m_.drives.workspace()));
+  return *index_;
+}
+
 void AnalysisFrontEnd::findFood() {
   if (static_cast<int>(block().foodCount) >= AnalysisBlock::kMaxFoods) {
     message("THE LIST HOLDS 40 FOODS, THE MOST IT CAN");
     return;
   }
-  if (!index_) index_ = buildFoodIndex(m_.drives, details(), foodUses(m_.drives.workspace()));
-  std::optional<int> code = FoodFinder(routines_, m_.console, *index_).run();
+  std::optional<int> code = FoodFinder(routines_, m_.console, foodIndex()).run();
   redraw();
   if (!code) return;
   const float taken = static_cast<float>(*code);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <deque>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include "common/categories.h"
 #include "common/disk_error.h"
@@ -17,14 +20,6 @@ namespace {
 
 bool isWordByte(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
-void addWords(std::map<std::string, std::vector<uint16_t>>& words, const std::string& text,
-              uint16_t food) {
-  for (const std::string& w : searchWords(text)) {
-    std::vector<uint16_t>& foods = words[w];
-    if (foods.empty() || foods.back() != food) foods.push_back(food);
-  }
 }
 
 // A query word of three letters or more that is no prefix may still stand
@@ -57,28 +52,62 @@ std::vector<std::string> searchWords(const std::string& text) {
 }
 
 FoodIndex::FoodIndex(std::vector<IndexedFood> foods) {
-  std::stable_sort(foods.begin(), foods.end(), [](const IndexedFood& a, const IndexedFood& b) {
-    if (a.uses != b.uses) return a.uses > b.uses;
-    std::string an = trimmed(a.name), bn = trimmed(b.name);
-    if (an.size() != bn.size()) return an.size() < bn.size();
-    return an < bn;
-  });
-  for (IndexedFood& f : foods) {
-    if (byCode_.count(f.code) || foods_.size() == UINT16_MAX) continue;
-    byCode_[f.code] = static_cast<int>(foods_.size());
-    foods_.push_back(std::move(f));
+  std::vector<std::string> names(foods.size());
+  std::vector<size_t> order(foods.size());
+  for (size_t k = 0; k < foods.size(); ++k) {
+    names[k] = trimmed(foods[k].name);
+    order[k] = k;
   }
-  std::map<std::string, std::vector<uint16_t>> name, food;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (foods[a].uses != foods[b].uses) return foods[a].uses > foods[b].uses;
+    if (names[a].size() != names[b].size()) return names[a].size() < names[b].size();
+    return names[a] < names[b];
+  });
+  for (size_t k : order) {
+    if (byCode_.count(foods[k].code) || foods_.size() == UINT16_MAX) continue;
+    byCode_[foods[k].code] = static_cast<int>(foods_.size());
+    foods_.push_back(std::move(foods[k]));
+  }
+  // The words in the order first met, each with its foods; then sorted. A
+  // deque keeps the words where they are, for the views of `idOf`.
+  std::unordered_map<std::string_view, size_t> idOf;
+  std::deque<std::string> met;
+  std::vector<std::vector<uint16_t>> inName, inFood;
+  idOf.reserve(1 << 15);
+  inName.reserve(1 << 15);
+  inFood.reserve(1 << 15);
+  std::string text;
   for (size_t k = 0; k < foods_.size(); ++k) {
     const uint16_t at = static_cast<uint16_t>(k);
-    addWords(name, foods_[k].name, at);
-    addWords(food, foods_[k].name + " " + foods_[k].description, at);
+    text = foods_[k].name;
+    const size_t nameEnd = text.size();
+    text += " " + foods_[k].description + " ";
+    for (char& c : text) c = isWordByte(c) ? (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) : ' ';
+    for (size_t start = text.find_first_not_of(' '); start != std::string::npos;
+         start = text.find_first_not_of(' ', start)) {
+      const size_t end = text.find(' ', start);
+      std::string_view word(text.data() + start, end - start);
+      auto it = idOf.find(word);
+      if (it == idOf.end()) {
+        met.emplace_back(word);
+        it = idOf.emplace(std::string_view(met.back()), met.size() - 1).first;
+        inName.emplace_back();
+        inFood.emplace_back();
+      }
+      std::vector<uint16_t>& food = inFood[it->second];
+      if (food.empty() || food.back() != at) food.push_back(at);
+      std::vector<uint16_t>& name = inName[it->second];
+      if (start < nameEnd && (name.empty() || name.back() != at)) name.push_back(at);
+      start = end;
+    }
   }
-  for (auto& [word, in] : food) {
-    words_.push_back(word);
-    auto n = name.find(word);
-    inName_.push_back(n == name.end() ? std::vector<uint16_t>{} : std::move(n->second));
-    inFood_.push_back(std::move(in));
+  std::vector<size_t> sorted(met.size());
+  for (size_t i = 0; i < sorted.size(); ++i) sorted[i] = i;
+  std::sort(sorted.begin(), sorted.end(), [&](size_t a, size_t b) { return met[a] < met[b]; });
+  for (size_t i : sorted) {
+    words_.push_back(std::move(met[i]));
+    inName_.push_back(std::move(inName[i]));
+    inFood_.push_back(std::move(inFood[i]));
   }
 }
 
