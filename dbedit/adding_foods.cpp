@@ -97,6 +97,7 @@ bool DataBaseEditor::storeNewFood() {
   code_ = added.code;
   findPlace();
   appendPending(code_, food_);
+  noteServingWeight(code_, "");
   return true;
 }
 

@@ -21,6 +21,7 @@ std::string DataBaseEditor::alterExamineFoodData() {
       return "";
     }
     food_ = readFood(m_.drives, prefixes_.dataDrive, code_);
+    const std::string servingBefore = food_.servingSize;
     editFood();
     routines_.printAt(24, 1, "PRESS: 'RETURN' TO STORE / 'Q' TO ABORT");
     if (!waitForReturnOrQuit()) return "";
@@ -28,6 +29,7 @@ std::string DataBaseEditor::alterExamineFoodData() {
     // food goes back only onto a disk of the number that holds it.
     if (!requestDataDisk()) return "";
     writeFood(m_.drives, prefixes_.dataDrive, code_, food_, nutrientCount());
+    noteServingWeight(code_, servingBefore);
     titleBar();
     s.locate(5, 1);
     s.printLine("PRESS RETURN TO ALTER ANOTHER FOOD");

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "common/food_details.h"
+
 namespace tov2::dbedit {
 namespace {
 
@@ -63,6 +65,29 @@ TEST_F(AlterExamine, ChangingOneValueStoresExactlyThatInTheSameRecord) {
   EXPECT_EQ(storedRecord(), expected);
   EXPECT_EQ(t.fileBytes("DISK2", "CONFILE"), control_);
   EXPECT_EQ(t.shared.names.pendingCount, 0);
+}
+
+// A serving size that ends in a weight gives the food its serving weight in
+// the workspace's food details; one without a weight leaves it unknown.
+TEST_F(AlterExamine, AServingSizeWithItsWeightGivesTheFoodItsServingWeight) {
+  writeFoodDetails(t.workspace, {{1157, {0.0f, "Oatmeal, cooked with water"}}});
+  auto grams = [&] {
+    FoodDetails d = readFoodDetails(t.workspace);
+    return d.count(1157) ? d[1157].grams : -1.0f;
+  };
+  auto alterSize = [&](const std::string& size, float expected) {
+    t.keys.line("1157").line("").line(size).line("q").key(key::kEnter).then([&, size, expected] {
+      EXPECT_EQ(grams(), expected) << size;
+      EXPECT_EQ(readFoodDetails(t.workspace)[1157].description, "Oatmeal, cooked with water") << size;
+    });
+    t.keys.key(key::kEnter);
+  };
+  alterSize("1 CUP 234G", 234.0f);
+  alterSize("", 234.0f);       // kept
+  alterSize("8 OZ", 226.8f);
+  alterSize("1 BOWL", 0.0f);   // a serving of no known weight
+  t.keys.line("q");
+  run();
 }
 
 TEST_F(AlterExamine, ALongNameKeepsItsFirst30Characters) {

@@ -70,6 +70,10 @@ class DataBaseEditor : public Program {
   std::string addFromAnalysisData();
   Adding addOneFood();
   bool storeNewFood();
+  // serving_weight.cpp: the weight the stored serving size gives the food
+  // `code`, in the workspace's food details; `before` is the serving size it
+  // had ("" for a new food).
+  void noteServingWeight(float code, const std::string& before);
   void appendPending(float code, const FoodRecord& food);
   bool pendingListFull();
   bool addAnother();
