@@ -24,6 +24,7 @@
 #include "common/categories.h"
 #include "common/food_details.h"
 #include "common/keys.h"
+#include "common/text.h"
 #include "common/screen_routines.h"
 #include "outside/analysis/food_finder.h"
 #include "outside/analysis/food_index.h"
@@ -52,25 +53,26 @@ struct CommonFood {
   const char* food;
   const char* typed;
   const char* description;
+  const char* nameSearch;  // the part of the name typed at the name search
 };
 const CommonFood kCommonFoods[] = {
-    {"oatmeal cooked", "oats ckd", "Cereals, oats, regular and quick, unenriched, cooked with water"},
-    {"milk 2 %", "milk 2", "Milk, reduced fat, fluid, 2% milkfat, with added vitamin A"},
-    {"banana", "banana", "Bananas, raw"},
-    {"coffee brewed", "coffee brewed tap", "Coffee, brewed from grounds, prepared with tap water"},
-    {"honey", "honey", "Honey"},
-    {"yogurt plain", "yogurt plain whole", "Yogurt, plain, whole milk"},
-    {"chicken breast roasted", "chick brea rst", "Chicken, broilers or fryers, breast, meat only, cooked, roasted"},
-    {"brown rice cooked", "rice brown long ckd", "Rice, brown, long-grain, cooked"},
-    {"broccoli boiled", "broccoli boiled", "Broccoli, cooked, boiled, drained, without salt"},
-    {"olive oil", "olive oil", "Oil, olive, salad or cooking"},
-    {"apple", "apples raw", "Apples, raw, with skin"},
-    {"almonds", "almonds", "Nuts, almonds"},
-    {"cheddar cheese", "cheddar", "Cheese, cheddar"},
-    {"whole-wheat bread", "bread whole wheat", "Bread, whole-wheat, commercially prepared"},
-    {"egg hard-boiled", "egg hard", "Egg, whole, cooked, hard-boiled"},
-    {"orange juice", "orange juice raw", "Orange juice, raw"},
-    {"salmon baked", "salmon atlantic farmed ckd", "Fish, salmon, Atlantic, farmed, cooked, dry heat"},
+    {"oatmeal cooked", "oats ckd", "Cereals, oats, regular and quick, unenriched, cooked with water", "OATS"},
+    {"milk 2 %", "milk 2", "Milk, reduced fat, fluid, 2% milkfat, with added vitamin A", "MILK"},
+    {"banana", "banana", "Bananas, raw", "BANANA"},
+    {"coffee brewed", "coffee brewed tap", "Coffee, brewed from grounds, prepared with tap water", "COFFEE"},
+    {"honey", "honey", "Honey", "HONEY"},
+    {"yogurt plain", "yogurt plain whole", "Yogurt, plain, whole milk", "YOGURT"},
+    {"chicken breast roasted", "chick brea rst", "Chicken, broilers or fryers, breast, meat only, cooked, roasted", "FRYERS BRE"},
+    {"brown rice cooked", "rice brown long ckd", "Rice, brown, long-grain, cooked", "RICE BROWN"},
+    {"broccoli boiled", "broccoli boiled", "Broccoli, cooked, boiled, drained, without salt", "BROCCOLI"},
+    {"olive oil", "olive oil", "Oil, olive, salad or cooking", "OLIVE"},
+    {"apple", "apples raw", "Apples, raw, with skin", "APPLES"},
+    {"almonds", "almonds", "Nuts, almonds", "ALMONDS"},
+    {"cheddar cheese", "cheddar", "Cheese, cheddar", "CHEDDAR"},
+    {"whole-wheat bread", "bread whole wheat", "Bread, whole-wheat, commercially prepared", "WHOLE-WHEAT"},
+    {"egg hard-boiled", "egg hard", "Egg, whole, cooked, hard-boiled", "HARD"},
+    {"orange juice", "orange juice raw", "Orange juice, raw", "ORANGE JUICE"},
+    {"salmon baked", "salmon atlantic farmed ckd", "Fish, salmon, Atlantic, farmed, cooked, dry heat", "SALMON"},
 };
 
 // 1000 foods of a practice, codes 7001 to 8000, filed as MISCELLANEOUS, with
@@ -92,6 +94,41 @@ void writeDietRecords(const std::filesystem::path& workspace) {
     std::ofstream out(workspace / "diets" / ("client" + std::to_string(r)));
     for (int f = 0; f < 17; ++f) out << "food = " << 100 + (r * 37 + f * 101) % 7000 << " 1\n";
   }
+}
+
+// The fewest keys to take a food by the name search, by its rules: the
+// category from the one highlighted before (arrows, RETURN), a pass of 200
+// foods skipped by Q RETURN and Y, the part of the name and RETURN, N for
+// each page of 20 found foods and DOWN ARROWS to it, C; and to leave, Q at
+// the found list, Q RETURN at the name prompt and N when the file holds more
+// foods. -1 when the part of the name does not find the food.
+int nameSearchKeys(const Drives& drives, const std::string& category, int code, const std::string& part,
+                   int& highlighted) {
+  CategoryTable table = categoryTable();
+  nameSpares(table, readSpareNames(drives));
+  int at = 0;
+  for (int k = 0; k < kCategories; ++k) {
+    if (trimmed(table[static_cast<size_t>(k)].displayName) == category) at = k + 1;
+  }
+  if (at == 0) return -1;
+  const int down = (at - highlighted + kCategories) % kCategories;
+  int keys = std::min(down, kCategories - down) + 1;
+  highlighted = at;
+  std::vector<CategoryFood> foods = readCategory(drives, table[static_cast<size_t>(at - 1)].file);
+  for (size_t pass = 0; pass * kFoodsPerPass < foods.size(); ++pass) {
+    const size_t end = std::min(foods.size(), (pass + 1) * kFoodsPerPass);
+    int found = 0;
+    for (size_t k = pass * kFoodsPerPass; k < end; ++k) {
+      if (foods[k].name.find(part) == std::string::npos) continue;
+      if (foods[k].code == code) {
+        keys += static_cast<int>(part.size()) + 1 + found / 20 + found % 20 + 1;  // to C
+        return keys + 1 + 2 + (end < foods.size() ? 1 : 0);                      // Q, Q RETURN, N
+      }
+      ++found;
+    }
+    keys += 3;  // Q RETURN, then Y for the next pass
+  }
+  return -1;
 }
 
 }  // namespace
@@ -150,23 +187,28 @@ int main() {
               *std::max_element(searches.begin(), searches.end()), kKeystrokeGoalMs);
   std::printf("keystroke with the screen drawn again: median %.3f ms\n", median(keystrokes));
 
-  // Keys to find and take each food in a workspace of no diet records yet:
-  // F RETURN, letters, DOWN ARROWS, RETURN.
+  // Keys to find and take each food in a workspace of no diet records yet,
+  // by the find screen (F RETURN, letters, DOWN ARROWS, RETURN) and by the
+  // name search; the servings and the meal code, the same for both, left out.
   index = buildFoodIndex(drives, readFoodDetails(t.workspace), {});
-  int total = 0;
+  int total = 0, totalNameSearch = 0;
   bool allFound = true;
-  std::printf("\nkeys to find and take a food (F RETURN, letters, DOWN ARROWS, RETURN):\n");
+  int highlighted = 1;
+  std::printf("\nkeys to find and take a food; \">\" is a DOWN ARROW:\n");
+  std::printf("  %-24s %-24s %5s   %-30s %5s\n", "food", "find screen: typed", "keys", "name search: typed", "keys");
   for (const CommonFood& f : kCommonFoods) {
     const std::string typed = f.typed;
     int best = -1;
     std::string bestTyped;
+    const IndexedFood* target = nullptr;
     for (size_t n = 1; n <= typed.size(); ++n) {
       std::vector<int> found = index.find(typed.substr(0, n));
       for (size_t at = 0; at < found.size() && at < FoodFinder::kListRows; ++at) {
-        const std::string& d = index.foods()[static_cast<size_t>(found[at])].description;
-        if (d.rfind(f.description, 0) != 0) continue;
+        const IndexedFood& food = index.foods()[static_cast<size_t>(found[at])];
+        if (food.description.rfind(f.description, 0) != 0) continue;
         int keys = 2 + static_cast<int>(n) + static_cast<int>(at) + 1;
         if (best < 0 || keys < best) best = keys, bestTyped = typed.substr(0, n) + std::string(at, '>');
+        target = &food;
         break;
       }
     }
@@ -175,10 +217,15 @@ int main() {
       std::printf("  %-24s NOT FOUND by \"%s\"\n", f.food, f.typed);
       continue;
     }
+    int byName = nameSearchKeys(drives, target->category, target->code, f.nameSearch, highlighted);
     total += best;
-    std::printf("  %-24s typed \"%s\"  %d keys\n", f.food, bestTyped.c_str(), best);
+    totalNameSearch += byName;
+    std::printf("  %-24s %-24s %5d   %-30s %5d\n", f.food, ("\"" + bestTyped + "\"").c_str(), best,
+                ("\"" + std::string(f.nameSearch) + "\" in " + target->category).c_str(), byName);
   }
-  std::printf("  (\">\" is a DOWN ARROW)  all 17: %d keys, %.1f a food\n", total, total / 17.0);
+  totalNameSearch += 2 + 1;  // N RETURN at the food list, Q at the corrections
+  std::printf("  all 17: %d keys by the find screen (%.1f a food), %d by the name search (%.1f a food)\n",
+              total, total / 17.0, totalNameSearch, totalNameSearch / 17.0);
 
   bool met = first <= kFirstScreenGoalMs && search <= kKeystrokeGoalMs && allFound;
   std::printf("%s\n", met ? "goals met" : "GOALS NOT MET");

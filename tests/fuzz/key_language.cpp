@@ -15,7 +15,7 @@ const KeyLanguage *keyLanguageOf(const std::string &program) {
       {"ANALYSIS",
        {"YNQCSDAHBLMFPX",
         {"FILE1.DAT", "FILE13.DAT", "B:FILE40.DAT", "TOM", "LBS", "KG", "IN",
-         "CM", "DAY", "1.75"}}},
+         "CM", "DAY", "1.75", "150 G"}}},
   };
   auto found = languages.find(program);
   return found == languages.end() ? nullptr : &found->second;
