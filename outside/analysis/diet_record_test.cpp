@@ -128,7 +128,7 @@ TEST(DietRecord, EveryErrorIsListedWithItsLineAndNothingIsTaken) {
       {with(13, "food = 3001 1"), {"LINE 13: NO SUCH FOOD ON THIS DISK"}},
       {fortyOne, {"LINE 41: MORE THAN 40 FOODS"}},
       {with(14, "food = 12 0 X"),
-       {"LINE 14: SERVINGS ARE A NUMBER OTHER THAN 0", "LINE 14: THE MEAL CODE IS B, L, D, S OR NONE"}},
+       {"LINE 14: SERVINGS ARE A NUMBER OTHER THAN 0, OR GRAMS: 150 G", "LINE 14: THE MEAL CODE IS B, L, D, S OR NONE"}},
       {replaced(with(7, "pregnancy = lactating"), "sex = female", "sex = male"),
        {"LINE 7: ONLY A FEMALE CLIENT CAN BE PREGNANT OR LACTATING"}},
       {with(11, "standard = 4"), {"LINE 11: NO DATA FILE FOR DIETARY STANDARD 4"}},

@@ -9,6 +9,7 @@ Checked<FoodAmount> checkAmount(const std::string& text, float servingGrams) {
   std::string t = upperCase(trimmed(text));
   if (t.empty() || t.back() != 'G') {
     Checked<float> servings = checkServings(text);
+    if (!servings.ok()) servings.error += ", OR GRAMS: 150 G";
     return {{servings.value, 0.0f}, servings.error};
   }
   float grams = 0;

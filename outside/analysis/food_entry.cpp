@@ -15,8 +15,8 @@ namespace {
 const std::vector<std::string> kFoodHelp = {
     "Type the code of a food (1 to 8000) and press RETURN; then its servings (any",
     "number but 0, 1.5 is one and a half, or grams: 150 G) and its meal code:",
-    "B breakfast, L lunch,",
-    "D dinner, S snack, or RETURN for none. The list holds up to 40 foods.",
+    "B breakfast, L lunch, D dinner, S snack, or RETURN for none. The list holds",
+    "up to 40 foods.",
     "When the disk in the data drive holds the food, its name and serving size",
     "are shown beside the code.",
     "",

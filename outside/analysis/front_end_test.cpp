@@ -153,7 +153,7 @@ TEST(AnalysisFrontEnd, BadInputAtEveryPromptIsAskedAgain) {
       {"", "THE LIST HAS NO FOODS: TYPE A FOOD CODE, OR N FOR THE NAME SEARCH"},
       {"8001", "A FOOD CODE IS A NUMBER FROM 1 TO 8000"},
       {e.code(0), ""},
-      {"0", "SERVINGS ARE A NUMBER OTHER THAN 0"},
+      {"0", "SERVINGS ARE A NUMBER OTHER THAN 0, OR GRAMS: 150 G"},
       {"1", ""},
       {"X", "THE MEAL CODE IS B, L, D, S OR NONE"},
       {"L", ""},
