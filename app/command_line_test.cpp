@@ -29,6 +29,9 @@ TEST(CommandLine, DataTasks) {
   EXPECT_EQ(parseCommandLine({"--import-usda", "x"}).maxFoods, 7000);
   EXPECT_FALSE(parseCommandLine({"--import-usda", "x"}).replace);
   EXPECT_TRUE(parseCommandLine({"--list-data"}).listData);
+  CommandLine find = parseCommandLine({"--find", "chick", "BREA", "--workspace", "w"});
+  EXPECT_EQ(find.find, (std::vector<std::string>{"chick", "BREA"}));
+  EXPECT_EQ(find.workspace, "w");
 }
 
 TEST(CommandLine, WhatItRefusesIsNamed) {
@@ -49,6 +52,7 @@ TEST(CommandLine, WhatItRefusesIsNamed) {
       {{"--max-foods", "12x"}, "--max-foods takes a number from 1 to 8000, not 12x"},
       {{"--import-usda"}, "--import-usda needs a value"},
       {{"--diet"}, "--diet needs a value"},
+      {{"--find", "--list-data"}, "--find needs words of a food's name"},
       {{"--diet", "jane.diet", "dbedit"}, "--diet starts ANALYSIS, not DBEDIT"},
   };
   for (const auto& c : cases) {

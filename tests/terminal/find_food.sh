@@ -8,6 +8,12 @@ start_tov2 --list-data
 wait_exit 0
 tm kill-server
 
+# --find lists the foods of the words, one a line; exit status 1 for none.
+found=$("$TOV2" --workspace "$WS" --find CHEDD chee) || fail "--find found no cheddar"
+[[ "$(head -1 <<<"$found")" =~ ^\ *[0-9]+\ +CHEESE\ CHEDDAR\ +1\ OZ\ +28\.35\ G\ +DAIRY\ FOODS\ +Cheese,\ cheddar$ ]] ||
+  fail "the first food of --find: $(head -1 <<<"$found")"
+"$TOV2" --workspace "$WS" --find chee zebra >/dev/null && fail "--find of a word of no food did not end with 1"
+
 mkdir -p "$WS/diets"
 cat >"$WS/diets/roe.diet" <<'RECORD'
 client = JOHN ROE
