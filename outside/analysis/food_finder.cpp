@@ -77,6 +77,7 @@ FoodFinder::FoodFinder(ScreenRoutines& routines, Console& console, const FoodInd
 std::optional<int> FoodFinder::run() {
   draw();
   for (;;) {
+    routines_.screen().locate(kQueryRow, 9 + static_cast<int>(query_.size()));  // where typing goes on
     std::string k = console_.readKey();
     if (k.empty()) continue;
     if (k.size() == 2 && k[0] == '\0') {
