@@ -13,6 +13,7 @@
 #include "app/registry.h"
 #include "app/workspace.h"
 #include "common/curses_terminal.h"
+#include "common/drive_bay.h"
 #include "common/pdf_printer.h"
 #include "common/screen_routines.h"
 #include "common/format_error.h"
@@ -117,7 +118,8 @@ int main(int argc, char** argv) {
     Printer printer(printerPort(settings, workspace));
     RealClock clock;
     {
-      CursesTerminal terminal(drives);
+      CursesTerminal terminal(
+          [&drives](Terminal& direct, const Screen& under) { DriveBay(drives, direct).run(under); });
       Console console(terminal, clock);
       Machine machine{console, printer, drives, clock, shared};
       runSystem(machine, systemRegistry(std::move(diet)), command.first);

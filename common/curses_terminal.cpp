@@ -16,7 +16,6 @@
 #include <curses.h>
 
 #include "common/cp437.h"
-#include "common/drive_bay.h"
 #include "common/key_decoder.h"
 #include "common/keys.h"
 #include "common/screen.h"
@@ -31,8 +30,8 @@ constexpr int kEscapeDelayMs = 25;
 // Reads in a row that fail without waiting before the input counts as gone.
 constexpr int kQuickFailuresForGone = 50;
 
-// The key that opens the drive bay; the programs never see it.
-const std::string kDriveBayKey = key::extended(key::kScanF10);
+// The key that opens the overlay (the drive bay); the programs never see it.
+const std::string kOverlayKey = key::extended(key::kScanF10);
 
 const char kEnlarge[] = "Please enlarge the terminal to 80 x 25";
 
@@ -103,7 +102,7 @@ class CursesKeySource : public KeySource {
 
 struct CursesTerminal::State {
   class BayTerminal;
-  explicit State(Drives& d) : drives(d) {}
+  explicit State(Overlay o) : overlay(std::move(o)) {}
 
   void setUp();
   // Gives the terminal, the signals and the terminate handler back.
@@ -120,9 +119,9 @@ struct CursesTerminal::State {
   std::string readInput();
   void resized();
   void showEnlargeMessage();
-  void openDriveBay();
+  void openOverlay();
 
-  Drives& drives;
+  Overlay overlay;
   SCREEN* term = nullptr;
   int colours = 0;   // 16 or 8 with colour pairs, 0 for attributes only
   std::array<wchar_t, 256> glyph{};
@@ -133,11 +132,11 @@ struct CursesTerminal::State {
   unsigned bellsSeen = 0;
   bool tooSmall = false;
   int quickFailures = 0;
-  Screen program;  // the program's screen as last shown, for the drive bay
+  Screen program;  // the program's screen as last shown, for the overlay
   struct sigaction previousAction[kStopSignals.size()] = {};
 };
 
-// The terminal the drive bay talks to: it draws straight onto the terminal and
+// The terminal the overlay talks to: it draws straight onto the terminal and
 // reads keys without offering the bay again.
 class CursesTerminal::State::BayTerminal : public Terminal {
  public:
@@ -323,10 +322,9 @@ void CursesTerminal::State::showEnlargeMessage() {
   wrefresh(stdscr);
 }
 
-void CursesTerminal::State::openDriveBay() {
+void CursesTerminal::State::openOverlay() {
   BayTerminal bayTerminal(*this, program.bells());
-  DriveBay bay(drives, bayTerminal);
-  bay.run(program);
+  overlay(bayTerminal, program);
   // Put the program's screen back over the box.
   lastScreen = nullptr;
   draw(program);
@@ -342,7 +340,8 @@ void CursesTerminal::State::tearDown() {
   term = nullptr;
 }
 
-CursesTerminal::CursesTerminal(Drives& drives) : state_(std::make_unique<State>(drives)) {
+CursesTerminal::CursesTerminal(Overlay overlay)
+    : state_(std::make_unique<State>(std::move(overlay))) {
   try {
     state_->setUp();
   } catch (...) {
@@ -362,8 +361,8 @@ void CursesTerminal::show(const Screen& screen) {
 
 std::string CursesTerminal::readKey() {
   std::string k = state_->readInput();
-  if (k == kDriveBayKey) {
-    state_->openDriveBay();
+  if (k == kOverlayKey) {
+    state_->openOverlay();
     return "";
   }
   return k;
