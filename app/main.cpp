@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
     {
       CursesTerminal terminal(drives);
       Console console(terminal, clock);
-      Machine machine{console, printer, drives, clock, shared};
+      HostDietRecords diets((workspace / "diets").string());
+      Machine machine{console, printer, drives, clock, shared, settings, diets};
       runSystem(machine, systemRegistry(std::move(diet)), command.first);
     }
     // The terminal's own screen is gone with the terminal (most terminals

@@ -111,6 +111,17 @@ void writeHostFile(const fs::path& path, std::string_view bytes) {
   syncFolder(path.parent_path());
 }
 
+bool hostFileExists(const fs::path& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() == fs::file_type::regular;
+}
+
+void makeHostFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) throw HostFileError(ec.value(), folder);
+}
+
 bool isStaleTemporary(const std::string& name) {
   auto tilde = name.find('~');
   if (tilde == std::string::npos || tilde == 0) return false;

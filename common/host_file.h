@@ -50,6 +50,12 @@ std::string readHostFile(const std::filesystem::path& path, std::size_t limit = 
 // no temporary is left behind.
 void writeHostFile(const std::filesystem::path& path, std::string_view bytes);
 
+// True when a regular file stands at the path (a link to one is no file).
+bool hostFileExists(const std::filesystem::path& path);
+
+// Makes the folder and those above it when absent; throws HostFileError.
+void makeHostFolder(const std::filesystem::path& folder);
+
 // True for the name of a temporary that no running write will finish: one of
 // a process that has ended, or of the earlier fixed form "NAME~".
 bool isStaleTemporary(const std::string& name);

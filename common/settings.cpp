@@ -1,8 +1,9 @@
 #include "common/settings.h"
 
-#include <fstream>
+#include <cerrno>
 #include <sstream>
 
+#include "common/host_file.h"
 #include "common/text.h"
 
 namespace tov2 {
@@ -112,12 +113,15 @@ Settings Settings::parse(const std::string& text, const std::string& where) {
   return s;
 }
 
-Settings Settings::load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Settings{};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), file.string());
+Settings Settings::load(const std::string& file) {
+  std::string text;
+  try {
+    text = readHostFile(file);
+  } catch (const HostFileError& e) {
+    if (e.error() == ENOENT) return Settings{};
+    throw SettingsError(file + ": cannot be read (" + e.reason() + ")");
+  }
+  return parse(text, file);
 }
 
 std::string Settings::text() const {
