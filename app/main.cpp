@@ -3,13 +3,12 @@
 // Starts the system at the master menu (or at the named program, with a fresh
 // shared block) in the terminal. --insert and --eject change the drive bay
 // before the start and are remembered in the workspace.
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "app/command_line.h"
+#include "app/diet_argument.h"
 #include "app/registry.h"
 #include "app/workspace.h"
 #include "common/curses_terminal.h"
@@ -71,15 +70,9 @@ int importIfct(const CommandLine& command, const std::filesystem::path& workspac
   return storeFoods(command, workspace, chooseIfctFoods(readIfctCsv(table), command.maxFoods));
 }
 
-// The diet record of --diet, read before the terminal takes the screen so
-// that a file that cannot be read is told on the shell's screen.
 std::optional<analysis::DietRecordFile> dietRecord(const std::filesystem::path& file) {
   if (file.empty()) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) throw UsageError("cannot read the diet record " + file.string());
-  return analysis::DietRecordFile{file.filename().string(), text.str()};
+  return analysis::DietRecordFile{file.filename().string(), readDietArgument(file)};
 }
 
 }  // namespace
@@ -121,7 +114,8 @@ int main(int argc, char** argv) {
       CursesTerminal terminal(
           [&drives](Terminal& direct, const Screen& under) { DriveBay(drives, direct).run(under); });
       Console console(terminal, clock);
-      Machine machine{console, printer, drives, clock, shared};
+      HostDietRecords diets((workspace / "diets").string());
+      Machine machine{console, printer, drives, clock, shared, settings, diets};
       runSystem(machine, systemRegistry(std::move(diet)), command.first);
     }
     // The terminal's own screen is gone with the terminal (most terminals

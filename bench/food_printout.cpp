@@ -73,7 +73,9 @@ double timePrintout(const fs::path& workspace, const std::string& disk3, std::st
   Printer printer{std::unique_ptr<PrinterPort>(port)};
   SharedBlock shared;
   shared.colourSet = 7;
-  Machine machine{console, printer, drives, clock, shared};
+  Settings settings;
+  HostDietRecords diets((workspace / "diets").string());
+  Machine machine{console, printer, drives, clock, shared, settings, diets};
   keys.key("3").key(key::kEnter).line("1").line("8000");
   keys.then([&] { drives.insert('B', disk3); }).key(key::kEnter);  // the request for disk 3
   keys.key(key::kEnter);                                           // printout complete

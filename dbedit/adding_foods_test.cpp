@@ -191,7 +191,7 @@ TEST_F(AddingFoods, TwoCopiesAddingAtOnceGiveEveryFoodItsOwnCode) {
     Printer printer{std::make_unique<TestPrinterPort>()};
     Drives drives(t.workspace);
     SharedBlock shared;
-    Machine machine{console, printer, drives, clock, shared};
+    Machine machine{console, printer, drives, clock, shared, t.settings, t.diets};
     keys.key("1").key(key::kEnter);
     for (int i = 0; i < kEach; ++i) {
       keys.line("COPY " + std::to_string(copy) + " FOOD " + std::to_string(i)).line("q");

@@ -60,7 +60,7 @@ struct Watched {
 
   explicit Watched(EditorTest& editorTest) : e(editorTest) {}
   std::string run() {
-    Machine m{console, printer, e.t.drives, clock, e.t.shared};
+    Machine m{console, printer, e.t.drives, clock, e.t.shared, e.t.settings, e.t.diets};
     StandardsEditor editor(m);
     return testing::runUntilHandOver(editor);
   }

@@ -65,7 +65,7 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::freshStart() {
   AnalysisBlock& b = block();
   b = AnalysisBlock{};
   b.dimension();
-  if (std::string problem = putFixedItems(b, m_.drives); !problem.empty()) {
+  if (std::string problem = putFixedItems(b, m_.drives, m_.settings); !problem.empty()) {
     notice(problem);
     return Next::kStart;
   }

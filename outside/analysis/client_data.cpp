@@ -52,6 +52,15 @@ bool numberAndUnit(const std::string& text, float& amount, std::string& unit) {
 // measure and not as a long fraction.
 float tenths(float value) { return roundHalfEven(value * 10.0f) / 10.0f; }
 
+// A text of the screens and the printouts holds no control character (a
+// diet record could bring one that would move the cursor or end a line).
+bool hasControlCharacter(const std::string& text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string numberText(float value) { return trimmed(plainNumber(value)); }
@@ -72,6 +81,7 @@ Checked<std::string> checkName(const std::string& text) {
   std::string t = trimmed(text);
   if (t.empty()) return refused<std::string>("A NAME IS NEEDED");
   if (t.size() > kNameWidth) return refused<std::string>("THE NAME MAY HAVE AT MOST 30 CHARACTERS");
+  if (hasControlCharacter(t)) return refused<std::string>("THE NAME MAY HAVE NO CONTROL CHARACTERS");
   return taken(t);
 }
 
@@ -79,6 +89,7 @@ Checked<std::string> checkDate(const std::string& text) {
   std::string t = trimmed(text);
   if (t.empty()) return refused<std::string>("A DATE IS NEEDED");
   if (t.size() > kDateWidth) return refused<std::string>("THE DATE MAY HAVE AT MOST 20 CHARACTERS");
+  if (hasControlCharacter(t)) return refused<std::string>("THE DATE MAY HAVE NO CONTROL CHARACTERS");
   return taken(t);
 }
 
@@ -179,6 +190,7 @@ Checked<float> checkServings(const std::string& text) {
   if (!wholeNumber(text, servings) || servings == 0.0f) {
     return refused<float>("SERVINGS ARE A NUMBER OTHER THAN 0");
   }
+  if (servings > kMaxServings) return refused<float>("SERVINGS ARE AT MOST 999");
   return taken(servings);
 }
 

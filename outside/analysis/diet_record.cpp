@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "common/key_value.h"
 #include "common/numbers.h"
 #include "common/text.h"
 
@@ -55,18 +56,14 @@ DietRecordReading readDietRecord(const std::string& text, const DietRecordContex
   DietRecordReading out;
   auto error = [&](int line, std::string reason) { out.errors.push_back({line, std::move(reason)}); };
   std::map<std::string, Value> client;
-  std::istringstream in(text);
-  std::string raw;
-  for (int number = 1; std::getline(in, raw); ++number) {
-    std::string line = trimmed(raw.substr(0, raw.find('#')));
-    if (line.empty()) continue;
-    auto eq = line.find('=');
-    if (eq == std::string::npos) {
+  for (const KeyValueLine& line : keyValueLines(text, Comments::kLineEnds)) {
+    const int number = line.number;
+    if (!line.isPair) {
       error(number, "NOT A \"KEY = VALUE\" LINE");
       continue;
     }
-    std::string key = lowerCase(trimmed(line.substr(0, eq)));
-    std::string value = trimmed(line.substr(eq + 1));
+    std::string key = lowerCase(line.key);
+    const std::string& value = line.value;
     if (key == "food") {
       std::vector<std::string> w = words(value);
       if (w.size() < 2 || w.size() > 3) {

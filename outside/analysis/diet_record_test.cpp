@@ -124,6 +124,9 @@ TEST(DietRecord, EveryErrorIsListedWithItsLineAndNothingIsTaken) {
       {with(4, "data-for = week\nage = 31"),
        {"LINE 4: DATA ARE FOR 1 - A DAY, 2 - A MEAL OR 3 - A RECIPE", "LINE 6: AGE GIVEN TWICE"}},
       {with(3, "the date"), {"LINE 3: NOT A \"KEY = VALUE\" LINE"}},
+      {with(14, "food = 12 1000"), {"LINE 14: SERVINGS ARE AT MOST 999"}},
+      {with(2, "client = JANE\x1B[2JDOE"), {"LINE 2: THE NAME MAY HAVE NO CONTROL CHARACTERS"}},
+      {with(3, "date = 12/24\x7F"), {"LINE 3: THE DATE MAY HAVE NO CONTROL CHARACTERS"}},
   };
   for (const Case& c : cases) {
     DietRecordReading r = readDietRecord(c.text, context());
@@ -131,6 +134,19 @@ TEST(DietRecord, EveryErrorIsListedWithItsLineAndNothingIsTaken) {
     for (const DietRecordError& e : r.errors) texts.push_back(e.text());
     EXPECT_EQ(texts, c.errors) << c.text;
   }
+}
+
+// A record saved by an editor that marks UTF-8 files reads as the same record.
+TEST(DietRecord, AByteOrderMarkAtTheStartIsIgnored) {
+  for (const std::string& text : {kGoodRecord, with(1, "")}) {
+    DietRecordReading marked = readDietRecord("\xEF\xBB\xBF" + text, context());
+    ASSERT_TRUE(marked.errors.empty()) << marked.errors[0].text();
+    ASSERT_TRUE(marked.record.whole());
+    EXPECT_EQ(marked.record.client->name, "JANE DOE");
+    EXPECT_EQ(marked.record.foods, readDietRecord(text, context()).record.foods);
+  }
+  DietRecordReading servings = readDietRecord(with(14, "food = 12 999"), context());
+  EXPECT_TRUE(servings.errors.empty());
 }
 
 TEST(DietRecord, TheRecordOfAnAnalysisReadsBackAsThatAnalysis) {

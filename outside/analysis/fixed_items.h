@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/drives.h"
+#include "common/settings.h"
 #include "common/shared_block.h"
 
 namespace tov2::analysis {
@@ -19,12 +20,12 @@ inline const std::string kNoDataText = "        --";
 
 // Fills those items of a dimensioned block: the prefixes from SANDD and the
 // nutrient count and names from NUTRIENT on the program disk, the heading
-// lines from the workspace settings (none when it has no heading lines),
+// lines from the settings (none when they have no heading lines),
 // and the data disk number of the disk in the data drive by its CONFILE (0,
 // none believed in, when the drive holds no disk of the set, so that the
 // output stage checks before it reads). Returns "" or the message for a
 // SANDD or NUTRIENT that cannot be read.
-std::string putFixedItems(AnalysisBlock& block, const Drives& drives);
+std::string putFixedItems(AnalysisBlock& block, const Drives& drives, const Settings& settings);
 
 // The data disk number of the disk in the drive of `dataPrefix`, as above.
 int16_t dataDiskNumber(const Drives& drives, const std::string& dataPrefix);

@@ -4,7 +4,6 @@
 
 #include "common/foodbase.h"
 #include "common/nutrients.h"
-#include "outside/analysis/diet_folder.h"
 #include "outside/analysis/fixed_items.h"
 #include "outside/analysis/standard_fixture.h"
 #include "tests/support/analysis_fixture.h"
@@ -312,7 +311,7 @@ TEST(AnalysisFrontEnd, AnAnalysisStoredAsADietRecordLoadsAgain) {
   });
   e.t.keys.line("q");
   ASSERT_EQ(e.run(), "START");
-  std::optional<std::string> text = readDietFile(e.t.workspace, "jane.diet");
+  std::optional<std::string> text = e.t.diets.read("jane.diet");
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("leave-out = 20 21\nfood = " + e.code(0) + " 2 B\n"), std::string::npos) << *text;
 
