@@ -87,7 +87,7 @@ TEST(Workspace, ANewWorkspaceHoldsTheStandardsAndTheUsdaFoods) {
     filed += n;
   }
   EXPECT_EQ(filed, 7000u);
-  EXPECT_FALSE(fs::exists(dir / "import.tmp"));
+  EXPECT_FALSE(fs::exists(dir / "staged"));
 }
 
 }  // namespace
