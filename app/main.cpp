@@ -17,6 +17,7 @@
 #include "common/screen_routines.h"
 #include "common/format_error.h"
 #include "common/settings.h"
+#include "common/staged_set.h"
 #include "importers/data_listing.h"
 #include "importers/food_choice.h"
 #include "importers/food_filing.h"
@@ -94,6 +95,11 @@ int main(int argc, char** argv) {
   try {
     std::optional<analysis::DietRecordFile> diet = dietRecord(command.diet);
     WorkspaceLock lock(workspace);
+    // An import or workspace creation stopped half way is finished or undone
+    // before anything reads the disks.
+    if (std::string notice = stagedSetNotice(finishStagedSet(workspace)); !notice.empty()) {
+      std::cerr << notice << "\n";
+    }
     if (!command.importUsda.empty()) return importUsda(command, workspace);
     if (command.importIfct) return importIfct(command, workspace);
     if (command.listData) {

@@ -11,6 +11,8 @@
 #include <exception>
 #include <langinfo.h>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #define NCURSES_NOMACROS
 #include <curses.h>
@@ -59,9 +61,18 @@ std::terminate_handler previousTerminate = nullptr;
 
 // Every signal whose default action ends the process and that can be caught:
 // the terminal is given back before the process ends as the signal would.
-constexpr std::array<int, 19> kStopSignals = {
-    SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT,   SIGPIPE, SIGUSR1, SIGUSR2, SIGBUS,
-    SIGFPE,  SIGILL,  SIGTRAP, SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS};
+// The real-time signals (SIGRTMIN to SIGRTMAX, known only at run time) end
+// it too.
+constexpr std::array<int, 22> kFixedStopSignals = {
+    SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT,   SIGPIPE, SIGUSR1,   SIGUSR2, SIGBUS,
+    SIGFPE,  SIGILL,  SIGTRAP, SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,  SIGSTKFLT,
+    SIGPWR,  SIGIO};
+
+std::vector<int> stopSignals() {
+  std::vector<int> signals(kFixedStopSignals.begin(), kFixedStopSignals.end());
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) signals.push_back(sig);
+  return signals;
+}
 
 // --- colours ---
 
@@ -133,7 +144,8 @@ struct CursesTerminal::State {
   bool tooSmall = false;
   int quickFailures = 0;
   Screen program;  // the program's screen as last shown, for the overlay
-  struct sigaction previousAction[kStopSignals.size()] = {};
+  // The signals given to onStopSignal, with what they did before.
+  std::vector<std::pair<int, struct sigaction>> previousActions;
 };
 
 // The terminal the overlay talks to: it draws straight onto the terminal and
@@ -157,11 +169,12 @@ void CursesTerminal::State::setUp() {
   struct sigaction action = {};
   action.sa_handler = onStopSignal;
   sigemptyset(&action.sa_mask);
-  for (size_t i = 0; i < kStopSignals.size(); ++i) {
-    sigaction(kStopSignals[i], nullptr, &previousAction[i]);
+  for (int sig : stopSignals()) {
+    struct sigaction previous = {};
+    sigaction(sig, nullptr, &previous);
     // A signal ignored when TOV2 started (nohup's SIGHUP) stays ignored.
-    if (previousAction[i].sa_handler == SIG_IGN) continue;
-    sigaction(kStopSignals[i], &action, nullptr);
+    if (previous.sa_handler == SIG_IGN) continue;
+    if (sigaction(sig, &action, nullptr) == 0) previousActions.emplace_back(sig, previous);
   }
   previousTerminate = std::set_terminate(onTerminate);
   static bool atExitSet = false;
@@ -332,9 +345,8 @@ void CursesTerminal::State::openOverlay() {
 
 void CursesTerminal::State::tearDown() {
   restoreTerminal();
-  for (size_t i = 0; i < kStopSignals.size(); ++i) {
-    sigaction(kStopSignals[i], &previousAction[i], nullptr);
-  }
+  for (const auto& [sig, previous] : previousActions) sigaction(sig, &previous, nullptr);
+  previousActions.clear();
   std::set_terminate(previousTerminate);
   if (term) delscreen(term);
   term = nullptr;

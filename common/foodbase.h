@@ -155,6 +155,20 @@ AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecor
 // nor the placeholder that a new data base file holds in record 1.
 bool holdsStoredFood(const std::string& recordBytes);
 
+// A file of a disk and its whole bytes.
+struct DiskFile {
+  std::string name;
+  std::string bytes;
+};
+
+// Every file of a data disk whose files follow `fileOffset` others and that
+// holds `foods` from its first code on (at most 4000; none for a fresh disk),
+// byte for byte as initializeDataDisk and then addFood for each food leave
+// them: FILE(o+1).DAT to FILE(o+40).DAT, then CONFILE. For storing a whole
+// food set at once.
+std::vector<DiskFile> dataDiskFiles(int fileOffset, const std::vector<FoodRecord>& foods,
+                                    int nutrientCount);
+
 // Makes the blank disk on `prefix` a fresh data disk whose files follow
 // `fileOffset` others (0 for disk 2, 40 for disk 3): FILE(o+1).DAT to
 // FILE(o+40).DAT each holding the placeholder " 0 " in record 1, then CONFILE

@@ -179,6 +179,40 @@ TEST(CommandPrinterPort, FailingAndHangingCommandsArePrinterFaultsAndTimeOuts) {
   }
 }
 
+// A command that exits while a child it left in the background (one in a
+// session of its own too) still holds its standard error: the job ends on the
+// command's own exit status, at once.
+TEST(CommandPrinterPort, AJobEndsWhenTheCommandExitsWhateverItLeftRunning) {
+  CommandFolder dir;
+  const std::string out = dir.path.string() + "/out";
+  struct Case {
+    std::string command;
+    bool fails;
+    std::string detail;
+  } cases[] = {
+      {"cat > " + out + "; sleep 3 &", false, ""},
+      {"cat > " + out + "; setsid sleep 3 & exit 0", false, ""},
+      {"cat > " + out + "; echo 'lp: out of paper' >&2; setsid sleep 3 & exit 1", true,
+       "lp: out of paper"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    CommandPrinterPort port(c.command, std::chrono::milliseconds(2000));
+    port.send("PRINTED\r\n");
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      port.endJob();
+      EXPECT_FALSE(c.fails) << "the failed command was taken as printed";
+    } catch (const PrinterError& e) {
+      EXPECT_TRUE(c.fails) << "taken as failed: " << e.detail();
+      EXPECT_EQ(e.kind(), PrinterErrorKind::kFault);
+      EXPECT_EQ(e.detail(), c.detail);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    EXPECT_EQ(dir.read("out"), "PRINTED\r\n");
+  }
+}
+
 TEST(CommandPrinterPort, AFailedJobIsPrintedWholeOnceAfterTheRetry) {
   testing::TestMachine t;
   ScreenRoutines routines(t.console, 7, Look{});
