@@ -225,8 +225,15 @@ TEST_F(AddingFoods, OneDriveForEverythingAsksForTheDataDiskThere) {
     t.drives.insert('A', "DISK2");
   });
   t.keys.key(key::kEnter).then([&] { EXPECT_EQ(t.row(2), "         FOOD CODE NUMBER - 1"); });
-  t.keys.line("q").key(key::kEnter).key("q");
+  // The food name update files the name on the program disk: it is asked
+  // back before the update starts.
+  t.keys.line("q").key(key::kEnter).key("q").then([&] {
+    EXPECT_EQ(t.row(5), "** INSERT TOV2 DISK 1 IN PROGRAM DRIVE **");
+    t.drives.insert('A', "DISK1");
+  });
+  t.keys.key(key::kEnter);
   EXPECT_EQ(run(), "FOODCAT");
+  EXPECT_TRUE(t.keys.finished());
   EXPECT_EQ(countRecord("DISK2", 1), " 1 ");
 }
 
