@@ -226,6 +226,13 @@ AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecor
     }
     std::string there = recordAt(drives, dataPrefix, code);
     if (holdsStoredFood(there)) {
+      // More than the one food a stopped add leaves: the count is wrong, and
+      // taking over what follows could hand out the codes of filed foods.
+      const float after = code + 1.0f;
+      if (!added.recovered.empty() ||
+          (after <= id.capacity() && holdsStoredFood(recordAt(drives, dataPrefix, after)))) {
+        return AddedFood{AddedFood::kDamagedDisk, 0.0f, {}};
+      }
       recordAsStored(drives, dataPrefix, id, code);
       added.recovered.push_back({code, foodFromRecord(there)});
       id = readDiskIdentity(drives, dataPrefix);

@@ -138,13 +138,15 @@ void writeFoodsInFile(Drives& drives, const std::string& prefix, const DiskIdent
 // food (anything but the blanks of a record never written or the placeholder
 // of a new file) is taken into the control file as stored and returned in
 // `recovered`, and the code after it is used: no food is overwritten and no
-// code handed out twice.
+// code handed out twice. A stopped add leaves at most that one food; when the
+// code after it holds a food too, the control file is behind its disk
+// (kDamagedDisk) and nothing is taken over or written.
 struct RecoveredFood {
   float code = 0.0f;
   FoodRecord food;
 };
 struct AddedFood {
-  enum Outcome { kAdded, kNotADataDisk, kDiskFull } outcome = kAdded;
+  enum Outcome { kAdded, kNotADataDisk, kDiskFull, kDamagedDisk } outcome = kAdded;
   float code = 0.0f;  // the new food's code when added
   std::vector<RecoveredFood> recovered;
 };

@@ -43,6 +43,7 @@ class DataBaseEditor : public Program {
   std::string editingOptions();
   void drawMenu();
   std::string carryOut(int option);
+  void programDiskBack();
   std::string exitToMasterOptions();
 
   // food_routines.cpp: the routines the options share

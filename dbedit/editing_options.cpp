@@ -1,5 +1,6 @@
 // The Editing Options menu, its help screen, the hand-over to the food name
-// update (option 5) and the exit to the master menu (option 6).
+// update (option 5, and after adding foods) and the exit to the master menu
+// (option 6), both with the program disk in the program drive.
 #include <vector>
 
 #include "common/disk_error.h"
@@ -91,6 +92,8 @@ std::string DataBaseEditor::editingOptions() {
     }
     option_ = selected_;
     std::string next = carryOut(option_);
+    // The food name update works on the program disk's category files.
+    if (next == "FOODCAT") programDiskBack();
     if (!next.empty()) return next;
   }
 }
@@ -119,17 +122,22 @@ std::string DataBaseEditor::carryOut(int option) {
   return "";
 }
 
-// Leaves only with the program disk in the program drive. A drive without a
+// Returns once the program disk is in the program drive. A drive without a
 // readable CONFILE does not hold it either.
-std::string DataBaseEditor::exitToMasterOptions() {
+void DataBaseEditor::programDiskBack() {
   for (;;) {
     disks_.offerDiskChanger(prefixes_.programDrive, 1, 5);
     const DriveContents program = probeDrive(m_.drives, prefixes_.programDrive);
-    if (program.state == DriveContents::kIdentified && program.identity.currentFile <= 0.0f) break;
+    if (program.state == DriveContents::kIdentified && program.identity.currentFile <= 0.0f) return;
     titleBar();
     message(5, "** INSERT TOV2 DISK 1 IN PROGRAM DRIVE **");
     routines_.returnWait();
   }
+}
+
+// Leaves only with the program disk in the program drive.
+std::string DataBaseEditor::exitToMasterOptions() {
+  programDiskBack();
   routines_.exitingScreen();
   return "START";
 }

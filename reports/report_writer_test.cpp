@@ -153,6 +153,29 @@ TEST_F(ReportsTest, AClientFileTheProgramDiskRefusesIsReportedAndWrittenOnceItTa
   EXPECT_EQ(lineCount(clientFile()), 2 * 24 + 22);
 }
 
+// A program disk that never takes CPFILE is no trap: Q goes on without it,
+// and the client printout, which would print from an older CPFILE, is
+// refused.
+TEST_F(ReportsTest, QAtAClientFileTheDiskRefusesGoesOnWithoutTheClientPrintout) {
+  twoFoods();
+  t.drives.rewrite("A:CPFILE", "AN OLDER ANALYSIS\r\n");
+  t.drives.setWriteProtected("DISK1", true);
+  t.keys.key("6").key(kEnter);
+  expectRow(5, "** DISK ERROR - DISK WRITE PROTECTED - CLIENT DATA NOT STORED **");
+  expectRow(7, "Press RETURN to try again, or Q to return to the Proceed Options.");
+  t.keys.key(kEnter);  // tried again: refused again
+  expectRow(5, "** DISK ERROR - DISK WRITE PROTECTED - CLIENT DATA NOT STORED **");
+  t.keys.key("q");
+  expectRow(5, "** CLIENT PRINTOUT NOT PRINTED - ITS DATA COULD NOT BE STORED **");
+  t.keys.key(kEnter);
+  expectRow(5, kProceedTitle);
+  exitToMaster();
+  EXPECT_EQ(run(), "START");
+  EXPECT_EQ(clientFile(), "AN OLDER ANALYSIS\r\n");
+  EXPECT_EQ(printed().find("CLIENT PRINTOUT"), std::string::npos);
+  EXPECT_EQ(t.port->jobsEnded(), 1);
+}
+
 TEST_F(ReportsTest, OnlyTheClientPrintoutPrintsHeaderThreeLinesAndItsTitle) {
   twoFoods();
   t.keys.key("6").key(kEnter);

@@ -56,7 +56,7 @@ void ReportWriter::storeWeeklyData() {
     m_.console.pause(800);
     return;
   }
-  const std::string name = disks_.fileNameForStoring();
+  const std::string name = disks_.fileNameForStoring(a_.programDrivePrefix);
   if (name == "Q") return;
   disks_.setPrefix(a_.programDrivePrefix);
   const std::string file = weeklyFileName(a_.programDrivePrefix, name);

@@ -45,7 +45,7 @@ std::string AnalysisFrontEnd::run() {
       next = Next::kFoodEntry;
     } else if (m_.shared.modeCode == -89.0f && b.dimensioned()) {
       findStandards();
-      next = b.reenterFlag == "Y" ? Next::kClientData : Next::kFoodEntry;
+      next = b.reenterFlag == "Y" ? Next::kClientData : sameClientAgain();
     } else {
       next = freshStart();
     }

@@ -4,7 +4,8 @@
 // helps with the foods. Entry by mode code: -99 back from the name search
 // (columns 3 and 4 of the food array worked out again, then the food list),
 // -89 back from the printouts (the client data again when the re-enter flag
-// is "Y", else straight to the food list), any other code a fresh analysis.
+// is "Y", else the client's standard again and the food list), any other code
+// a fresh analysis.
 // Analyses are also loaded from and stored as diet record files.
 #pragma once
 
@@ -59,7 +60,9 @@ class AnalysisFrontEnd : public Program {
 
   // client_screen.cpp
   Next clientDataScreen();
+  Next sameClientAgain();
   void askStandard(ClientData& client);
+  bool askEnergyAnalyzer(int row);
   void energyAnalyzer();
 
   // nutrient_screen.cpp

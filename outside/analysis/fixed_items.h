@@ -12,10 +12,11 @@
 
 namespace tov2::analysis {
 
-// Each prints a field of 10 characters and at least three significant digits
-// of the amounts of its range: A below 0.001 (from 0.000001), B below 10
-// (from 0.001), C from 10 (up to 9999999.99).
-inline const std::array<std::string, 3> kValueMasks = {"#.########", "   #.#####", "#######.##"};
+// Each prints a field of 10 characters, a blank first so that the fields of
+// a row never touch, and at least three significant digits of the amounts of
+// its range: A below 0.001 (from 0.000001), B below 10 (from 0.001), C from
+// 10 (up to 9999999.9).
+inline const std::array<std::string, 3> kValueMasks = {" .########", "   #.#####", " #######.#"};
 inline const std::string kNoDataText = "        --";
 
 // Fills those items of a dimensioned block: the prefixes from SANDD and the
