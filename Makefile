@@ -39,6 +39,16 @@ test-asan: deps
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE terminal
 
+# The unit and program tests once more built with clang, which refuses some
+# of what GCC alone accepts.
+CLANG_BUILD ?= build-clang
+.PHONY: test-clang
+test-clang: deps
+	@bash tools/install-deps.sh clang
+	cmake -S . -B $(CLANG_BUILD) $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER=clang++ -DTOV2_WERROR=ON
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS) -LE terminal
+
 # The long run of the fuzzers, built with the sanitizers: FUZZ_KEYS random
 # keys for each program, FUZZ_FILES damaged files for each file format.
 FUZZ_KEYS ?= 1000000

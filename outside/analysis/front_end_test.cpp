@@ -157,7 +157,7 @@ TEST(AnalysisFrontEnd, BadInputAtEveryPromptIsAskedAgain) {
   };
   for (const auto& [answer, because] : script) {
     std::string expected = because.empty() ? "" : "** " + because + " **";
-    e.t.keys.line(answer).then([&e, answer, expected] { EXPECT_EQ(e.t.row(23), expected) << answer; });
+    e.t.keys.line(answer).then([&e, answer = answer, expected] { EXPECT_EQ(e.t.row(23), expected) << answer; });
   }
   e.t.keys.line("");
   ASSERT_EQ(e.run(), "REPORTS");
