@@ -58,12 +58,15 @@ fuzz: deps
 	cmake --build $(SAN_BUILD) -j $(JOBS) --target tov2_fuzz
 	$(SAN_BUILD)/tests/fuzz/tov2_fuzz --keys $(FUZZ_KEYS) --files $(FUZZ_FILES)
 
+# Every benchmark, then the table of their figures (bench/run.sh); a missed
+# goal is a line of the table, and only a benchmark that fails to run makes
+# the target fail.
 bench: build
-	bash bench/idle_cpu.sh $(BUILD)/app/tov2
-	$(BUILD)/bench/category_passes
-	$(BUILD)/bench/reports_run
-	$(BUILD)/bench/food_printout
-	bash bench/data_import.sh $(BUILD)/app/tov2 $(USDA_DIR)
+	bash bench/run.sh "bash bench/idle_cpu.sh $(BUILD)/app/tov2" \
+	  "$(BUILD)/bench/category_passes" \
+	  "$(BUILD)/bench/reports_run" \
+	  "$(BUILD)/bench/food_printout" \
+	  "bash bench/data_import.sh $(BUILD)/app/tov2 $(USDA_DIR)"
 
 # The compact food file of a new workspace, generated again from the USDA
 # SR26 tables (USDA_DIR).
