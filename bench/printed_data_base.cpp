@@ -3,9 +3,11 @@
 #include "app/workspace.h"
 #include "common/clock.h"
 #include "common/console.h"
+#include "common/diet_records.h"
 #include "common/foodbase.h"
 #include "common/keys.h"
 #include "common/scripted_terminal.h"
+#include "common/settings.h"
 #include "dbedit/data_base_editor.h"
 
 namespace tov2::bench {
@@ -64,7 +66,9 @@ void printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> por
   Printer printer(std::move(port));
   SharedBlock shared;
   shared.colourSet = 7;
-  Machine machine{console, printer, drives, clock, shared};
+  Settings settings;
+  HostDietRecords diets((base.workspace / "diets").string());
+  Machine machine{console, printer, drives, clock, shared, settings, diets};
   keys.key("3").key(key::kEnter).line("1").line(std::to_string(base.lastCode));
   keys.then([&] { drives.insert('B', base.disk3); }).key(key::kEnter);  // the request for disk 3
   keys.key(key::kEnter);                                                // printout complete
