@@ -99,6 +99,7 @@ class ReportWriter : public Program {
 
   // averaging.cpp, food_item_store.cpp, weekly_files.cpp: their pieces.
   bool storeOrGiveUp(const std::string& notDone, const std::function<void()>& store);
+  bool sameClientOrAdded(const std::string& client, int nutrients);
   void printAverages(int16_t days);
   std::string askLine(int row, const std::string& prompt);
   void optionHeading(int option, int col);
