@@ -1,12 +1,14 @@
 #include "common/print_job.h"
 
+#include <array>
+
 #include "common/numbers.h"
 #include "common/print_mask.h"
 
 namespace tov2 {
 
 PrintJob::PrintJob(Printer& printer, ScreenRoutines& routines, bool mayGiveUp)
-    : printer_(printer), errors_(routines, mayGiveUp) {}
+    : printer_(printer), routines_(routines), errors_(routines, mayGiveUp) {}
 
 PrintJob::~PrintJob() {
   if (ended_) return;
@@ -62,6 +64,11 @@ PrintJob& PrintJob::check() {
   return attempt([&] { printer_.check(); });
 }
 
+PrintJob& PrintJob::named(const std::string& client, const std::string& printout) {
+  printer_.nameJob(client + " " + printout);
+  return *this;
+}
+
 void PrintJob::end() {
   if (ended_) return;
   try {
@@ -74,6 +81,28 @@ void PrintJob::end() {
     throw;
   }
   ended_ = true;
+  tellWhereItWent();
+}
+
+void PrintJob::tellWhereItWent() {
+  const std::string where = printer_.whereJobWent();
+  if (where.empty()) return;
+  Screen& s = routines_.screen();
+  std::array<Cell, kCols> row;
+  for (int c = 1; c <= kCols; ++c) row[static_cast<size_t>(c - 1)] = s.cell(kWhereRow, c);
+  const int cursorRow = s.row(), cursorCol = s.col(), fg = s.fg(), bg = s.bg();
+  routines_.normalColours();
+  routines_.blankRows(kWhereRow, kWhereRow);
+  routines_.printAt(kWhereRow, 1, ("** " + where + " **").substr(0, kCols - 1));
+  routines_.console().pause(kWherePause);
+  for (int c = 1; c <= kCols; ++c) {
+    const Cell& cell = row[static_cast<size_t>(c - 1)];
+    s.locate(kWhereRow, c);
+    s.colour(cell.fg, cell.bg);
+    s.print(std::string(1, static_cast<char>(cell.ch)));
+  }
+  s.colour(fg, bg);
+  s.locate(cursorRow, cursorCol);
 }
 
 }  // namespace tov2

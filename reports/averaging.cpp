@@ -197,6 +197,7 @@ void ReportWriter::processAverages() {
 
 void ReportWriter::printAverages(int16_t days) {
   PrintJob job(m_.printer, routines_);
+  job.named(a_.clientName, "AVERAGES");
   job.text("==< MULTIPLE-DAY AVERAGE PRINTOUT >").rule(44, '=').lineEnd().lineEnd().lineEnd();
   job.line("     AVERAGED TOTAL FOR EACH NUTRIENT IN THIS FORMAT:").lineEnd();
   printNamesRow(job, a_);
