@@ -3,7 +3,6 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +11,7 @@
 
 #include "common/cp437.h"
 #include "common/shell_command.h"
+#include "common/text.h"
 
 namespace tov2 {
 namespace {
@@ -173,20 +173,7 @@ std::filesystem::path PdfPrinterPort::freeName() const {
   return name;
 }
 
-void PdfPrinterPort::nameJob(const std::string& words) {
-  constexpr size_t kLongest = 48;
-  words_.clear();
-  for (char c : words) {
-    const auto b = static_cast<unsigned char>(c);
-    if (std::isalnum(b) != 0 && b < 128) {
-      if (words_.size() == kLongest) break;
-      words_ += static_cast<char>(std::toupper(b));
-    } else if (!words_.empty() && words_.back() != '-') {
-      words_ += '-';
-    }
-  }
-  while (!words_.empty() && words_.back() == '-') words_.pop_back();
-}
+void PdfPrinterPort::nameJob(const std::string& words) { words_ = fileNameWords(words, 48); }
 
 std::string PdfPrinterPort::whereJobWent() const {
   return lastFile_.empty() ? "" : "SAVED AS " + lastFile_.filename().string();

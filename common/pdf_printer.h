@@ -62,8 +62,7 @@ class PdfPrinterPort : public PrinterPort {
   }
   std::string whereJobWent() const override;
   std::string goesTo() const override { return "PDF FILES IN THE " + folder_.filename().string() + " FOLDER"; }
-  // Letters and digits of `words` in upper case, every other run of
-  // characters one "-" (at most 48 characters): safe in any file name.
+  // The file name takes fileNameWords of `words` (at most 48 characters).
   void nameJob(const std::string& words) override;
 
   // The file the last job became.

@@ -1,7 +1,5 @@
 #include "common/print_job.h"
 
-#include <array>
-
 #include "common/numbers.h"
 #include "common/print_mask.h"
 
@@ -86,23 +84,7 @@ void PrintJob::end() {
 
 void PrintJob::tellWhereItWent() {
   const std::string where = printer_.whereJobWent();
-  if (where.empty()) return;
-  Screen& s = routines_.screen();
-  std::array<Cell, kCols> row;
-  for (int c = 1; c <= kCols; ++c) row[static_cast<size_t>(c - 1)] = s.cell(kWhereRow, c);
-  const int cursorRow = s.row(), cursorCol = s.col(), fg = s.fg(), bg = s.bg();
-  routines_.normalColours();
-  routines_.blankRows(kWhereRow, kWhereRow);
-  routines_.printAt(kWhereRow, 1, ("** " + where + " **").substr(0, kCols - 1));
-  routines_.console().pause(kWherePause);
-  for (int c = 1; c <= kCols; ++c) {
-    const Cell& cell = row[static_cast<size_t>(c - 1)];
-    s.locate(kWhereRow, c);
-    s.colour(cell.fg, cell.bg);
-    s.print(std::string(1, static_cast<char>(cell.ch)));
-  }
-  s.colour(fg, bg);
-  s.locate(cursorRow, cursorCol);
+  if (!where.empty()) routines_.momentNotice(kWhereRow, where);
 }
 
 }  // namespace tov2

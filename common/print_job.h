@@ -71,11 +71,9 @@ class PrintJob {
   int column() const { return printer_.column(); }
 
  private:
-  // The port's word on where the job went, on row kWhereRow for a moment
-  // (a pause of kWherePause), then the row as it was.
+  // The port's word on where the job went, on row kWhereRow for a moment.
   void tellWhereItWent();
   static constexpr int kWhereRow = 23;
-  static constexpr int kWherePause = 1500;
 
   template <class Operation>
   PrintJob& attempt(Operation&& op) {

@@ -54,6 +54,7 @@ std::string ReportWriter::printoutRun(bool printing) {
   if (printing && selected(kTabular)) writeTabularFile();                // 11
   if (printing && selected(kListOfFoods)) listOfFoodsPrintout();         // 12
   if (printing && selected(kSequence)) sequencePrintouts();              // 13
+  exportCsv();
   return clientPrintoutHandOff();                                        // 14
 }
 

@@ -69,6 +69,9 @@ class ReportWriter : public Program {
   // food_loop.cpp
   void foodLoop();
 
+  // csv_export.cpp: the analysis as a CSV file in the workspace's exports.
+  void exportCsv();
+
   // client_handoff.cpp: CPFILE, then the client printout or the proceed
   // options.
   std::string clientPrintoutHandOff();

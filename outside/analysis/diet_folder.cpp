@@ -4,6 +4,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "common/workspace_file.h"
+
 namespace fs = std::filesystem;
 
 namespace tov2::analysis {
@@ -26,27 +28,7 @@ std::optional<std::string> readDietFile(const fs::path& workspace, const std::st
 }
 
 bool writeDietFile(const fs::path& workspace, const std::string& name, const std::string& text) {
-  std::error_code ec;
-  fs::path folder = workspace / kDietFolder;
-  fs::create_directories(folder, ec);
-  fs::path temporary = folder / (name + ".tmp~");
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temporary, ec);
-      return false;
-    }
-  }
-  fs::rename(temporary, folder / name, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    return false;
-  }
-  return true;
+  return writeWorkspaceFile(workspace, kDietFolder, name, text);
 }
 
 }  // namespace tov2::analysis
