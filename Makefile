@@ -3,6 +3,9 @@ BUILD ?= build
 SAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# `make run` and `make test` share the build folder and so one set of flags:
+# warnings are errors in both, and neither undoes the other's objects.
+CONFIGURE = cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTOV2_WERROR=ON
 # The USDA SR26 tables (not part of the project), by default in the shared
 # folder beside it.
 USDA_DIR ?= $(firstword $(wildcard ../shared/data/usda-sr26 ../../shared/data/usda-sr26))
@@ -15,10 +18,8 @@ all: build
 deps:
 	@bash tools/install-deps.sh
 
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-
-build: deps $(BUILD)/CMakeCache.txt
+build: deps
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Starts TOV2 at the master menu in this terminal; the workspace (./workspace,
@@ -26,10 +27,7 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/app/tov2
 
-# Warnings are errors here (and so in CI), not in a plain build.
-test: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTOV2_WERROR=ON
-	cmake --build $(BUILD) -j $(JOBS)
+test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The unit and program tests once more with the address and undefined

@@ -83,11 +83,11 @@ int main(int argc, char** argv) {
   try {
     command = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const UsageError& e) {
-    std::cerr << "tov2: " << e.what() << "\n" << usageText();
+    std::cerr << "tov2: " << e.what() << "\n" << usageText(systemRegistry().names());
     return 2;
   }
   if (command.help) {
-    std::cout << usageText();
+    std::cout << usageText(systemRegistry().names());
     return 0;
   }
   std::filesystem::path workspace = command.workspace.empty() ? defaultWorkspace() : command.workspace;

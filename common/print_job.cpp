@@ -6,7 +6,7 @@
 namespace tov2 {
 
 PrintJob::PrintJob(Printer& printer, ScreenRoutines& routines, bool mayGiveUp)
-    : printer_(printer), errors_(routines, mayGiveUp) {}
+    : printer_(printer), routines_(routines), errors_(routines, mayGiveUp) {}
 
 PrintJob::~PrintJob() {
   if (ended_) return;
@@ -62,6 +62,11 @@ PrintJob& PrintJob::check() {
   return attempt([&] { printer_.check(); });
 }
 
+PrintJob& PrintJob::named(const std::string& client, const std::string& printout) {
+  printer_.nameJob(client + " " + printout);
+  return *this;
+}
+
 void PrintJob::end() {
   if (ended_) return;
   try {
@@ -74,6 +79,12 @@ void PrintJob::end() {
     throw;
   }
   ended_ = true;
+  tellWhereItWent();
+}
+
+void PrintJob::tellWhereItWent() {
+  const std::string where = printer_.whereJobWent();
+  if (!where.empty()) routines_.momentNotice(kWhereRow, where);
 }
 
 }  // namespace tov2

@@ -5,7 +5,8 @@
 // nothing is lost, nothing printed twice). A user who gives up on that screen
 // ends the job with PrintJobAbandoned, the one exception a printing program
 // catches. end() hands the finished job to the printer port (a command port
-// prints it then); a job left without end() is ended by the destructor.
+// prints it then) and tells for a moment on the screen where it went; a job
+// left without end() is ended by the destructor.
 #pragma once
 
 #include <functional>
@@ -54,6 +55,13 @@ class PrintJob {
   PrintJob& number(float value);
   // Asks the printer whether it is ready, sending nothing (the printer test).
   PrintJob& check();
+  // Names the job's file, for a port that makes one: the client and the
+  // printout ("JANE DOE", "ANALYSIS").
+  PrintJob& named(const std::string& client, const std::string& printout);
+
+  // Leaves what was printed in the port for the next program's job to go
+  // on with and end (the title of a printout the next program prints).
+  void handOver() { ended_ = true; }
 
   // Hands the job to the port. The error screen and its retry apply here too;
   // giving up there drops the job from the port (and throws
@@ -63,6 +71,10 @@ class PrintJob {
   int column() const { return printer_.column(); }
 
  private:
+  // The port's word on where the job went, on row kWhereRow for a moment.
+  void tellWhereItWent();
+  static constexpr int kWhereRow = 23;
+
   template <class Operation>
   PrintJob& attempt(Operation&& op) {
     if (!errors_.attempt(op)) throw PrintJobAbandoned();
@@ -70,6 +82,7 @@ class PrintJob {
   }
 
   Printer& printer_;
+  ScreenRoutines& routines_;
   PrintErrorScreen errors_;
   bool ended_ = false;
   // The text of the number being printed, kept between calls so that a

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "common/shell_command.h"
 
@@ -91,6 +92,8 @@ void FilePrinterPort::send(const std::string& bytes) {
 }
 
 void FilePrinterPort::endJob() { flush(); }
+
+std::string FilePrinterPort::fileName() const { return std::filesystem::path(path_).filename().string(); }
 
 void FilePrinterPort::flush() {
   if (pending_.empty()) return;

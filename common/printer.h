@@ -39,6 +39,16 @@ class PrinterPort {
   // The user gave the job up: a port that holds it drops it, so nothing of
   // it is handed on later. Never throws.
   virtual void discardJob() {}
+  // Where the last ended job went, in words for the screen ("PRINTED TO
+  // PRINTER.TXT"); "" when there is nothing to tell.
+  virtual std::string whereJobWent() const { return ""; }
+  // Where every job goes when that is no printer on paper (no printer to be
+  // on line, no paper to check), in words for the screen ("PDF FILES IN THE
+  // PRINTOUTS FOLDER"); "" for a printer.
+  virtual std::string goesTo() const { return ""; }
+  // Words for the name of the current job's file (client, printout); a port
+  // that makes no files has no use for them.
+  virtual void nameJob(const std::string& /*words*/) {}
 };
 
 class Printer {
@@ -65,6 +75,9 @@ class Printer {
   // Drops what the port holds of the job (given up); the next byte starts a
   // new one.
   void discardJob() { port_->discardJob(); }
+  std::string whereJobWent() const { return port_->whereJobWent(); }
+  std::string goesTo() const { return port_->goesTo(); }
+  void nameJob(const std::string& words) { port_->nameJob(words); }
 
   PrinterPort& port() { return *port_; }
 
@@ -86,12 +99,15 @@ class FilePrinterPort : public PrinterPort {
   void send(const std::string& bytes) override;
   void endJob() override;
   void discardJob() override { pending_.clear(); }
+  std::string whereJobWent() const override { return "PRINTED TO " + fileName(); }
+  std::string goesTo() const override { return "THE FILE " + fileName(); }
 
  private:
   static constexpr size_t kFlushAt = 64 * 1024;
   // Appends what is pending; on failure the file is cut back to its old
   // length, the bytes stay pending and PrinterError is thrown.
   void flush();
+  std::string fileName() const;
   std::string path_;
   std::string pending_;
 };
@@ -118,6 +134,7 @@ class CommandPrinterPort : public PrinterPort {
   void send(const std::string& bytes) override;
   void endJob() override;
   void discardJob() override { job_.clear(); }
+  std::string whereJobWent() const override { return "HANDED TO THE PRINTER COMMAND " + command_; }
 
  private:
   std::string command_;
@@ -143,6 +160,17 @@ class TestPrinterPort : public PrinterPort {
   // How many jobs were ended.
   int jobsEnded() const { return jobsEnded_; }
   void endJob() override { ++jobsEnded_; }
+  // What the port tells of each ended job (a real port names its file or
+  // command) and of where jobs go; nothing unless a test sets it.
+  void tellJobsAs(std::string where, std::string goesTo = "") {
+    where_ = std::move(where);
+    goesTo_ = std::move(goesTo);
+  }
+  std::string whereJobWent() const override { return where_; }
+  std::string goesTo() const override { return goesTo_; }
+  // The words the last job was named by.
+  const std::string& jobName() const { return jobName_; }
+  void nameJob(const std::string& words) override { jobName_ = words; }
 
  private:
   // Bytes are taken into blocks of this size and joined to output_ when
@@ -152,6 +180,9 @@ class TestPrinterPort : public PrinterPort {
   mutable std::string output_;
   mutable std::vector<std::string> blocks_;
   int jobsEnded_ = 0;
+  std::string where_;
+  std::string goesTo_;
+  std::string jobName_;
   bool failing_ = false;
   int failAfter_ = 0;
   PrinterErrorKind failure_ = PrinterErrorKind::kFault;

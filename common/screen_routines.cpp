@@ -1,5 +1,7 @@
 #include "common/screen_routines.h"
 
+#include <array>
+
 #include "common/keys.h"
 
 namespace tov2 {
@@ -129,6 +131,24 @@ void ScreenRoutines::box(int row, int col, int width, int height) {
 }
 
 void ScreenRoutines::completionPause() { console_.pause(kCompletionPause); }
+
+void ScreenRoutines::momentNotice(int row, const std::string& text) {
+  Screen& s = screen();
+  std::array<Cell, kCols> under;
+  for (int c = 1; c <= kCols; ++c) under[static_cast<size_t>(c - 1)] = s.cell(row, c);
+  const int cursorRow = s.row(), cursorCol = s.col(), fg = s.fg(), bg = s.bg();
+  blankRows(row, row);
+  printAt(row, 1, ("** " + text + " **").substr(0, kCols - 1));
+  console_.pause(kMomentPause);
+  for (int c = 1; c <= kCols; ++c) {
+    const Cell& cell = under[static_cast<size_t>(c - 1)];
+    s.locate(row, c);
+    s.colour(cell.fg, cell.bg);
+    s.print(std::string(1, static_cast<char>(cell.ch)));
+  }
+  s.colour(fg, bg);
+  s.locate(cursorRow, cursorCol);
+}
 
 void ScreenRoutines::exitingScreen() {
   normalColours();

@@ -81,6 +81,11 @@ class ScreenRoutines {
   // confirm) on the screen for about a second, so it is read before the next
   // program draws its screen.
   void completionPause();
+  // "** text **" on `row` for a moment (a pause of kMomentPause), then the
+  // row, the cursor and the colours as they were: a word on where something
+  // went that leaves the screen under it untouched.
+  void momentNotice(int row, const std::string& text);
+  static constexpr int kMomentPause = 1500;
   // "< EXITING >" on a cleared screen, held by the completion pause: the last
   // screen of a program before the next one starts.
   void exitingScreen();

@@ -28,9 +28,15 @@ std::string ReportWriter::clientPrintoutHandOff() {
     return proceedOptions();
   }
   a_.printoutsSelected = 1;
+  // The analysis printouts are one job; the client printout, from its title
+  // on, is the job ADVICE ends (a file of its own for a port that makes one).
+  job_->end();
+  job_.emplace(m_.printer, routines_, false);
+  job_->named(a_.clientName, "CLIENT");
+  job_->onRetry([this] { showPrinting(); });
   job_->formFeed().lineEnd();
   job_->text("==< CLIENT PRINTOUT >").rule(58, '=').lineEnd().lineEnd();
-  job_->end();
+  job_->handOver();
   m_.shared.modeCode = kToClientPrintout;
   return "ADVICE";
 }

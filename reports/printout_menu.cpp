@@ -2,6 +2,7 @@
 
 #include "common/keys.h"
 #include "common/numbers.h"
+#include "common/text.h"
 
 namespace tov2::reports {
 namespace {
@@ -82,7 +83,10 @@ void ReportWriter::drawSelectionMenu() {
 void ReportWriter::drawSelections() {
   Screen& s = screen();
   s.locate(18, 12);
-  s.print("NOTE - Printer must be on line.  Check for adequate paper.");
+  // Printouts that go to files need no printer on line and no paper.
+  const std::string goesTo = m_.printer.goesTo();
+  s.print(goesTo.empty() ? "NOTE - Printer must be on line.  Check for adequate paper."
+                         : padded("NOTE - Printouts go to " + goesTo + ".", 58));
   bool any = false;
   for (int p = 1; p <= 6; ++p) {
     const bool on = selection_[static_cast<size_t>(p)] == 1;

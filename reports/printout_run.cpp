@@ -18,6 +18,7 @@ std::string ReportWriter::printoutRun(bool printing) {
     // The print error screen offers no way to give up here: the run waits
     // until the printer takes every line, so no printout is left half done.
     job_.emplace(m_.printer, routines_, false);
+    job_->named(a_.clientName, "ANALYSIS");
     job_->onRetry([this] { showPrinting(); });
     printerTestLine(*job_);
     // Under the menu the user has just left.
@@ -53,6 +54,7 @@ std::string ReportWriter::printoutRun(bool printing) {
   if (printing && selected(kTabular)) writeTabularFile();                // 11
   if (printing && selected(kListOfFoods)) listOfFoodsPrintout();         // 12
   if (printing && selected(kSequence)) sequencePrintouts();              // 13
+  exportCsv();
   return clientPrintoutHandOff();                                        // 14
 }
 

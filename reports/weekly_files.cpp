@@ -178,6 +178,7 @@ void ReportWriter::processWeeklyPrintout() {
       std::vector<WeeklyDay> chosen;
       for (int d = first; d <= days; ++d) chosen.push_back(readWeeklyDay(m_.drives, file, d));
       PrintJob job(m_.printer, routines_);
+      job.named(a_.clientName, "WEEKLY");
       job.text("==< WEEKLY PRINTOUT >").rule(58, '=').lineEnd().lineEnd();
       for (int n = 1; n <= nutrientsInUse(a_); ++n) {
         if (a_.chosenNutrientFlags(n) != 0) continue;

@@ -33,6 +33,8 @@ std::string ClientPrintout::run() {
   if (readFiles()) {
     chooseCustomMessages();
     print();
+  } else {
+    m_.printer.discardJob();  // the printout's title, with no printout to follow
   }
   m_.shared.modeCode = kFromReports;
   return "REPORTS";

@@ -47,7 +47,10 @@ class AnalysisFrontEnd : public Program {
   void notice(const std::string& message);
   // The prompt on `row` and the typed answer; "H" shows `help` and draws the
   // screen again, "Q" abandons the analysis when `quits`.
+  // On the food list with foods in it, "Q" asks first (abandonConfirmed).
   std::string ask(int row, const std::string& prompt, bool quits = true);
+  int completeFoods();
+  bool abandonConfirmed(int row);
   // Asks until `check` takes the answer; its reason shows framed on row 23.
   template <class Check>
   auto askUntil(int row, const std::string& prompt, Check check);
@@ -99,6 +102,7 @@ class AnalysisFrontEnd : public Program {
   // that drawing the list reads no file.
   std::array<std::string, AnalysisBlock::kMaxFoods + 1> foodTexts_;
   int page_ = 0;
+  bool onFoodList_ = false;
 };
 
 template <class Check>

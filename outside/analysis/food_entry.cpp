@@ -20,11 +20,13 @@ const std::vector<std::string> kFoodHelp = {
     "",
     "N - NAME SEARCH:  find foods by category and part of their name.",
     "D - DELETE:  takes a line out of the list.",
-    "C - CHANGE:  types a line of the list again; RETURN keeps a code or servings.",
+    "C - CHANGE:  types a line of the list again; RETURN keeps a code, servings or",
+    "    meal code (N then takes the meal code away).",
     "P - PAGE:  shows the next 16 lines of a long list.",
     "S - STORE:  stores this analysis as a diet record in the diets folder.",
     "RETURN:  the list is complete; the printouts follow.",
-    "Q - QUIT:  abandons the analysis and returns to the Master Options.",
+    "Q - QUIT:  abandons the analysis and returns to the Master Options (with",
+    "    foods in the list it asks first, and offers to store them).",
 };
 
 constexpr int kPageLines = 16;
@@ -41,6 +43,7 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::foodEntry() {
   for (int i = 1; i <= count; ++i) foodTexts_[static_cast<size_t>(i)] = foodText(b.foodArray(i, 1));
   page_ = count > 0 ? (count - 1) / kPageLines : 0;
   startPage("< FOOD LIST >  " + b.clientName, kFoodHelp);
+  onFoodList_ = true;  // from here Q asks first while the list holds foods
   show(3, "NO.  CODE  SERVINGS  MEAL FOOD                           SERVING SIZE");
   show(kCommandRow, "N NAME SEARCH  D DELETE  C CHANGE  P PAGE  S STORE  Q QUIT  < H >");
   for (;;) {
@@ -117,7 +120,18 @@ void AnalysisFrontEnd::enterFood(int line, bool keep) {
   } else {
     food.servings = askUntil(kPromptRow, "SERVINGS ->", checkServings);
   }
-  food.meal = askUntil(kPromptRow, "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->", checkMealCode);
+  const std::string meal = b.mealCodes(line);
+  if (keep && !meal.empty()) {
+    food.meal = askUntil(kPromptRow, "MEAL CODE (B, L, D, S, N FOR NONE, RETURN KEEPS " + meal + ") ->",
+                         [&](const std::string& t) {
+                           const std::string word = upperCase(trimmed(t));
+                           if (word.empty()) return Checked<std::string>{meal, ""};
+                           if (word == "N") return Checked<std::string>{"", ""};
+                           return checkMealCode(t);
+                         });
+  } else {
+    food.meal = askUntil(kPromptRow, "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->", checkMealCode);
+  }
   setFood(line, food);
 }
 

@@ -203,8 +203,13 @@ TEST(AnalysisFrontEnd, ChangingOrDeletingALineKeepsWhatRETURNLeaves) {
   });
   e.t.keys.line("").then([&] { EXPECT_EQ(e.t.row(21), "SERVINGS (RETURN KEEPS 2) ->"); });
   e.t.keys.line("").line("L");
-  // Line 2: another food and servings.
-  e.t.keys.line("C").line("2").line(e.code(2)).line(".5").line("");
+  // Line 2: another food and servings; RETURN keeps its meal code too.
+  e.t.keys.line("C").line("2").line(e.code(2)).line(".5").then([&] {
+    EXPECT_EQ(e.t.row(21), "MEAL CODE (B, L, D, S, N FOR NONE, RETURN KEEPS D) ->");
+  });
+  e.t.keys.line("");
+  // Line 1 again: N takes its meal code away.
+  e.t.keys.line("C").line("1").line("").line("").line("n");
   // RETURN at the line number: nothing deleted, nothing to explain.
   e.t.keys.line("D").line("").then([&] {
     EXPECT_EQ(e.t.row(23), "");
@@ -216,10 +221,10 @@ TEST(AnalysisFrontEnd, ChangingOrDeletingALineKeepsWhatRETURNLeaves) {
   EXPECT_EQ(a.foodCount, 2.0f);
   EXPECT_EQ(a.foodArray(1, 1), e.codes[0]);
   EXPECT_EQ(a.foodArray(1, 2), 2.0f);
-  EXPECT_EQ(a.mealCodes(1), "L");
+  EXPECT_EQ(a.mealCodes(1), "");
   EXPECT_EQ(a.foodArray(2, 1), e.codes[2]);
   EXPECT_EQ(a.foodArray(2, 2), 0.5f);
-  EXPECT_EQ(a.mealCodes(2), "");
+  EXPECT_EQ(a.mealCodes(2), "D");
   EXPECT_EQ(a.foodArray(2, 4), e.codes[2]);  // its record, with the code
 }
 
@@ -298,6 +303,49 @@ TEST(AnalysisFrontEnd, ADietRecordWithErrorsListsThemAllAndNothingOfItIsUsed) {
   EXPECT_EQ(e.t.shared.analysis.foodCount, 0.0f);
 }
 
+TEST(AnalysisFrontEnd, QAsksFirstOnlyWhereTheFoodsOfTheListWouldBeLost) {
+  // No foods yet, and any prompt before the food list: Q goes at once.
+  for (const bool atFoodList : {false, true}) {
+    FrontEnd e;
+    e.janeDoe();
+    if (atFoodList) e.t.keys.line("N").line("");
+    e.t.keys.line("q");
+    ASSERT_EQ(e.run(), "START") << atFoodList;
+    EXPECT_TRUE(e.t.keys.finished());
+  }
+
+  FrontEnd e;
+  e.janeDoe();
+  e.t.keys.line("N").line("");
+  e.t.keys.line(e.code(0)).line("2").line("B");
+  e.t.keys.line(e.code(1)).line("1").line("");
+  auto asked = [&](int foods) {
+    EXPECT_EQ(e.t.row(21), "ABANDON THIS ANALYSIS OF " + std::to_string(foods) + " FOODS? Y/N");
+    EXPECT_EQ(e.t.row(22), "S STORES IT AS A DIET RECORD FIRST");
+  };
+  e.t.keys.line("Q").then([&] { asked(2); });
+  // N: back at the prompt, the list as it was.
+  e.t.keys.key("x").key("n").then([&] {
+    EXPECT_EQ(e.t.row(21), "FOOD CODE, OR RETURN WHEN THE LIST IS COMPLETE ->");
+    EXPECT_EQ(e.t.row(22), "");
+    EXPECT_EQ(e.t.row(20), "FOODS IN THE LIST: 2 OF 40");
+  });
+  // Q at the servings of a third food: the two complete ones are counted,
+  // stored on S, and the analysis goes on Y.
+  e.t.keys.line(e.code(2)).line("q").then([&] { asked(2); });
+  e.t.keys.key("s").line("day1.diet").then([&] {
+    asked(2);
+    EXPECT_EQ(e.t.row(23), "** STORED AS THE DIET RECORD day1.diet **");
+  });
+  e.t.keys.key("Y");
+  ASSERT_EQ(e.run(), "START");
+  std::optional<std::string> text = readDietFile(e.t.workspace, "day1.diet");
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find("food = " + e.code(0) + " 2 B\nfood = " + e.code(1) + " 1\n"), std::string::npos)
+      << *text;
+  EXPECT_EQ(text->find("food = " + e.code(2)), std::string::npos) << *text;
+}
+
 TEST(AnalysisFrontEnd, AnAnalysisStoredAsADietRecordLoadsAgain) {
   FrontEnd e;
   e.janeDoe();
@@ -309,7 +357,7 @@ TEST(AnalysisFrontEnd, AnAnalysisStoredAsADietRecordLoadsAgain) {
   e.t.keys.line("S").line("jane.diet").then([&] {
     EXPECT_EQ(e.t.row(23), "** STORED AS THE DIET RECORD jane.diet **");
   });
-  e.t.keys.line("q");
+  e.t.keys.line("q").key("y");
   ASSERT_EQ(e.run(), "START");
   std::optional<std::string> text = e.t.diets.read("jane.diet");
   ASSERT_TRUE(text);
