@@ -339,7 +339,7 @@ TEST(AnalysisFrontEnd, QAsksFirstOnlyWhereTheFoodsOfTheListWouldBeLost) {
   });
   e.t.keys.key("Y");
   ASSERT_EQ(e.run(), "START");
-  std::optional<std::string> text = readDietFile(e.t.workspace, "day1.diet");
+  std::optional<std::string> text = e.t.diets.read("day1.diet");
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("food = " + e.code(0) + " 2 B\nfood = " + e.code(1) + " 1\n"), std::string::npos)
       << *text;
