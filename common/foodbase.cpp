@@ -155,14 +155,30 @@ void writeDiskIdentity(Drives& drives, const std::string& prefix, const DiskIden
   writeItemRecord(drives, controlFile(prefix), kControlRecordLength, 1, identityItems(id));
 }
 
-float readFoodsInFile(const Drives& drives, const std::string& prefix, const DiskIdentity& id) {
-  const std::string file = controlFile(prefix);
-  ItemReader in = readItemRecord(drives, file, kControlRecordLength, countRecord(id, file));
+namespace {
+
+float checkedFoodsInFile(ItemReader in, const std::string& file) {
   float count = in.number();
   if (!(count >= 0.0f && count <= static_cast<float>(kFoodsPerFile)) || std::floor(count) != count) {
     throw FormatError(file, "FOOD COUNT NOT 0 TO 100");
   }
   return count;
+}
+
+}  // namespace
+
+float readFoodsInFile(const Drives& drives, const std::string& prefix, const DiskIdentity& id) {
+  const std::string file = controlFile(prefix);
+  return checkedFoodsInFile(readItemRecord(drives, file, kControlRecordLength, countRecord(id, file)),
+                            file);
+}
+
+float foodsInFileOf(const std::string& controlBytes, const DiskIdentity& id,
+                    const std::string& file) {
+  const size_t at = static_cast<size_t>(countRecord(id, file) - 1) * kControlRecordLength;
+  std::string record = at < controlBytes.size() ? controlBytes.substr(at, kControlRecordLength) : "";
+  record.resize(static_cast<size_t>(kControlRecordLength), ' ');
+  return checkedFoodsInFile(ItemReader(std::move(record), file), file);
 }
 
 void writeFoodsInFile(Drives& drives, const std::string& prefix, const DiskIdentity& id,

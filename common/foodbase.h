@@ -123,6 +123,9 @@ void writeDiskIdentity(Drives& drives, const std::string& prefix, const DiskIden
 float readFoodsInFile(const Drives& drives, const std::string& prefix, const DiskIdentity& id);
 void writeFoodsInFile(Drives& drives, const std::string& prefix, const DiskIdentity& id,
                       float count);
+// The same count from the whole bytes of a CONFILE named `file`.
+float foodsInFileOf(const std::string& controlBytes, const DiskIdentity& id,
+                    const std::string& file);
 
 // Adds a food as the next food of the data disk on `dataPrefix`, holding the
 // disk (Drives::lockDisk) from reading its control file to the last write, so

@@ -83,7 +83,9 @@ class DataBaseEditor : public Program {
   // food_printout.cpp: option 3
   std::string printFoodData();
   bool enterRange();
-  void printRange();
+  // The code the printout stopped before when the user gave up at a disk
+  // request; 0 when it ran to its end.
+  float printRange();
   void setLastPrintable();
   void showPrinting();
 

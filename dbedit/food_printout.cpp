@@ -99,13 +99,16 @@ std::string DataBaseEditor::printFoodData() {
   if (!requestDataDisk()) return "";
   showPrinting();
   setLastPrintable();
+  float stoppedAt = 0.0f;
   try {
-    printRange();
+    stoppedAt = printRange();
   } catch (const PrintJobAbandoned&) {
     return "";
   }
   titleBar();
-  routines_.printAt(5, 1, "** PRINTOUT COMPLETE **");
+  routines_.printAt(5, 1, stoppedAt == 0.0f ? "** PRINTOUT COMPLETE **"
+                                            : "** PRINTOUT STOPPED - FOOD CODES FROM" +
+                                                  plainNumber(stoppedAt) + "NOT PRINTED **");
   routines_.returnWait();
   return "";
 }
@@ -166,12 +169,13 @@ void DataBaseEditor::setLastPrintable() {
 
 // Codes are compared by their whole part, the part that places them: a
 // code of 8000.5 prints food 8000 and cannot ask for a disk past the last.
-void DataBaseEditor::printRange() {
+float DataBaseEditor::printRange() {
   PrintJob job(m_.printer, routines_);
   job.onRetry([this] { showPrinting(); });
   FoodFileReader reader(m_.drives, prefixes_.dataDrive);
   std::string piece;
   float current = startCode_;
+  float stoppedAt = 0.0f;
   for (;;) {
     if (current > endCode_) break;
     if (std::floor(current) > lastPrintable_) {
@@ -183,7 +187,10 @@ void DataBaseEditor::printRange() {
       }
       code_ = current;
       findPlace();
-      if (!requestDataDisk()) break;  // the printout ends at the last food printed
+      if (!requestDataDisk()) {  // the printout ends at the last food printed
+        stoppedAt = std::floor(current);
+        break;
+      }
       reader.forget();
       showPrinting();
       setLastPrintable();
@@ -195,6 +202,7 @@ void DataBaseEditor::printRange() {
     current += 1.0f;
   }
   job.end();
+  return stoppedAt;
 }
 
 }  // namespace tov2::dbedit

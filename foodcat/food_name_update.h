@@ -57,7 +57,7 @@ class FoodNameUpdate : public Program {
   void addFood();
   void deleteFood();
   void changeFood();
-  static bool storableCode(float value);
+  bool storableCode(float value);
   void showEntry(int row, const CategoryFood& food);
 
   // spare_names.cpp

@@ -3,6 +3,7 @@
 // was.
 #include <cmath>
 
+#include "common/foodbase.h"
 #include "common/numbers.h"
 #include "foodcat/food_name_update.h"
 
@@ -32,10 +33,16 @@ std::optional<std::string> FoodNameUpdate::askLine(int row, const std::string& q
   return line;
 }
 
-// A code is stored as a 16-bit integer: a value that does not round into
-// that range, like 0, is asked again.
+// A code is stored as its nearest whole number, which must be a food code (1
+// to 8000). 0, also a text that is no number, is asked again without a word;
+// any other number is refused with the reason on row 20.
 bool FoodNameUpdate::storableCode(float value) {
-  return value != 0 && std::isfinite(value) && value > -32768.5f && value < 32767.5f;
+  routines_.clearLine(20);
+  if (value == 0) return false;
+  if (std::isfinite(value) && isValidFoodCode(roundHalfEven(value))) return true;
+  routines_.beep();
+  screen().print("** A FOOD CODE NUMBER IS 1 TO 8000 **");
+  return false;
 }
 
 void FoodNameUpdate::showEntry(int row, const CategoryFood& food) {
@@ -175,7 +182,10 @@ void FoodNameUpdate::changeFood() {
     auto typed = askLine(
         10, "Enter the modified code number of the food (RETURN to keep this code number):");
     if (!typed) return;
-    if (typed->empty()) break;
+    if (typed->empty()) {
+      routines_.clearLine(20);  // the old code stands: no refusal either
+      break;
+    }
     code = numericValue(*typed);
     if (storableCode(code)) break;
     s.locate(10, 1);

@@ -26,7 +26,7 @@ DietRecordContext context() {
   c.standards = {true, true, true, false, true};
   c.nutrientCount = 24;
   c.today = "12/24/2026";
-  c.foodProblem = [](float code) { return code > 3000 ? std::string("NO SUCH FOOD ON THIS DISK") : ""; };
+  c.foodProblem = [](float code) { return code > 3000 ? std::string("NO SUCH FOOD IN THE DATA BASE") : ""; };
   return c;
 }
 
@@ -111,7 +111,7 @@ TEST(DietRecord, EveryErrorIsListedWithItsLineAndNothingIsTaken) {
       {with(2, "colour = red"), {"LINE 2: UNKNOWN KEY \"COLOUR\"", "THE CLIENT DATA HAVE NO CLIENT"}},
       {with(5, "age = 200"), {"LINE 5: THE AGE MUST BE A NUMBER OF YEARS ABOVE 0 UP TO 120"}},
       {with(13, "food = 8001 1 B"), {"LINE 13: A FOOD CODE IS A NUMBER FROM 1 TO 8000"}},
-      {with(13, "food = 3001 1"), {"LINE 13: NO SUCH FOOD ON THIS DISK"}},
+      {with(13, "food = 3001 1"), {"LINE 13: NO SUCH FOOD IN THE DATA BASE"}},
       {fortyOne, {"LINE 41: MORE THAN 40 FOODS"}},
       {with(14, "food = 12 0 X"),
        {"LINE 14: SERVINGS ARE A NUMBER OTHER THAN 0", "LINE 14: THE MEAL CODE IS B, L, D, S OR NONE"}},

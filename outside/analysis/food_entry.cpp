@@ -205,28 +205,12 @@ void AnalysisFrontEnd::changeFood() {
   enterFood(line, true);
 }
 
-namespace {
-
-// The food problem of a code whose disk `in` is in the drive of `prefix`.
-std::string problemOnDisk(const Drives& drives, const std::string& prefix, const DriveContents& in,
-                          float code) {
-  try {
-    float count = readFoodsInFile(drives, prefix, in.identity);
-    if (code > in.identity.highestStoredCode(count)) return "NO SUCH FOOD ON THIS DISK";
-  } catch (const DiskError&) {
-  } catch (const FormatError&) {
-  }
-  return "";
-}
-
-}  // namespace
-
+// Refused: a code past the last food of the disk of the set that holds it,
+// whatever disk is in the drive.
 std::string AnalysisFrontEnd::foodProblem(float code) {
-  const AnalysisBlock& b = block();
   int needed = diskOfFile(foodPlace(code).file);
-  DriveContents in = probeDrive(m_.drives, b.dataDrivePrefix);
-  if (!in.holds(needed)) return "";  // another disk: the printouts ask for it
-  return problemOnDisk(m_.drives, b.dataDrivePrefix, in, code);
+  if (code > highestStoredCode(m_.drives, needed)) return "NO SUCH FOOD IN THE DATA BASE";
+  return "";
 }
 
 std::string AnalysisFrontEnd::foodText(float code) {
@@ -235,7 +219,7 @@ std::string AnalysisFrontEnd::foodText(float code) {
   int needed = diskOfFile(foodPlace(code).file);
   DriveContents in = probeDrive(m_.drives, b.dataDrivePrefix);
   if (!in.holds(needed)) return "(ON TOV2 DISK " + std::to_string(needed) + ")";
-  if (!problemOnDisk(m_.drives, b.dataDrivePrefix, in, code).empty()) return "";
+  if (!foodProblem(code).empty()) return "";
   try {
     FoodRecord food = readFood(m_.drives, b.dataDrivePrefix, code);
     return padded(food.name, kFoodNameWidth) + " " + food.servingSize;

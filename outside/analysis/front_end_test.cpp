@@ -174,21 +174,44 @@ TEST(AnalysisFrontEnd, BadInputAtEveryPromptIsAskedAgain) {
   EXPECT_EQ(a.mealCodes(1), "L");
 }
 
-TEST(AnalysisFrontEnd, ACodePastTheDisksLastFoodIsNotTaken) {
+// Every disk of the set tells by its CONFILE how far its foods go, so a code
+// past the last food of its disk is refused whatever disk is in the drive,
+// at the food list and in a diet record.
+TEST(AnalysisFrontEnd, ACodePastTheLastFoodOfItsDiskIsNotTakenWhateverDiskIsIn) {
+  const std::string noFood = "** NO SUCH FOOD IN THE DATA BASE **";
   FrontEnd e;
+  const std::string disk3 = tov2::testing::makeDataDisk3(e.t);
+  e.t.drives.insert('B', disk3);
+  addFood(e.t.drives, "B:", tov2::testing::foodRecord("PEAR, RAW", "1 PEAR", 0.3f, {}), 24);
+  e.t.drives.insert('B', "DISK2");
   e.janeDoe();
   e.t.keys.line("N").line("");
-  std::string past = std::to_string(static_cast<int>(e.codes[2]) + 1);
-  e.t.keys.line(past).then([&] {
-    EXPECT_EQ(e.t.row(23), "** NO SUCH FOOD ON THIS DISK **");
-    EXPECT_EQ(e.t.row(4), "");
-  });
+  const std::string pastDisk2 = std::to_string(static_cast<int>(e.codes[2]) + 1);
+  for (const std::string& code : {pastDisk2, std::string("4002"), std::string("7500")}) {
+    e.t.keys.line(code).then([&e, code, noFood] {
+      EXPECT_EQ(e.t.row(23), noFood) << code;
+      EXPECT_EQ(e.t.row(4), "") << code;
+    });
+  }
   // A food of disk 3 is taken without a name while disk 2 is in the drive.
   e.t.keys.line("4001").then([&] { EXPECT_EQ(e.t.row(20), "FOOD 4001  (ON TOV2 DISK 3)"); });
-  e.t.keys.line("1").line("").line("");
+  e.t.keys.line("1").line("");
+  // With disk 3 in the drive, disk 2's end still holds.
+  e.t.keys.then([&] { e.t.drives.insert('B', disk3); });
+  e.t.keys.line(pastDisk2).then([&] { EXPECT_EQ(e.t.row(23), noFood); });
+  e.t.keys.line("");
   ASSERT_EQ(e.run(), "REPORTS");
   EXPECT_EQ(e.t.shared.analysis.foodCount, 1.0f);
   EXPECT_EQ(e.t.shared.analysis.foodArray(1, 3), 41.0f);
+
+  e.t.shared.modeCode = 0;
+  e.t.keys.then([&] {
+    EXPECT_EQ(e.t.row(3), "** THE DIET RECORD PAST CANNOT BE USED **");
+    EXPECT_EQ(e.t.row(6), "LINE 15: NO SUCH FOOD IN THE DATA BASE");
+    EXPECT_EQ(e.t.row(7), "");
+  });
+  e.t.keys.key("\r").key("3").key("\r");
+  EXPECT_EQ(e.run(DietRecordFile{"PAST", e.janeDoeRecord() + "food = 7001 1\n"}), "START");
 }
 
 TEST(AnalysisFrontEnd, ChangingOrDeletingALineKeepsWhatRETURNLeaves) {
