@@ -19,6 +19,7 @@
 #include "common/nutrients.h"
 #include "common/settings.h"
 #include "common/staged_set.h"
+#include "common/standards.h"
 #include "importers/food_filing.h"
 #include "importers/standard_tables.h"
 #include "importers/usda_food_file.h"
@@ -53,6 +54,14 @@ std::vector<std::pair<std::string, int>> seedDataDisks(const fs::path& list) {
 bool isThere(const fs::path& p) {
   std::error_code ec;
   return fs::exists(fs::symlink_status(p, ec));
+}
+
+void syncFile(const fs::path& file) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("cannot sync " + file.string());
+  int failed = ::fsync(fd);
+  ::close(fd);
+  if (failed != 0) throw std::runtime_error("cannot sync " + file.string());
 }
 
 // True for a file of the program disk that the food set writes.
@@ -100,6 +109,8 @@ void makeWorkspace(const fs::path& dir, WorkspaceData data) {
   if (data != WorkspaceData::kSeedOnly) {
     drives.insert('A', "DISK1");
     writeStandardTables(drives, fs::path(TOV2_DATA_DIR) / "standards");
+    // Written record by record: put on the host's disk before the set counts.
+    for (int n = 1; n <= 5; ++n) syncFile(disks / "DISK1" / standardFileName(n));
   }
   if (foods) {
     FoodSetFolders where;

@@ -33,15 +33,13 @@ void syncPath(const fs::path& p, bool folder) {
   ::close(fd);
 }
 
-// Every file and folder of a staged tree on the host's disk, before the
-// journal makes the set count as installed.
-void syncTree(const fs::path& root) {
+// Every folder of a staged tree on the host's disk, before the journal makes
+// the set count as installed (the files are synced by their writers).
+void syncFolders(const fs::path& root) {
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
-    auto type = it->symlink_status(ec).type();
-    if (type == fs::file_type::regular) syncPath(it->path(), false);
-    if (type == fs::file_type::directory) syncPath(it->path(), true);
+    if (it->symlink_status(ec).type() == fs::file_type::directory) syncPath(it->path(), true);
   }
   syncPath(root, true);
 }
@@ -168,12 +166,13 @@ fs::path StagedSet::file(const fs::path& relative) {
 }
 
 void StagedSet::install() {
-  syncTree(root());
+  syncFolders(root());
   std::string journal;
   std::vector<JournalEntry> entries;
   for (const Entry& e : entries_) {
     // A file the caller did not write, or a folder given up, is no part of it.
     if (!isThere(root() / e.relative)) continue;
+    if (!e.isFolder) syncPath(root() / e.relative, false);
     journal += (e.isFolder ? "folder " : "file ") + e.relative.string() + "\n";
     entries.push_back({e.isFolder, e.relative});
   }

@@ -37,7 +37,9 @@ class StagedSet {
   // The staged workspace: what a folder or file stands under in the set.
   std::filesystem::path root() const;
 
-  // Puts the set in place (see above). Throws std::runtime_error when the
+  // Puts the set in place (see above). The files under a folder of the set
+  // must be on the host's disk already (writeHostFile syncs them); install
+  // syncs the folders and the files named by file(). Throws std::runtime_error when the
   // journal cannot be written (the workspace then as it was) or a move fails
   // (the next start finishes it).
   void install();
