@@ -1,7 +1,6 @@
 #include "common/print_job.h"
 
 #include "common/numbers.h"
-#include "common/print_mask.h"
 
 namespace tov2 {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/numbers.h"
 #include "common/print_error_screen.h"
-#include "common/print_mask.h"
 #include "common/printer.h"
 #include "common/screen_routines.h"
 

@@ -7,7 +7,6 @@
 #include "common/disk_probe.h"
 #include "common/numbers.h"
 #include "common/print_job.h"
-#include "common/print_mask.h"
 #include "common/screen.h"
 #include "dbedit/data_base_editor.h"
 

@@ -6,7 +6,6 @@
 #include "common/keys.h"
 #include "common/numbers.h"
 #include "common/print_job.h"
-#include "common/print_mask.h"
 #include "stdedit/standards_editor.h"
 
 namespace tov2::stdedit {
