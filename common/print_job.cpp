@@ -22,6 +22,11 @@ PrintJob& PrintJob::text(const std::string& t) {
   return attempt([&] { printer_.print(t); });
 }
 
+PrintJob& PrintJob::lines(const std::string& t) {
+  if (t.empty()) return *this;
+  return attempt([&] { printer_.printLines(t); });
+}
+
 PrintJob& PrintJob::at(int column) {
   return attempt([&] { printer_.tab(column); });
 }

@@ -44,6 +44,8 @@ class PrintJob {
   PrintJob& at(int column);
   PrintJob& lineEnd();
   PrintJob& line(const std::string& t) { return text(t).lineEnd(); }
+  // Whole lines, each ended by CR LF, in one piece (Printer::printLines).
+  PrintJob& lines(const std::string& t);
   PrintJob& formFeed();
   PrintJob& blanks(int n);
   // n copies of one character (the rules of the printouts).

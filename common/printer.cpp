@@ -45,6 +45,40 @@ void Printer::print(const std::string& text) {
   column_ = column;
 }
 
+void Printer::printLines(const std::string& text) {
+  bool fits = column_ == 1 && text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0;
+  for (size_t at = 0; fits && at < text.size();) {
+    const size_t end = text.find("\r\n", at);
+    fits = end - at <= static_cast<size_t>(kWidth);
+    at = end + 2;
+  }
+  if (fits) {
+    send(text);
+    column_ = 1;
+    return;
+  }
+  // A line to be continued, or a text that does not end its line: sent in
+  // one piece all the same, continued as print() continues a line.
+  std::string out;
+  int column = column_;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      out += "\r\n";
+      ++i;
+      column = 1;
+      continue;
+    }
+    if (column > kWidth) {
+      out += "\r\n";
+      column = 1;
+    }
+    out += text[i];
+    ++column;
+  }
+  send(out);
+  column_ = column;
+}
+
 namespace {
 const std::string kLineEnd = "\r\n";
 const std::string kFormFeed = "\f";

@@ -52,6 +52,10 @@ class Printer {
   void print(const std::string& text);
   void lineEnd();
   void printLine(const std::string& text) { print(text); lineEnd(); }
+  // Whole lines, each ended by CR LF, from column 1, in one piece (a printout
+  // of thousands of lines then sends a block at a time); a line longer than
+  // the paper continues on the next one as print() continues it.
+  void printLines(const std::string& text);
   void formFeed();
   // Moves to column n (from 1) with blanks; when the printer already stands
   // past it, a new line is started first.
