@@ -374,6 +374,7 @@ PrintMask::PrintMask(std::string_view mask) {
                          (point_ ? "." : "") + std::string(static_cast<size_t>(decimals_), '0') + after_;
     layout.copy(layout_, sizeof layout_);
     width_ = static_cast<uint8_t>(width);
+    scale_ = static_cast<double>(kTen[decimals_]);
   }
 }
 
@@ -385,7 +386,7 @@ PrintMask::PrintMask(std::string_view mask) {
 // digits are worked out and rounded in turn. False where the number is
 // too large for this road.
 bool PrintMask::rounded(float value, uint32_t& n) const {
-  const double t = std::fabs(static_cast<double>(value)) * static_cast<double>(kTen[decimals_]);
+  const double t = std::fabs(static_cast<double>(value)) * scale_;
   if (!(t < 1e7)) return false;
   const auto whole = static_cast<uint32_t>(t);
   const double fraction = t - whole;

@@ -97,6 +97,7 @@ class PrintMask {
   // general road always).
   char layout_[32] = {};
   uint8_t width_ = 0;
+  double scale_ = 1.0;  // 10^decimals_
 };
 
 // The value rounded to `digits` significant decimal digits (1 to 7), as near

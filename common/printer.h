@@ -86,18 +86,21 @@ class FilePrinterPort : public PrinterPort {
   explicit FilePrinterPort(std::string path) : path_(std::move(path)) {}
   ~FilePrinterPort() override;
   // Bytes are gathered and appended to the file in large pieces (and at the
-  // end of each job), so a long printout is not one file open per call.
+  // end of each job); the file stays open from a job's first piece to its
+  // end, so a long printout is not one file open per piece.
   void send(const std::string& bytes) override;
   void endJob() override;
-  void discardJob() override { pending_.clear(); }
+  void discardJob() override;
 
  private:
   static constexpr size_t kFlushAt = 64 * 1024;
   // Appends what is pending; on failure the file is cut back to its old
   // length, the bytes stay pending and PrinterError is thrown.
   void flush();
+  void close();
   std::string path_;
   std::string pending_;
+  int fd_ = -1;
 };
 
 // Hands each print job to a command from the settings (for example "lp"),
