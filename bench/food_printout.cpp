@@ -97,9 +97,8 @@ int main(int argc, char** argv) {
   const std::vector<std::function<void()>> jobs = {
       [&] {
         fs::remove(printedFile);
-        Stopwatch watch;
-        printFoodData(base, std::make_unique<FilePrinterPort>(printedFile.string()));
-        printout.push_back(watch.elapsed());
+        printout.push_back(
+            printFoodData(base, std::make_unique<FilePrinterPort>(printedFile.string())));
       },
       [&] {
         fs::remove(bareFile);

@@ -57,7 +57,7 @@ PrintedDataBase syntheticDataBase(const std::filesystem::path& dir) {
   return {dir, "DISK2", disk3, 8000};
 }
 
-void printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> port) {
+Times printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> port) {
   Drives drives(base.workspace);
   drives.insert('B', base.disk2);
   ScriptedTerminal keys;
@@ -73,10 +73,12 @@ void printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> por
   keys.then([&] { drives.insert('B', base.disk3); }).key(key::kEnter);  // the request for disk 3
   keys.key(key::kEnter);                                                // printout complete
   dbedit::DataBaseEditor editor(machine);
+  Stopwatch watch;
   try {
     editor.run();
   } catch (const ScriptExhausted&) {
   }
+  return watch.elapsed();
 }
 
 }  // namespace tov2::bench

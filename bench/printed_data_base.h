@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/figure.h"
 #include "common/printer.h"
 
 namespace tov2::bench {
@@ -22,7 +23,9 @@ PrintedDataBase usdaDataBase(const std::filesystem::path& dir);
 PrintedDataBase syntheticDataBase(const std::filesystem::path& dir);
 
 // DBEDIT's food data printout of codes 1 to lastCode, headless, to `port`
-// (in the benchmark a file port, as `printer = file` makes).
-void printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> port);
+// (in the benchmark a file port, as `printer = file` makes). Returns the time
+// of the editor's run: from the Editing Options menu to the end of the
+// printout, the request for data disk 3 included.
+Times printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> port);
 
 }  // namespace tov2::bench

@@ -1,7 +1,6 @@
 #include "common/print_job.h"
 
 #include "common/numbers.h"
-#include "common/print_mask.h"
 
 namespace tov2 {
 
@@ -21,6 +20,11 @@ PrintJob::~PrintJob() {
 PrintJob& PrintJob::text(const std::string& t) {
   if (t.empty()) return *this;
   return attempt([&] { printer_.print(t); });
+}
+
+PrintJob& PrintJob::lines(const std::string& t) {
+  if (t.empty()) return *this;
+  return attempt([&] { printer_.printLines(t); });
 }
 
 PrintJob& PrintJob::at(int column) {

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/numbers.h"
 #include "common/print_error_screen.h"
-#include "common/print_mask.h"
 #include "common/printer.h"
 #include "common/screen_routines.h"
 
@@ -45,6 +45,8 @@ class PrintJob {
   PrintJob& at(int column);
   PrintJob& lineEnd();
   PrintJob& line(const std::string& t) { return text(t).lineEnd(); }
+  // Whole lines, each ended by CR LF, in one piece (Printer::printLines).
+  PrintJob& lines(const std::string& t);
   PrintJob& formFeed();
   PrintJob& blanks(int n);
   // n copies of one character (the rules of the printouts).

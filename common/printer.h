@@ -62,6 +62,10 @@ class Printer {
   void print(const std::string& text);
   void lineEnd();
   void printLine(const std::string& text) { print(text); lineEnd(); }
+  // Whole lines, each ended by CR LF, from column 1, in one piece (a printout
+  // of thousands of lines then sends a block at a time); a line longer than
+  // the paper continues on the next one as print() continues it.
+  void printLines(const std::string& text);
   void formFeed();
   // Moves to column n (from 1) with blanks; when the printer already stands
   // past it, a new line is started first.
@@ -95,10 +99,11 @@ class FilePrinterPort : public PrinterPort {
   explicit FilePrinterPort(std::string path) : path_(std::move(path)) {}
   ~FilePrinterPort() override;
   // Bytes are gathered and appended to the file in large pieces (and at the
-  // end of each job), so a long printout is not one file open per call.
+  // end of each job); the file stays open from a job's first piece to its
+  // end, so a long printout is not one file open per piece.
   void send(const std::string& bytes) override;
   void endJob() override;
-  void discardJob() override { pending_.clear(); }
+  void discardJob() override;
   std::string whereJobWent() const override { return "PRINTED TO " + fileName(); }
   std::string goesTo() const override { return "THE FILE " + fileName(); }
 
@@ -107,9 +112,11 @@ class FilePrinterPort : public PrinterPort {
   // Appends what is pending; on failure the file is cut back to its old
   // length, the bytes stay pending and PrinterError is thrown.
   void flush();
+  void close();
   std::string fileName() const;
   std::string path_;
   std::string pending_;
+  int fd_ = -1;
 };
 
 // Hands each print job to a command from the settings (for example "lp"),

@@ -37,6 +37,36 @@ TEST(Printer, LinesLongerThan80ColumnsContinueOnTheNextLine) {
   EXPECT_EQ(f.port->output(), std::string(80, '*') + "\r\n*****\r\n");
 }
 
+// Whole lines in one piece print as the same lines printed one by one: long
+// ones continue on the next line, a last line without its end leaves the
+// column after it, and a refused piece prints nothing and moves nothing.
+TEST(Printer, WholeLinesInOnePieceAsLineByLine) {
+  const std::string wide(85, '*');
+  for (const std::string& text : {std::string("AB\r\n\r\nC\r\n"), "X\r\n" + wide + "\r\nY",
+                                  std::string(80, '-') + "\r\n"}) {
+    SCOPED_TRACE(text);
+    Fixture byLines, byLine;
+    byLines.printer.printLines(text);
+    for (size_t at = 0; at <= text.size();) {
+      const size_t end = std::min(text.find("\r\n", at), text.size());
+      byLine.printer.print(text.substr(at, end - at));
+      if (end == text.size()) break;
+      byLine.printer.lineEnd();
+      at = end + 2;
+    }
+    EXPECT_EQ(byLines.port->output(), byLine.port->output());
+    EXPECT_EQ(byLines.printer.column(), byLine.printer.column());
+  }
+  Fixture f;
+  f.printer.print("AB");
+  f.port->fail(PrinterErrorKind::kFault);
+  EXPECT_THROW(f.printer.printLines("C\r\nD\r\n"), PrinterError);
+  EXPECT_EQ(f.printer.column(), 3);
+  f.port->clearFault();
+  f.printer.printLines("C\r\n");  // not from column 1: continues the line
+  EXPECT_EQ(f.port->output(), "ABC\r\n");
+}
+
 TEST(Printer, InjectedFaultsReachTheCallerAndPrintNothing) {
   Fixture f;
   f.port->failAfter(1, PrinterErrorKind::kOutOfPaper);

@@ -180,7 +180,7 @@ TEST_F(FoodPrintout, AnEndingCodeBelowTheStartIsAskedAgain) {
 TEST_F(FoodPrintout, GivingUpAtAPrinterFaultEndsThePrintout) {
   setControlFile("DISK2", 1, 0, 10);
   storeFoods("DISK2", 1, 10);
-  t.port->failAfter(30, PrinterErrorKind::kOutOfPaper);
+  t.port->failAfter(3, PrinterErrorKind::kOutOfPaper);
   printRange("1", "10");
   t.keys.then([&] { EXPECT_TRUE(shows("** ERROR DURING PRINT **")); });
   t.keys.key("q").then([&] { EXPECT_TRUE(shows("< Select Editing Option >")); });

@@ -1,7 +1,6 @@
 #include "stdedit/printout.h"
 
 #include "common/numbers.h"
-#include "common/print_mask.h"
 
 namespace tov2::stdedit {
 namespace {

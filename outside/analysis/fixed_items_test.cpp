@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/print_mask.h"
+#include "common/numbers.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2::analysis {
