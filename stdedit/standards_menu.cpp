@@ -13,6 +13,10 @@ const std::vector<std::string> kMenuItems = {
 const std::vector<int> kMenuRows = {7, 8, 9, 10, 11, 13, 14};
 constexpr int kPrintItem = 6;
 constexpr int kExitItem = 7;
+constexpr PlacedText kInstructions[] = {
+    {16, 1, "Press the number or letter of your choice."},
+    {17, 1, "then press RETURN.     < H >"},
+};
 
 }  // namespace
 
@@ -24,10 +28,7 @@ void StandardsMenu::draw() {
   s.print("Select Dietary Standard to edit:");
   c_.routines.normalColours();
   c_.routines.drawMenuItems(kMenuItems, kMenuRows, 3, selection_);
-  s.locate(16, 1);
-  s.print("Press the number or letter of your choice.");
-  s.locate(17, 1);
-  s.print("then press RETURN.     < H >");
+  c_.routines.printTexts(kInstructions);
 }
 
 Stage StandardsMenu::run() {

@@ -103,18 +103,8 @@ int16_t SubgroupCounts::askValueKind(int row) {
   s.print("Press A to specify ADJUSTMENT VALUES.");
   s.locate(row + 1, 1);
   s.print("Press D to specify DIRECT VALUES.");
-  int16_t kind = kAdjustmentValues;
-  for (;;) {
-    const std::string key = upperCase(c_.machine.console.readKey());
-    if (key == "A") {
-      kind = kAdjustmentValues;
-      break;
-    }
-    if (key == "D") {
-      kind = kDirectValueKind;
-      break;
-    }
-  }
+  const int16_t kind =
+      c_.routines.waitForLetter("AD") == 'D' ? kDirectValueKind : kAdjustmentValues;
   c_.clearRows(row, row + 2);
   return kind;
 }
