@@ -1,12 +1,13 @@
 #include "common/screen_routines.h"
 
+#include "common/codes.h"
 #include "common/keys.h"
 
 namespace tov2 {
 
 ScreenRoutines::ScreenRoutines(Console& console, int colourSet, Look look)
     : console_(console), colourSet_(colourSet), look_(std::move(look)) {
-  if (colourSet_ == 11) {
+  if (colourSet_ == kColour) {
     highlightFg_ = 14;
     highlightBg_ = 4;
   }

@@ -1,5 +1,6 @@
 #include "stdedit/standards_menu.h"
 
+#include "common/codes.h"
 #include "common/keys.h"
 #include "stdedit/help_texts.h"
 
@@ -24,7 +25,7 @@ void StandardsMenu::draw() {
   Screen& s = c_.screen();
   c_.routines.titleBar();
   s.locate(5, 1);
-  if (c_.machine.shared.colourSet == 11) s.colour(14, 0);
+  if (c_.machine.shared.colourSet == kColour) s.colour(14, 0);
   s.print("Select Dietary Standard to edit:");
   c_.routines.normalColours();
   c_.routines.drawMenuItems(kMenuItems, kMenuRows, 3, selection_);
