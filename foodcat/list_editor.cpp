@@ -164,11 +164,7 @@ void FoodNameUpdate::leaveList() {
     s.newLine();
     s.printLine("Press Y to store the category.");
     s.print("Press N to return to the category menu with no changes.");
-    for (;;) {
-      std::string key = m_.console.readKey();
-      if (isLetter(key, 'N')) return;
-      if (isLetter(key, 'Y')) break;
-    }
+    if (routines_.waitForLetter("YN") == 'N') return;
     if (storeCategory()) return;
   }
 }

@@ -47,10 +47,7 @@ Stage SubgroupCounts::run() {
       return Stage::kStandardsMenu;
     }
 
-    s.locate(20, 1);
-    s.print(std::string(60, ' '));
-    s.locate(20, 1);
-    s.print("Enter the number of subgroups that apply to females ONLY.");
+    c_.routines.field(20, 1, 60, "Enter the number of subgroups that apply to females ONLY.");
     if (!askCount(9, "Enter the number of FEMALE subgroups", counts[2], kMaxSubgroupCount)) {
       return Stage::kStandardsMenu;
     }
