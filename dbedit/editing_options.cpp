@@ -3,6 +3,7 @@
 // (option 6), both with the program disk in the program drive.
 #include <vector>
 
+#include "common/codes.h"
 #include "common/disk_error.h"
 #include "common/disk_probe.h"
 #include "common/format_error.h"
@@ -51,7 +52,7 @@ void DataBaseEditor::drawMenu() {
   Screen& s = screen();
   titleBar();
   s.locate(5, 27);
-  if (m_.shared.colourSet == 11) s.colour(14, 0);
+  if (m_.shared.colourSet == kColour) s.colour(14, 0);
   s.print("< Select Editing Option >");
   routines_.normalColours();
   routines_.printAt(20, 18, "Press SPACE BAR to highlight your selection, or");

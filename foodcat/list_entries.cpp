@@ -75,18 +75,12 @@ void FoodNameUpdate::addFood() {
     if (!name) return;
     CategoryFood food;
     food.name = upperCase(name->substr(0, kNameLength));
-    s.locate(5, 1);
-    s.print(std::string(240, ' '));
-    s.locate(5, 1);
-    s.print("Food name:         " + food.name);
+    routines_.field(5, 1, 240, "Food name:         " + food.name);
 
     auto serving = askLine(7, "Enter the serving size of the food to add:");
     if (!serving) return;
     food.servingSize = serving->substr(0, kServingLength);
-    s.locate(7, 1);
-    s.print(std::string(240, ' '));
-    s.locate(7, 1);
-    s.print("Serving size:      " + food.servingSize);
+    routines_.field(7, 1, 240, "Serving size:      " + food.servingSize);
 
     float code = 0;
     for (;;) {
@@ -97,27 +91,21 @@ void FoodNameUpdate::addFood() {
       s.locate(9, 1);
       s.print(std::string(240, ' '));
     }
-    s.locate(9, 1);
-    s.print(std::string(240, ' '));
-    s.locate(9, 1);
-    s.print("Food code number:  " + plainNumber(code));
+    routines_.field(9, 1, 240, "Food code number:  " + plainNumber(code));
     food.code = roundToInteger(code);
 
     s.locate(12, 1);
     s.printLine("Press Y to store the information you have entered.");
     s.printLine("Press R to re-enter the information.");
     s.print("Press Q to return to the food list with no changes.");
-    for (;;) {
-      std::string key = m_.console.readKey();
-      if (isLetter(key, 'Q')) return;
-      if (isLetter(key, 'R')) break;
-      if (isLetter(key, 'Y')) {
-        s.locate(20, 1);
-        s.print("** PLEASE WAIT **");
-        list_.insert(list_.begin() + (p - 1), food);
-        changed_ = true;
-        return;
-      }
+    const char answer = routines_.waitForLetter("QRY");  // R: entered again
+    if (answer == 'Q') return;
+    if (answer == 'Y') {
+      s.locate(20, 1);
+      s.print("** PLEASE WAIT **");
+      list_.insert(list_.begin() + (p - 1), food);
+      changed_ = true;
+      return;
     }
   }
 }
@@ -134,11 +122,7 @@ void FoodNameUpdate::deleteFood() {
   s.newLine();
   s.printLine("Press Y to delete the food item.");
   s.print("Press N to return to the food list with no changes.");
-  for (;;) {
-    std::string key = m_.console.readKey();
-    if (isLetter(key, 'N') || isLetter(key, 'Q')) return;
-    if (isLetter(key, 'Y')) break;
-  }
+  if (routines_.waitForLetter("YNQ") != 'Y') return;
   s.locate(20, 1);
   s.print("** PLEASE WAIT **");
   m_.console.pause(250);
@@ -159,10 +143,7 @@ void FoodNameUpdate::changeFood() {
   auto name = askLine(10, "Enter the modified name of the food (RETURN to keep this name):");
   if (!name) return;
   if (!name->empty()) food.name = upperCase(name->substr(0, kNameLength));
-  s.locate(5, 20);
-  s.print(std::string(59, ' '));
-  s.locate(5, 20);
-  s.print(food.name);
+  routines_.field(5, 20, 59, food.name);
   s.locate(10, 1);
   s.print(std::string(180, ' '));
 
@@ -170,10 +151,7 @@ void FoodNameUpdate::changeFood() {
       askLine(10, "Enter the modified serving size of the food (RETURN to keep this size):");
   if (!serving) return;
   if (!serving->empty()) food.servingSize = serving->substr(0, kServingLength);
-  s.locate(6, 20);
-  s.print(std::string(59, ' '));
-  s.locate(6, 20);
-  s.print(food.servingSize);
+  routines_.field(6, 20, 59, food.servingSize);
   s.locate(10, 1);
   s.print(std::string(180, ' '));
 
@@ -191,10 +169,7 @@ void FoodNameUpdate::changeFood() {
     s.locate(10, 1);
     s.print(std::string(240, ' '));
   }
-  s.locate(7, 19);
-  s.print(std::string(59, ' '));
-  s.locate(7, 19);
-  s.print(plainNumber(code));
+  routines_.field(7, 19, 59, plainNumber(code));
   food.code = roundToInteger(code);
 
   s.locate(10, 1);
@@ -206,11 +181,7 @@ void FoodNameUpdate::changeFood() {
   s.print("Press N to return to the food list with no changes.");
   // Q here too leaves the food as it was, as the bar and the help promise
   // for every step of a change.
-  for (;;) {
-    std::string key = m_.console.readKey();
-    if (isLetter(key, 'N') || isLetter(key, 'Q')) return;
-    if (isLetter(key, 'Y')) break;
-  }
+  if (routines_.waitForLetter("YNQ") != 'Y') return;
   list_[p - 1] = food;
   s.locate(20, 1);
   s.print("** REPLACEMENT COMPLETE **");

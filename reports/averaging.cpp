@@ -4,6 +4,7 @@
 // averaged printout prints the averages per day and the percents of the
 // standard they reach; clearing starts a new series.
 #include "common/averaging_file.h"
+#include "common/codes.h"
 #include "common/format_error.h"
 #include "common/keys.h"
 #include "common/numbers.h"
@@ -106,12 +107,13 @@ void ReportWriter::storeForAveraging() {
     keepLarger(sodium, today.sodium);
     keepLarger(cholesterol, today.cholesterol);
     keepLarger(fat, today.fat);
-    const int16_t alcohol = (today.alcoholFlag == 1 || series.summary.alcoholFlag == 1) ? 1 : 0;
+    const bool alcohol =
+        today.alcoholFlag == kHasAlcohol || series.summary.alcoholFlag == kHasAlcohol;
     series.summary = today;
     series.summary.sodium = sodium;
     series.summary.cholesterol = cholesterol;
     series.summary.fat = fat;
-    series.summary.alcoholFlag = alcohol;
+    series.summary.alcoholFlag = alcohol ? kHasAlcohol : kNoAlcohol;
     writeAveragingFile(m_.drives, a_.programDrivePrefix, series);
   });
   if (!problem.empty()) {

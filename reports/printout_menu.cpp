@@ -35,6 +35,12 @@ const std::vector<std::string> kSelectionHelp = {
     "interpreted by the non-nutritionist.",
 };
 
+constexpr PlacedText kSelectionTexts[] = {
+    {13, 3, "Press the number of a printout to select or de-select it."},
+    {14, 3, "Select as many printouts as you require."},
+    {15, 3, "Press RETURN when you are done selecting.     < H >"},
+};
+
 }  // namespace
 
 bool ReportWriter::selectPrintouts() {
@@ -71,12 +77,7 @@ void ReportWriter::drawSelectionMenu() {
   s.locate(3, 1);
   s.print("Select printouts for this analysis:");
   routines_.box(12, 1, 59, 3);
-  s.locate(13, 3);
-  s.print("Press the number of a printout to select or de-select it.");
-  s.locate(14, 3);
-  s.print("Select as many printouts as you require.");
-  s.locate(15, 3);
-  s.print("Press RETURN when you are done selecting.     < H >");
+  routines_.printTexts(kSelectionTexts);
   drawSelections();
 }
 

@@ -1,5 +1,6 @@
 #include "reports/report_writer.h"
 
+#include "common/codes.h"
 #include "reports/graphic_printout.h"
 #include "reports/job_header.h"
 #include "reports/spreadsheet.h"
@@ -44,7 +45,7 @@ std::string ReportWriter::printoutRun(bool printing) {
 
   if (a_.printoutsSelected == 1 && printing) {
     if (selected(kGraphic)) printGraphic(*job_, a_, distribution_);     // 7
-    if (a_.energyAnalyzerFlag == 2) energyAnalyzerPrintout();            // 8
+    if (a_.energyAnalyzerFlag == kEnergyAnalyzerUsed) energyAnalyzerPrintout();            // 8
     job_->lineEnd().lineEnd().lineEnd();                                 // 9
   }
 

@@ -128,10 +128,8 @@ int ReportWriter::weeklyDayCountToStore(const std::string& name, const std::stri
       if (isLetter(k, 'Q')) return 0;
       if (isLetter(k, 'C')) break;
     }
-    s.locate(15, 1);
-    s.print(std::string(79, ' '));
-    s.locate(15, 3);
-    s.print("** Creating new file - " + name + " **");
+    routines_.clearLine(15);
+    routines_.printAt(15, 3, "** Creating new file - " + name + " **");
     m_.console.pause(500);
     return 1;
   }

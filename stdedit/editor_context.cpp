@@ -33,19 +33,9 @@ int EditorContext::nutrientCount() const {
   return std::min(static_cast<int>(nutrients.size()), kStandardValues);
 }
 
+// A long name is cut at the end of the row rather than run on into row 2.
 void EditorContext::bar(const std::string& right, int rightCol) {
-  Screen& s = screen();
-  routines.normalColours();
-  s.clear();
-  routines.barColours();
-  s.print(std::string(79, ' '));
-  s.locate(1, 2);
-  // A long name is cut at the end of the row rather than run on into row 2.
-  s.print(("Editing " + standard.name).substr(0, kCols - 1));
-  s.locate(1, rightCol);
-  s.print(right);
-  routines.normalColours();
-  s.locate(2, 1);
+  routines.titleBar("Editing " + standard.name, right, rightCol);
 }
 
 void EditorContext::editingBar() { bar("< Q to quit >", 60); }
@@ -74,12 +64,8 @@ void EditorContext::clearRows(int from, int to) {
 }
 
 std::string EditorContext::readAfter(int row, int col, const std::string& prompt) {
-  Screen& s = screen();
-  s.locate(row, col);
-  s.print(std::string(static_cast<size_t>(kCols - col), ' '));
-  s.locate(row, col);
-  s.print(prompt);
-  return machine.console.readLine(kCols - s.col());
+  routines.field(row, col, kCols - col, prompt);
+  return machine.console.readLine(kCols - screen().col());
 }
 
 void EditorContext::noticeAndWait(const std::string& message) {

@@ -4,6 +4,14 @@
 #include "stdedit/help_texts.h"
 
 namespace tov2::stdedit {
+namespace {
+
+constexpr PlacedText kTexts[] = {
+    {10, 11, "Q  - Quit"},
+    {12, 1, "Enter the number of the group to edit.      < H >"},
+};
+
+}  // namespace
 
 void GroupMenu::draw() {
   Screen& s = c_.screen();
@@ -16,10 +24,7 @@ void GroupMenu::draw() {
     s.locate(g + 3, 35);
     s.print(plainNumber(c_.standard.counts[g - 1]));
   }
-  s.locate(10, 11);
-  s.print("Q  - Quit");
-  s.locate(12, 1);
-  s.print("Enter the number of the group to edit.      < H >");
+  c_.routines.printTexts(kTexts);
 }
 
 Stage GroupMenu::run() {

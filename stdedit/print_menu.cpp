@@ -14,23 +14,23 @@ const std::vector<std::string> kPrintItems = {
     " 4 - CANADIAN RNI    ", " 5 - <Other>         ", " Q - Exit Print Menu "};
 const std::vector<int> kPrintRows = {7, 8, 9, 10, 11, 12};
 constexpr int kExitPrintItem = 6;
+constexpr PlacedText kTexts[] = {
+    {3, 29, "< Printing function >"},
+    {20, 28, "** PRINTER MUST BE ON **"},
+    {5, 1, "Select the dietary standard to print:"},
+};
+constexpr PlacedText kInstructions[] = {
+    {15, 1, "Press the number of your choice"},
+    {16, 1, "then press RETURN."},
+};
 
 }  // namespace
 
 void PrintMenu::draw() {
-  Screen& s = c_.screen();
   c_.routines.titleBar();
-  s.locate(3, 29);
-  s.print("< Printing function >");
-  s.locate(20, 28);
-  s.print("** PRINTER MUST BE ON **");
-  s.locate(5, 1);
-  s.print("Select the dietary standard to print:");
+  c_.routines.printTexts(kTexts);
   c_.routines.drawMenuItems(kPrintItems, kPrintRows, 2, selection_);
-  s.locate(15, 1);
-  s.print("Press the number of your choice");
-  s.locate(16, 1);
-  s.print("then press RETURN.");
+  c_.routines.printTexts(kInstructions);
 }
 
 Stage PrintMenu::run() {

@@ -10,19 +10,18 @@ namespace {
 const std::vector<std::string> kProteinItems = {" 1 - Edit  LOW QUALITY PROTEIN U.S.RDA ",
                                                 " 2 - Edit HIGH QUALITY PROTEIN U.S.RDA "};
 const std::vector<int> kProteinRows = {5, 6};
+constexpr PlacedText kInstructions[] = {
+    {8, 1, "Press the number or letter of your choice, then press RETURN."},
+    {9, 1, "Press Q to abort."},
+};
 
 }  // namespace
 
 void ProteinMenu::draw() {
-  Screen& s = c_.screen();
   c_.editingBar();
-  s.locate(3, 1);
-  s.print("Choose the protein standard to edit:");
+  c_.routines.printAt(3, 1, "Choose the protein standard to edit:");
   c_.routines.drawMenuItems(kProteinItems, kProteinRows, 1, selection_);
-  s.locate(8, 1);
-  s.print("Press the number or letter of your choice, then press RETURN.");
-  s.locate(9, 1);
-  s.print("Press Q to abort.");
+  c_.routines.printTexts(kInstructions);
 }
 
 Stage ProteinMenu::run() {

@@ -1,5 +1,6 @@
 #include "stdedit/standards_menu.h"
 
+#include "common/codes.h"
 #include "common/keys.h"
 #include "stdedit/help_texts.h"
 
@@ -13,6 +14,10 @@ const std::vector<std::string> kMenuItems = {
 const std::vector<int> kMenuRows = {7, 8, 9, 10, 11, 13, 14};
 constexpr int kPrintItem = 6;
 constexpr int kExitItem = 7;
+constexpr PlacedText kInstructions[] = {
+    {16, 1, "Press the number or letter of your choice."},
+    {17, 1, "then press RETURN.     < H >"},
+};
 
 }  // namespace
 
@@ -20,14 +25,11 @@ void StandardsMenu::draw() {
   Screen& s = c_.screen();
   c_.routines.titleBar();
   s.locate(5, 1);
-  if (c_.machine.shared.colourSet == 11) s.colour(14, 0);
+  if (c_.machine.shared.colourSet == kColour) s.colour(14, 0);
   s.print("Select Dietary Standard to edit:");
   c_.routines.normalColours();
   c_.routines.drawMenuItems(kMenuItems, kMenuRows, 3, selection_);
-  s.locate(16, 1);
-  s.print("Press the number or letter of your choice.");
-  s.locate(17, 1);
-  s.print("then press RETURN.     < H >");
+  c_.routines.printTexts(kInstructions);
 }
 
 Stage StandardsMenu::run() {

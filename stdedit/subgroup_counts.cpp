@@ -47,10 +47,7 @@ Stage SubgroupCounts::run() {
       return Stage::kStandardsMenu;
     }
 
-    s.locate(20, 1);
-    s.print(std::string(60, ' '));
-    s.locate(20, 1);
-    s.print("Enter the number of subgroups that apply to females ONLY.");
+    c_.routines.field(20, 1, 60, "Enter the number of subgroups that apply to females ONLY.");
     if (!askCount(9, "Enter the number of FEMALE subgroups", counts[2], kMaxSubgroupCount)) {
       return Stage::kStandardsMenu;
     }
@@ -103,18 +100,8 @@ int16_t SubgroupCounts::askValueKind(int row) {
   s.print("Press A to specify ADJUSTMENT VALUES.");
   s.locate(row + 1, 1);
   s.print("Press D to specify DIRECT VALUES.");
-  int16_t kind = kAdjustmentValues;
-  for (;;) {
-    const std::string key = upperCase(c_.machine.console.readKey());
-    if (key == "A") {
-      kind = kAdjustmentValues;
-      break;
-    }
-    if (key == "D") {
-      kind = kDirectValueKind;
-      break;
-    }
-  }
+  const int16_t kind =
+      c_.routines.waitForLetter("AD") == 'D' ? kDirectValueKind : kAdjustmentValues;
   c_.clearRows(row, row + 2);
   return kind;
 }

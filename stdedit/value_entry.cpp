@@ -11,18 +11,18 @@ namespace {
 
 constexpr int kLeftRows = 16;  // nutrients 1 to 16 in the left column
 constexpr int kLeftName = 10, kLeftValue = 22, kRightName = 50, kRightValue = 62;
+constexpr PlacedText kInstructions[] = {
+    {22, 1, "Type a value and press RETURN, or"},
+    {23, 1, "press RETURN to move the cursor to the next nutrient, or"},
+    {24, 1, "enter Q to abort editing."},
+};
 
 }  // namespace
 
 bool ValueEntry::enterValues() {
   Screen& s = c_.screen();
   c_.clearRows(22, 24);
-  s.locate(22, 1);
-  s.print("Type a value and press RETURN, or");
-  s.locate(23, 1);
-  s.print("press RETURN to move the cursor to the next nutrient, or");
-  s.locate(24, 1);
-  s.print("enter Q to abort editing.");
+  c_.routines.printTexts(kInstructions);
   s.locate(5, 1);
   s.print(std::string(140, ' '));
   drawValues();
@@ -65,10 +65,7 @@ void ValueEntry::showValue(int n) {
   Screen& s = c_.screen();
   if (n <= kLeftRows) {
     const int row = n + 4;
-    s.locate(row, kLeftValue);
-    s.print(std::string(kCols - kLeftValue, ' '));
-    s.locate(row, kLeftValue);
-    s.print(plainNumber(values_[n - 1]));
+    c_.routines.field(row, kLeftValue, kCols - kLeftValue, plainNumber(values_[n - 1]));
     const int right = n + kLeftRows;
     if (right <= c_.nutrientCount()) {
       s.locate(row, kRightName);
@@ -77,11 +74,7 @@ void ValueEntry::showValue(int n) {
       s.print(plainNumber(values_[right - 1]));
     }
   } else {
-    const int row = n - 12;
-    s.locate(row, kRightValue);
-    s.print(std::string(kCols - kRightValue, ' '));
-    s.locate(row, kRightValue);
-    s.print(plainNumber(values_[n - 1]));
+    c_.routines.field(n - 12, kRightValue, kCols - kRightValue, plainNumber(values_[n - 1]));
   }
 }
 

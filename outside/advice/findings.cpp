@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "common/codes.h"
+
 namespace tov2::advice {
 namespace {
 
@@ -143,7 +145,7 @@ std::vector<int> findingsOf(const ClientPrintoutFile& file, const std::vector<bo
   }
   if (found.empty()) found.push_back(kGoodDiet);
   const int16_t pregnancy = file.summary.pregnancyState;
-  if (pregnancy == 1 || pregnancy == 2) found.push_back(kPregnantOrLactating);
+  if (pregnancy == kPregnant || pregnancy == kLactating) found.push_back(kPregnantOrLactating);
   found.insert(found.end(), kAlways.begin(), kAlways.end());
   std::sort(found.begin(), found.end());
   return found;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/codes.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "outside/analysis/analysis_front_end.h"
@@ -69,7 +70,7 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::clientDataScreen() {
   c.dataFor = askUntil(5, "DATA FOR 1 - A DAY, 2 - A MEAL, 3 - A RECIPE ->", checkDataFor);
   c.age = askUntil(6, "AGE IN YEARS ->", checkAge);
   c.sex = askUntil(7, "SEX (M OR F) ->", checkSex);
-  if (c.sex == 2) {
+  if (c.sex == kFemale) {
     c.pregnancy = askUntil(8, "0 - NOT PREGNANT, 1 - PREGNANT, 2 - LACTATING ->",
                            [&](const std::string& t) { return checkPregnancy(t, c.sex); });
   }

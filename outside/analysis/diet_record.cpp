@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "common/key_value.h"
+#include "common/codes.h"
 #include "common/numbers.h"
 #include "common/text.h"
 
@@ -172,7 +173,7 @@ std::string dietRecordText(const AnalysisBlock& b) {
   out << "date = " << c.date << "\n";
   out << "data-for = " << kDataFor[(c.dataFor >= 1 && c.dataFor <= 3 ? c.dataFor : 1) - 1] << "\n";
   out << "age = " << numberText(c.age) << "\n";
-  out << "sex = " << (c.sex == 1 ? "male" : "female") << "\n";
+  out << "sex = " << (c.sex == kMale ? "male" : "female") << "\n";
   out << "pregnancy = " << kPregnancy[c.pregnancy >= 0 && c.pregnancy <= 2 ? c.pregnancy : 0] << "\n";
   out << "height = " << numberText(c.height.amount) << (c.height.metric ? " cm" : " in") << "\n";
   out << "weight = " << numberText(c.weight.amount) << (c.weight.metric ? " kg" : " lb") << "\n";
