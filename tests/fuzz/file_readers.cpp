@@ -16,7 +16,7 @@
 #include "common/tabular_file.h"
 #include "common/settings.h"
 #include "common/weekly_file.h"
-#include "outside/analysis/diet_folder.h"
+#include "common/diet_records.h"
 #include "outside/analysis/diet_record.h"
 #include "tests/support/analysis_fixture.h"
 
@@ -78,7 +78,7 @@ const std::string kSampleDiet = "SAMPLE.diet";
 // standard there, codes past 4000 refused. Its errors are values; nothing
 // may be thrown.
 void readDiet(const Drives& d, const std::string&) {
-  std::optional<std::string> text = analysis::readDietFile(d.workspace(), kSampleDiet);
+  std::optional<std::string> text = HostDietRecords((d.workspace() / "diets").string()).read(kSampleDiet);
   if (!text) return;
   analysis::DietRecordContext context;
   context.standards.fill(true);
@@ -199,7 +199,7 @@ const std::vector<FileFormat> kFormats = {
               "standard = 1\nprotein = high\nleave-out = 20 21\nfood = 1001 2 B\nfood = 23 .5\n"
               "FOOD = 3999 1.25 s   # a comment\n";
      },
-     std::string(analysis::kDietFolder) + "/" + kSampleDiet},
+     "diets/" + kSampleDiet},
     {"settings file", noDiskFile,
      [](const Drives& d, const std::string&) {
        try {
