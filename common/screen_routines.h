@@ -1,6 +1,7 @@
 // The screen routines every program of the system repeats: title bar, command
-// bar, highlight menu, cursor-list keys, help screen, RETURN wait, beep,
-// printing at a place, blank rows, the double-line box and the "< EXITING >"
+// bar, highlight menu, cursor-list keys, help screen, RETURN wait, the wait
+// for one of some letters, beep, printing at a place, static screens as
+// placed texts, fields, blank rows, the double-line box and the "< EXITING >"
 // screen (the text tests are in common/text.h). Each program passes its own entries (its Look) and
 // the colour set it found in the shared block.
 #pragma once
