@@ -139,6 +139,8 @@ PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& sha
       for (const std::string& l : screenLines(console.screen())) lines.push_back("  " + l);
       return failed(lines);
     }
+    program.reset();
+    heldPrinter.handOver();  // as between the programs on the screens
   }
   if (!reported) return failed({"the diet record does not hold a whole analysis"});
 

@@ -53,6 +53,13 @@ TEST(PrintRun, ThePrintoutsAreByteForByteThoseOfTheScreensRun) {
   bool atMasterMenu = false;
   for (int r = 1; r <= kRows; ++r) atMasterMenu = atMasterMenu || screens.t.row(r).find("EXIT TOV2") != std::string::npos;
   EXPECT_TRUE(atMasterMenu);
+  // On the screens too the client printout, from its title on, is one job.
+  const std::string& onScreens = screens.t.port->output();
+  const size_t title = onScreens.find('\f');
+  ASSERT_NE(title, std::string::npos);
+  for (size_t end : screens.t.port->jobEnds()) {
+    EXPECT_TRUE(end <= title || end == onScreens.size()) << end << " of " << onScreens.size();
+  }
 
   PrintRun headless;
   PrintRunResult run = headless.print(printouts);
