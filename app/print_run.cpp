@@ -1,5 +1,6 @@
 #include "app/print_run.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 
@@ -117,6 +118,18 @@ PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& sha
   Printer heldPrinter{std::unique_ptr<PrinterPort>(held)};
   Machine machine{console, heldPrinter, drives, quiet, shared};
 
+  // The CSV file is told only when this run wrote it (its time changed).
+  auto csvWritten = [&drives] {
+    std::error_code ec;
+    const std::filesystem::path folder = drives.workspace() / reports::kExportFolder;
+    std::filesystem::file_time_type newest = std::filesystem::file_time_type::min();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+      newest = std::max(newest, entry.last_write_time(ec));
+    }
+    return newest;
+  };
+  const std::filesystem::file_time_type before = csvWritten();
+
   std::string next = "ANALYSIS";
   shared.modeCode = 0;
   bool reported = false;
@@ -161,9 +174,7 @@ PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& sha
     if (std::string where = printer.whereJobWent(); !where.empty()) result.lines.push_back(where);
   }
   const std::string csv = reports::csvExportName(shared.analysis);
-  if (std::filesystem::exists(drives.workspace() / reports::kExportFolder / csv)) {
-    result.lines.push_back("CSV SAVED AS " + reports::kExportFolder + "/" + csv);
-  }
+  if (csvWritten() > before) result.lines.push_back("CSV SAVED AS " + reports::kExportFolder + "/" + csv);
   return result;
 }
 
