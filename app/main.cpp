@@ -1,4 +1,5 @@
 // tov2 [--workspace DIR] [--insert A:=DISK] [--eject B:] [--diet FILE] [PROGRAM], tov2 --help
+// tov2 [--workspace DIR] --diet FILE --print LIST: the printouts with no terminal
 //
 // Starts the system at the master menu (or at the named program, with a fresh
 // shared block) in the terminal. --insert and --eject change the drive bay
@@ -9,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/diet_argument.h"
+#include "app/print_run.h"
 #include "app/registry.h"
 #include "app/workspace.h"
 #include "common/curses_terminal.h"
@@ -114,13 +116,26 @@ int main(int argc, char** argv) {
     drives.setDiskChanger(settings.diskChanger);
     SharedBlock shared;
     shared.colourSet = static_cast<int16_t>(settings.colourSet);
-    Printer printer(printerPort(settings, workspace));
     RealClock clock;
+    HostDietRecords diets((workspace / "diets").string());
+    if (command.printing) {
+      std::unique_ptr<PrinterPort> port = printerPort(settings, workspace);
+      PrintRunResult run =
+          runPrintouts(drives, clock, shared, settings, diets, *port, systemRegistry(std::move(diet)), command.printouts);
+      for (size_t i = 0; i < run.lines.size(); ++i) {
+        if (run.ok) {
+          std::cout << run.lines[i] << "\n";
+        } else {
+          std::cerr << (i == 0 ? "tov2: " + command.diet.string() + ": " : "") << run.lines[i] << "\n";
+        }
+      }
+      return run.ok ? 0 : 1;
+    }
+    Printer printer(printerPort(settings, workspace));
     {
       CursesTerminal terminal(
           [&drives](Terminal& direct, const Screen& under) { DriveBay(drives, direct).run(under); });
       Console console(terminal, clock);
-      HostDietRecords diets((workspace / "diets").string());
       Machine machine{console, printer, drives, clock, shared, settings, diets};
       runSystem(machine, systemRegistry(std::move(diet)), command.first);
     }

@@ -63,7 +63,10 @@ class PrintJob {
 
   // Leaves what was printed in the port for the next program's job to go
   // on with and end (the title of a printout the next program prints).
-  void handOver() { ended_ = true; }
+  void handOver() {
+    printer_.passJobOn();
+    ended_ = true;
+  }
 
   // Hands the job to the port. The error screen and its retry apply here too;
   // giving up there drops the job from the port (and throws

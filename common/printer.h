@@ -76,6 +76,17 @@ class Printer {
   void check() { port_->send(""); }
   // Ends the print job; the next byte starts a new one.
   void endJob() { port_->endJob(); }
+  // The job goes on in the next program (the title of a printout that
+  // program prints): the hand-over after this one leaves it open.
+  void passJobOn() { passedOn_ = true; }
+  // A hand-over between programs ends the job, unless it was passed on.
+  void handOver() {
+    if (passedOn_) {
+      passedOn_ = false;
+      return;
+    }
+    endJob();
+  }
   // Drops what the port holds of the job (given up); the next byte starts a
   // new one.
   void discardJob() { port_->discardJob(); }
@@ -89,6 +100,7 @@ class Printer {
   void send(const std::string& bytes) { port_->send(bytes); }
 
   std::unique_ptr<PrinterPort> port_;
+  bool passedOn_ = false;
   int column_ = 1;
   std::string blanks_;  // the blanks of the last tab()
 };
@@ -164,9 +176,13 @@ class TestPrinterPort : public PrinterPort {
     output_.clear();
     blocks_.clear();
   }
-  // How many jobs were ended.
+  // How many jobs were ended, and how much had been printed at each end.
   int jobsEnded() const { return jobsEnded_; }
-  void endJob() override { ++jobsEnded_; }
+  const std::vector<size_t>& jobEnds() const { return jobEnds_; }
+  void endJob() override {
+    ++jobsEnded_;
+    jobEnds_.push_back(output().size());
+  }
   // What the port tells of each ended job (a real port names its file or
   // command) and of where jobs go; nothing unless a test sets it.
   void tellJobsAs(std::string where, std::string goesTo = "") {
@@ -187,6 +203,7 @@ class TestPrinterPort : public PrinterPort {
   mutable std::string output_;
   mutable std::vector<std::string> blocks_;
   int jobsEnded_ = 0;
+  std::vector<size_t> jobEnds_;
   std::string where_;
   std::string goesTo_;
   std::string jobName_;

@@ -18,6 +18,11 @@ constexpr int kCarbohydrate = 8;
 // Calories above this share of the recommended calories are high.
 constexpr float kHighCalories = 1.2f;
 
+// The DRI range for fat is 20 to 35 % of the calories; the older standards
+// hold 30 % (the bound of the fat rule) as the most.
+constexpr int16_t kDriStandard = 5;
+constexpr float kDriHighFat = 0.35f;
+
 enum class Test {
   kLow,           // below 2/3 of the standard
   kAboveTimes,    // above `bound` times the standard
@@ -110,7 +115,8 @@ class Analysis {
         std::optional<float> p = total(kProtein), f = total(kFat), c = total(kCarbohydrate);
         if (!p || !f || !c) return false;
         const float all = 4.0f * *p + 4.0f * *c + 9.0f * *f;
-        return all > 0.0f && 9.0f * *f / all > r.bound;
+        const float bound = file_.summary.standardNumber == kDriStandard ? kDriHighFat : r.bound;
+        return all > 0.0f && 9.0f * *f / all > bound;
       }
       case Test::kCaloriesAbove: {
         std::optional<float> s = calorieShare();
