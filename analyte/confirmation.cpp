@@ -17,11 +17,10 @@ NutrientAddition::Choice NutrientAddition::confirm() {
   s.printLine("Press R to re-enter all information");
   s.printLine("      Q to abort");
   s.print("      S to store new name");
-  for (;;) {
-    std::string k = m_.console.readKey();
-    if (isLetter(k, 'R')) return Choice::kReenterAll;
-    if (isLetter(k, 'Q')) return Choice::kAbort;
-    if (isLetter(k, 'S')) return Choice::kStore;
+  switch (routines_.waitForLetter("RQS")) {
+    case 'R': return Choice::kReenterAll;
+    case 'Q': return Choice::kAbort;
+    default: return Choice::kStore;
   }
 }
 

@@ -48,9 +48,7 @@ bool NutrientAddition::enterShortName() {
 bool NutrientAddition::askReenter(const std::string& prompt) {
   Screen& s = screen();
   for (;;) {
-    s.locate(20, 1);
-    s.print(std::string(79, ' '));
-    s.locate(20, 1);
+    routines_.clearLine(20);
     s.print(prompt);
     std::string answer = m_.console.readLine();
     const YesNo yesNo = yesNoAnswer(answer);

@@ -1,5 +1,6 @@
 // The command line of tov2:
 //   tov2 [--workspace DIR] [--insert D:=DISK] [--eject D:] [--diet FILE] [PROGRAM]
+//   tov2 [--workspace DIR] [--insert D:=DISK] [--eject D:] --diet FILE --print LIST
 //   tov2 [--workspace DIR] --import-usda FOLDER [--max-foods N] [--replace]
 //   tov2 [--workspace DIR] --import-ifct [--max-foods N] [--replace]
 //   tov2 [--workspace DIR] --list-data
@@ -33,6 +34,11 @@ struct CommandLine {
   // A diet record to start the analysis front end with (a file, or a name in
   // the workspace's diets/ folder, ".diet" optional); empty: none.
   std::filesystem::path diet;
+  // --print: the analysis of `diet` and these printouts (selection menu
+  // numbers 1 to 6) run without a terminal; `printing` with an empty list is
+  // the run without printouts (only the CSV file).
+  bool printing = false;
+  std::vector<int> printouts;
 };
 
 // An option tov2 does not know, or one without its value.
@@ -49,7 +55,8 @@ class Drives;
 // a disk the workspace does not have, with the disks it has.
 void applyDriveBay(Drives& drives, const CommandLine& command);
 
-// The usage text of --help: the command line, then the settings keys.
-std::string usageText();
+// The usage text of --help: the command line, the programs that can be
+// started by name, then the settings keys; no line is wider than 80 columns.
+std::string usageText(const std::vector<std::string>& programs);
 
 }  // namespace tov2

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/registry.h"
+
 namespace tov2 {
 namespace {
 
@@ -67,9 +71,46 @@ TEST(CommandLine, WhatItRefusesIsNamed) {
 }
 
 TEST(CommandLine, TheUsageNamesEverySettingsKey) {
-  std::string usage = usageText();
+  std::string usage = usageText({"START"});
   for (const char* key : {"  colour-set ", "  printer ", "  printer-file ", "  printer-command "}) {
     EXPECT_NE(usage.find(key), std::string::npos) << key;
+  }
+}
+
+TEST(CommandLine, TheUsageFitsEightyColumnsAndNamesThePrograms) {
+  const std::vector<std::string> programs = systemRegistry().names();
+  const std::string usage = usageText(programs);
+  std::istringstream lines(usage);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+  for (const std::string& p : programs) EXPECT_NE(usage.find(" " + p), std::string::npos) << p;
+  // A settings help wider than the screen goes on under its help column.
+  EXPECT_NE(usage.find("printer-file,\n" + std::string(19, ' ') + "each print job"), std::string::npos);
+}
+
+TEST(CommandLine, PrintTakesPrintoutNumbersAndNames) {
+  CommandLine c = parseCommandLine({"--diet", "jane.diet", "--print", "1,Graphic, client,csv,3"});
+  EXPECT_TRUE(c.printing);
+  EXPECT_EQ(c.printouts, (std::vector<int>{1, 3, 6}));
+  EXPECT_EQ(c.first, "ANALYSIS");
+  EXPECT_TRUE(parseCommandLine({"--diet", "j", "--print", "csv"}).printouts.empty());
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  for (const Case& refused : std::vector<Case>{
+           {{"--print", "1"}, "--print needs --diet FILE"},
+           {{"--diet", "j", "--print", "7"},
+            "--print takes printouts 1 to 6 or spreadsheet, tabular, graphic, list, client, csv; "
+            "not 7"},
+           {{"--diet", "j", "--print", "sequence"},
+            "--print cannot make the sequence printouts: they ask for their nutrients"},
+       }) {
+    try {
+      parseCommandLine(refused.args);
+      ADD_FAILURE() << "taken: " << refused.error;
+    } catch (const UsageError& e) {
+      EXPECT_EQ(e.what(), refused.error);
+    }
   }
 }
 

@@ -1,31 +1,33 @@
 // tov2 [--workspace DIR] [--insert A:=DISK] [--eject B:] [--diet FILE] [PROGRAM], tov2 --help
+// tov2 [--workspace DIR] --diet FILE --print LIST: the printouts with no terminal
 //
 // Starts the system at the master menu (or at the named program, with a fresh
 // shared block) in the terminal. --insert and --eject change the drive bay
 // before the start and are remembered in the workspace.
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "app/command_line.h"
+#include "app/diet_argument.h"
+#include "app/print_run.h"
 #include "app/registry.h"
 #include "app/workspace.h"
 #include "common/curses_terminal.h"
+#include "common/drive_bay.h"
 #include "common/pdf_printer.h"
 #include "common/screen_routines.h"
 #include "common/format_error.h"
 #include "common/settings.h"
 #include "common/food_details.h"
+#include "common/staged_set.h"
 #include "importers/data_listing.h"
 #include "importers/food_choice.h"
 #include "importers/food_filing.h"
-#include "importers/food_set_details.h"
 #include "importers/ifct.h"
 #include "importers/import_summary.h"
 #include "importers/usda_source.h"
-#include "outside/analysis/diet_folder.h"
+#include "outside/analysis/diet_record.h"
 #include "outside/analysis/food_index.h"
 
 using namespace tov2;
@@ -51,7 +53,6 @@ int storeFoods(const CommandLine& command, const std::filesystem::path& workspac
   FilingSummary filed = fileFoodSet(workspace, set, command.replace, [](int done, int total) {
     std::cerr << "\rstoring foods: " << done << " of " << total << std::flush;
   });
-  writeFoodSetDetails(workspace, set);
   std::cerr << "\n";
   std::cout << importSummary(set, filed);
   return 0;
@@ -75,22 +76,23 @@ int importIfct(const CommandLine& command, const std::filesystem::path& workspac
   return storeFoods(command, workspace, chooseIfctFoods(readIfctCsv(table), command.maxFoods));
 }
 
-// The file --diet names: the file itself, else one of that name (".diet"
-// optional) in the workspace's diets/ folder.
+// The file --diet names: the file itself, else the stored diet record of
+// that name (".diet" optional) in the workspace's diets/ folder.
 std::filesystem::path dietRecordPath(const std::filesystem::path& file,
                                      const std::filesystem::path& workspace) {
   std::error_code ec;
-  if (std::filesystem::exists(file, ec) || file.has_parent_path()) return file;
-  std::string name = analysis::dietRecordNamed(workspace, file.string());
-  return name.empty() ? file : workspace / analysis::kDietFolder / name;
+  if (std::filesystem::exists(std::filesystem::symlink_status(file, ec)) || file.has_parent_path()) return file;
+  std::string name = analysis::dietRecordNamed(HostDietRecords((workspace / "diets").string()), file.string());
+  return name.empty() ? file : workspace / "diets" / name;
 }
 
 // --find: the foods that hold the words, one a line; 1 when none does.
 int findFoods(const CommandLine& command, const std::filesystem::path& workspace) {
   ensureWorkspace(workspace);
   Drives drives(workspace);
-  analysis::FoodIndex index = analysis::buildFoodIndex(drives, readFoodDetails(workspace),
-                                                       analysis::foodUses(workspace));
+  HostDietRecords diets((workspace / "diets").string());
+  analysis::FoodIndex index =
+      analysis::buildFoodIndex(drives, readFoodDetails(drives), analysis::foodUses(diets));
   std::string query;
   for (const std::string& word : command.find) query += word + " ";
   std::vector<int> found = index.find(query);
@@ -98,17 +100,11 @@ int findFoods(const CommandLine& command, const std::filesystem::path& workspace
   return found.empty() ? 1 : 0;
 }
 
-// The diet record of --diet, read before the terminal takes the screen so
-// that a file that cannot be read is told on the shell's screen.
 std::optional<analysis::DietRecordFile> dietRecord(std::filesystem::path file,
                                                    const std::filesystem::path& workspace) {
   if (file.empty()) return std::nullopt;
   file = dietRecordPath(file, workspace);
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) throw UsageError("cannot read the diet record " + file.string());
-  return analysis::DietRecordFile{file.filename().string(), text.str()};
+  return analysis::DietRecordFile{file.filename().string(), readDietArgument(file)};
 }
 
 }  // namespace
@@ -118,11 +114,11 @@ int main(int argc, char** argv) {
   try {
     command = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const UsageError& e) {
-    std::cerr << "tov2: " << e.what() << "\n" << usageText();
+    std::cerr << "tov2: " << e.what() << "\n" << usageText(systemRegistry().names());
     return 2;
   }
   if (command.help) {
-    std::cout << usageText();
+    std::cout << usageText(systemRegistry().names());
     return 0;
   }
   std::filesystem::path workspace = command.workspace.empty() ? defaultWorkspace() : command.workspace;
@@ -130,6 +126,11 @@ int main(int argc, char** argv) {
   try {
     std::optional<analysis::DietRecordFile> diet = dietRecord(command.diet, workspace);
     WorkspaceLock lock(workspace);
+    // An import or workspace creation stopped half way is finished or undone
+    // before anything reads the disks.
+    if (std::string notice = stagedSetNotice(finishStagedSet(workspace)); !notice.empty()) {
+      std::cerr << notice << "\n";
+    }
     if (!command.find.empty()) return findFoods(command, workspace);
     if (!command.importUsda.empty()) return importUsda(command, workspace);
     if (command.importIfct) return importIfct(command, workspace);
@@ -145,12 +146,27 @@ int main(int argc, char** argv) {
     drives.setDiskChanger(settings.diskChanger);
     SharedBlock shared;
     shared.colourSet = static_cast<int16_t>(settings.colourSet);
-    Printer printer(printerPort(settings, workspace));
     RealClock clock;
+    HostDietRecords diets((workspace / "diets").string());
+    if (command.printing) {
+      std::unique_ptr<PrinterPort> port = printerPort(settings, workspace);
+      PrintRunResult run =
+          runPrintouts(drives, clock, shared, settings, diets, *port, systemRegistry(std::move(diet)), command.printouts);
+      for (size_t i = 0; i < run.lines.size(); ++i) {
+        if (run.ok) {
+          std::cout << run.lines[i] << "\n";
+        } else {
+          std::cerr << (i == 0 ? "tov2: " + command.diet.string() + ": " : "") << run.lines[i] << "\n";
+        }
+      }
+      return run.ok ? 0 : 1;
+    }
+    Printer printer(printerPort(settings, workspace));
     {
-      CursesTerminal terminal(drives);
+      CursesTerminal terminal(
+          [&drives](Terminal& direct, const Screen& under) { DriveBay(drives, direct).run(under); });
       Console console(terminal, clock);
-      Machine machine{console, printer, drives, clock, shared};
+      Machine machine{console, printer, drives, clock, shared, settings, diets};
       runSystem(machine, systemRegistry(std::move(diet)), command.first);
     }
     // The terminal's own screen is gone with the terminal (most terminals

@@ -12,9 +12,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "common/categories.h"
 #include "common/drives.h"
 #include "common/foodbase.h"
+#include "common/host_file.h"
+#include "common/nutrients.h"
 #include "common/settings.h"
+#include "common/staged_set.h"
+#include "common/standards.h"
 #include "importers/food_filing.h"
 #include "importers/food_set_details.h"
 #include "importers/standard_tables.h"
@@ -47,50 +52,95 @@ std::vector<std::pair<std::string, int>> seedDataDisks(const fs::path& list) {
   return disks;
 }
 
-void makeDisks(const fs::path& dir, const fs::path& seed) {
-  for (const auto& [disk, offset] : seedDataDisks(seed / "data_disks")) {
-    fs::create_directories(dir / "disks" / disk);
-    Drives drives(dir);
-    drives.insert('B', disk);
-    initializeDataDisk(drives, "B:", offset);
+bool isThere(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p, ec));
+}
+
+void syncFile(const fs::path& file) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("cannot sync " + file.string());
+  int failed = ::fsync(fd);
+  ::close(fd);
+  if (failed != 0) throw std::runtime_error("cannot sync " + file.string());
+}
+
+// True for a file of the program disk that the food set writes.
+bool isFoodSetFile(const std::string& name) {
+  if (name == kSpareNamesFile) return true;
+  for (const Category& c : categoryTable()) {
+    if (c.file == name) return true;
   }
-  fs::copy(seed / "disks", dir / "disks",
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  for (const char* blank : {"BLANK", "USER"}) fs::create_directories(dir / "disks" / blank);
+  return false;
+}
+
+// The seed's disks into the staged disks folder: each disk of its data_disks
+// list a fresh data disk, every file of its disks/ copied over, and an empty
+// BLANK and USER disk; with `foods`, the data disks and the files that the
+// food set makes are left to it. Each file written whole once.
+void makeDisks(const fs::path& disks, const fs::path& seed, bool foods) {
+  for (const auto& [disk, offset] : seedDataDisks(seed / "data_disks")) {
+    if (foods && (offset == 0 || offset == kFilesPerDisk)) continue;
+    fs::create_directories(disks / disk);
+    for (const DiskFile& f : dataDiskFiles(offset, {}, kFoodValues)) writeHostFile(disks / disk / f.name, f.bytes);
+  }
+  for (const auto& disk : fs::directory_iterator(seed / "disks")) {
+    fs::create_directories(disks / disk.path().filename());
+    for (const auto& file : fs::directory_iterator(disk.path())) {
+      if (foods && isFoodSetFile(file.path().filename().string())) continue;
+      writeHostFile(disks / disk.path().filename() / file.path().filename(), readHostFile(file.path()));
+    }
+  }
+  for (const char* blank : {"BLANK", "USER"}) fs::create_directories(disks / blank);
+}
+
+// The workspace's data made in a staged set: the disks, the drive state
+// (DISK1 in A:, DISK2 in B:, the rest of a drives file already there kept)
+// and the settings when there are none; put in place in one step.
+void makeWorkspace(const fs::path& dir, WorkspaceData data) {
+  // Something of the user's at the place of the disks stays as it is.
+  if (isThere(dir / "disks")) throw std::runtime_error("the disks folder is no folder");
+  StagedSet staged(dir);
+  const fs::path disks = staged.folder("disks");
+  const fs::path drivesFile = staged.file("drives");
+  if (isThere(dir / "drives")) writeHostFile(drivesFile, readHostFile(dir / "drives"));
+  const bool foods = data == WorkspaceData::kFull;
+  makeDisks(disks, fs::path(TOV2_SEED_DIR), foods);
+  Drives drives(staged.root());
+  if (data != WorkspaceData::kSeedOnly) {
+    drives.insert('A', "DISK1");
+    writeStandardTables(drives, fs::path(TOV2_DATA_DIR) / "standards");
+    // Written record by record: put on the host's disk before the set counts.
+    for (int n = 1; n <= 5; ++n) syncFile(disks / "DISK1" / standardFileName(n));
+  }
+  if (foods) {
+    FoodSetFolders where;
+    where.disk2 = disks / "DISK2";
+    where.disk3 = disks / "DISK3";
+    fs::create_directories(where.disk2);
+    fs::create_directories(where.disk3);
+    where.programFile = [&](const std::string& name) { return disks / "DISK1" / name; };
+    const int nutrients = static_cast<int>(readNutrients(drives, "A:" + kNutrientFile).size());
+    const FoodSet set = readFoodFile(fs::path(TOV2_DATA_DIR) / kUsdaFoodFile);
+    writeFoodSet(set, nutrients, where);
+    writeFoodSetDetails(staged.file(kFoodDetailsFile), set);
+  }
+  if (!isThere(dir / "settings")) writeHostFile(staged.file("settings"), Settings{}.text());
+  drives.insert('A', "DISK1");
+  drives.insert('B', "DISK2");
+  staged.install();
 }
 
 }  // namespace
 
 void ensureWorkspace(const fs::path& dir, WorkspaceData data) {
+  finishStagedSet(dir);
   if (fs::is_directory(dir / "disks")) return;
-  // A failed attempt takes away only what it made itself.
-  std::error_code ec;
-  bool madeDisks = false;
-  bool hadDrives = fs::exists(fs::symlink_status(dir / "drives", ec));
   try {
-    madeDisks = fs::create_directories(dir / "disks");
-    makeDisks(dir, fs::path(TOV2_SEED_DIR));
-    if (data != WorkspaceData::kSeedOnly) {
-      Drives drives(dir);
-      drives.insert('A', "DISK1");
-      writeStandardTables(drives, fs::path(TOV2_DATA_DIR) / "standards");
-    }
-    if (data == WorkspaceData::kFull) {
-      FoodSet set = readFoodFile(fs::path(TOV2_DATA_DIR) / kUsdaFoodFile);
-      fileFoodSet(dir, set, true);
-      writeFoodSetDetails(dir, set);
-    }
+    makeWorkspace(dir, data);
   } catch (const std::exception&) {
-    if (madeDisks) fs::remove_all(dir / "disks", ec);
-    if (!hadDrives) fs::remove(dir / "drives", ec);
     throw std::runtime_error("CANNOT CREATE THE WORKSPACE " + dir.string());
   }
-  if (!fs::exists(dir / "settings")) {
-    std::ofstream(dir / "settings") << Settings{}.text();
-  }
-  Drives drives(dir);
-  drives.insert('A', "DISK1");
-  drives.insert('B', "DISK2");
 }
 
 }  // namespace tov2

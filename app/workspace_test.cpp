@@ -5,12 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <map>
+#include <random>
+#include <thread>
 
 #include "app/command_line.h"
 #include "common/categories.h"
 #include "common/drives.h"
 #include "common/foodbase.h"
+#include "common/host_file.h"
+#include "common/staged_set.h"
 #include "common/standards.h"
 #include "importers/food_filing.h"
 #include "tests/support/test_machine.h"
@@ -87,7 +97,58 @@ TEST(Workspace, ANewWorkspaceHoldsTheStandardsAndTheUsdaFoods) {
     filed += n;
   }
   EXPECT_EQ(filed, 7000u);
-  EXPECT_FALSE(fs::exists(dir / "import.tmp"));
+  EXPECT_FALSE(fs::exists(dir / "staged"));
+}
+
+// Every file of a workspace but its lock, by its path there.
+std::map<std::string, std::string> filesOf(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  if (!fs::exists(dir)) return files;
+  for (auto& entry : fs::recursive_directory_iterator(dir)) {
+    const std::string name = fs::relative(entry.path(), dir).string();
+    if (entry.is_regular_file() && name != "lock") files[name] = readHostFile(entry.path());
+  }
+  return files;
+}
+
+// Kill -9 at moments spread over the creation of a user's workspace: the next
+// start finds it as it was (nothing) or complete, never half made.
+TEST(Workspace, ACreationKilledAtAnyMomentLeavesNothingOrTheWholeWorkspace) {
+  testing::TestMachine t;  // for its folder, removed afterwards
+  const fs::path reference = t.workspace.parent_path() / "reference";
+  auto started = std::chrono::steady_clock::now();
+  ensureWorkspace(reference);
+  const long us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
+  const auto whole = filesOf(reference);
+  ASSERT_TRUE(whole.count("food-details"));  // made with the disks, so whole with them
+  std::mt19937 random(28);
+  int nothing = 0, complete = 0;
+  for (int k = 0; k < 12; ++k) {
+    const fs::path dir = t.workspace.parent_path() / ("killed" + std::to_string(k));
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      try {
+        ensureWorkspace(dir);
+      } catch (...) {
+        ::_exit(2);
+      }
+      ::_exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<long>(0, us)(random)));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    finishStagedSet(dir);
+    EXPECT_FALSE(fs::exists(dir / "staged"));
+    if (!fs::exists(dir / "disks")) {
+      ++nothing;
+      EXPECT_TRUE(filesOf(dir).empty());
+    } else {
+      ++complete;
+      EXPECT_TRUE(filesOf(dir) == whole) << "kill " << k << ": a workspace half made";
+    }
+  }
+  EXPECT_GT(nothing, 0);
 }
 
 }  // namespace

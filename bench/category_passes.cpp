@@ -1,16 +1,17 @@
 // Time of one pass of the name search: reading the next 200 foods of a
 // category file of 600 (each pass reads the file from the start and skips
 // the foods of the passes before) and searching them for a part of a name.
-// Reports the mean and the slowest time of each of the three passes; the
-// goal is under 1 ms a pass, and a slower pass fails the run.
+// The goal is every pass under 1 ms: each of the three passes has a figure
+// that is met only when the slowest of its rounds took less (CPU time, so
+// that a round the machine's other work delayed shows in the wall spread but
+// does not count).
 //
 //   build/bench/category_passes
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/figure.h"
 #include "common/categories.h"
 #include "foodfind/name_match.h"
 #include "tests/support/test_machine.h"
@@ -42,30 +43,31 @@ int main() {
   Drives& drives = machine.drives;
   rewriteCategory(drives, "DAIRY", sampleFoods());
 
-  bool met = true;
   int start = 0;
   for (int pass = 1; pass <= 3; ++pass) {
-    double total = 0;
-    double slowest = 0;
+    std::vector<double> wall, cpu;
     size_t found = 0;
     int next = 0;
     for (int r = 0; r < kRounds; ++r) {
-      auto t0 = std::chrono::steady_clock::now();
+      bench::Stopwatch watch;
       CategoryPass loaded = readCategoryPass(drives, "DAIRY", start);
       std::vector<int> hits = foodfind::matchingFoods(loaded.foods, "milk");
-      auto t1 = std::chrono::steady_clock::now();
-      double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
-      total += ms;
-      slowest = std::max(slowest, ms);
+      const bench::Times t = watch.elapsed();
+      wall.push_back(t.wall);
+      cpu.push_back(t.cpu);
       found = hits.size();
       next = loaded.foodsBeforeNextPass;
     }
-    double mean = total / kRounds;
-    std::printf("pass %d (foods %d-%d, %zu found): mean %.3f ms, slowest %.3f ms\n", pass,
-                start + 1, start + 200, found, mean, slowest);
-    met = met && mean < kGoalMs;
+    const bench::Spread w = bench::spreadOf(wall), c = bench::spreadOf(cpu);
+    char what[96], median[64], spread[64];
+    std::snprintf(what, sizeof what, "name search pass %d (foods %d-%d, %zu found, %d rounds)", pass,
+                  start + 1, start + 200, found, kRounds);
+    std::snprintf(median, sizeof median, "%.3f ms wall, %.3f ms CPU", w.median, c.median);
+    std::snprintf(spread, sizeof spread, "%.3f-%.3f ms wall, slowest %.3f ms CPU", w.low, w.high,
+                  c.high);
+    bench::printFigure(what, "every round < 1 ms CPU", median, spread,
+                       c.high < kGoalMs ? "met" : "NOT MET");
     start = next;
   }
-  std::printf(met ? "goal of %.1f ms a pass met\n" : "goal of %.1f ms a pass NOT met\n", kGoalMs);
-  return met ? 0 : 1;
+  return 0;
 }

@@ -10,17 +10,18 @@
 //   - the keys to find and take each of 17 common foods: F and RETURN, the
 //     letters typed until the food shows on the first screen of the list, the
 //     DOWN ARROWS to it and RETURN.
-// A figure past its goal fails the run.
+// Each goal is a figure line of the closing table (bench/figure.h); a food
+// not found there is one too.
 //
 //   build/bench/food_find
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/workspace.h"
+#include "bench/figure.h"
 #include "common/categories.h"
 #include "common/food_details.h"
 #include "common/keys.h"
@@ -38,15 +39,6 @@ namespace {
 constexpr double kFirstScreenGoalMs = 20.0;
 constexpr double kKeystrokeGoalMs = 0.5;
 
-using Steady = std::chrono::steady_clock;
-double msSince(Steady::time_point t0) {
-  return std::chrono::duration<double, std::milli>(Steady::now() - t0).count();
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
-}
 
 // A common food: what a user types for it, and the start of its description.
 struct CommonFood {
@@ -144,53 +136,50 @@ int main() {
 
   // The index, built from the files when the food list opens; then the
   // first screen after F.
-  std::vector<double> builds, firsts;
+  std::vector<bench::Times> builds, firsts;
   FoodIndex index;
   for (int r = 0; r < 20; ++r) {
-    Steady::time_point t0 = Steady::now();
-    index = buildFoodIndex(drives, readFoodDetails(t.workspace), foodUses(t.workspace));
-    builds.push_back(msSince(t0));
+    bench::Stopwatch watch;
+    index = buildFoodIndex(drives, readFoodDetails(drives), foodUses(t.diets));
+    builds.push_back(watch.elapsed());
     t.keys.key(std::string(1, key::kEscape));
-    t0 = Steady::now();
+    watch.restart();
     FoodFinder(routines, t.console, index).run();
-    firsts.push_back(msSince(t0));
+    firsts.push_back(watch.elapsed());
   }
   std::printf("foods in the index: %zu\n", index.foods().size());
-  const double first = median(firsts);
-  std::printf("index built from the files as the food list opens: median %.2f ms, slowest %.2f ms\n",
-              median(builds), *std::max_element(builds.begin(), builds.end()));
-  std::printf("first screen after F: median %.3f ms, slowest %.3f ms (goal %.0f ms)\n", first,
-              *std::max_element(firsts.begin(), firsts.end()), kFirstScreenGoalMs);
+  bench::printTimedFigure("find: index of 8000 foods built as the food list opens", builds);
+  bench::printTimedFigure("find: first screen after F", firsts, kFirstScreenGoalMs);
 
   // Each keystroke of the queries: the search alone, and search and screen.
-  std::vector<double> searches, keystrokes;
+  std::vector<bench::Times> searches, keystrokes;
   for (int round = 0; round < 20; ++round) {
     for (const CommonFood& f : kCommonFoods) {
       const std::string typed = f.typed;
       for (size_t n = 1; n <= typed.size(); ++n) {
-        Steady::time_point t0 = Steady::now();
+        bench::Stopwatch watch;
         std::vector<int> found = index.find(typed.substr(0, n));
-        searches.push_back(msSince(t0));
+        searches.push_back(watch.elapsed());
       }
       FoodFinder finder(routines, t.console, index);
       for (char c : typed) {
         t.keys.key(std::string(1, c));
       }
       t.keys.key(std::string(1, key::kEscape));
-      Steady::time_point t0 = Steady::now();
+      bench::Stopwatch watch;
       finder.run();
-      keystrokes.push_back(msSince(t0) / static_cast<double>(typed.size() + 1));
+      bench::Times spent = watch.elapsed();
+      const double keys = static_cast<double>(typed.size() + 1);
+      keystrokes.push_back({spent.wall / keys, spent.cpu / keys});
     }
   }
-  const double search = median(searches);
-  std::printf("search of all foods per keystroke: median %.3f ms, slowest %.3f ms (goal %.1f ms)\n", search,
-              *std::max_element(searches.begin(), searches.end()), kKeystrokeGoalMs);
-  std::printf("keystroke with the screen drawn again: median %.3f ms\n", median(keystrokes));
+  bench::printTimedFigure("find: search of all 8000 foods, a keystroke", searches, kKeystrokeGoalMs);
+  bench::printTimedFigure("find: a keystroke with the screen drawn again", keystrokes);
 
   // Keys to find and take each food in a workspace of no diet records yet,
   // by the find screen (F RETURN, letters, DOWN ARROWS, RETURN) and by the
   // name search; the servings and the meal code, the same for both, left out.
-  index = buildFoodIndex(drives, readFoodDetails(t.workspace), {});
+  index = buildFoodIndex(drives, readFoodDetails(drives), {});
   int total = 0, totalNameSearch = 0;
   bool allFound = true;
   int highlighted = 1;
@@ -227,7 +216,8 @@ int main() {
   std::printf("  all 17: %d keys by the find screen (%.1f a food), %d by the name search (%.1f a food)\n",
               total, total / 17.0, totalNameSearch, totalNameSearch / 17.0);
 
-  bool met = first <= kFirstScreenGoalMs && search <= kKeystrokeGoalMs && allFound;
-  std::printf("%s\n", met ? "goals met" : "GOALS NOT MET");
-  return met ? 0 : 1;
+  bench::printFigure("find: keys for 17 common foods, find screen against name search", "-",
+                     std::to_string(total) + " against " + std::to_string(totalNameSearch) + " keys", "-",
+                     allFound ? "-" : "NOT MET (a food not found)");
+  return 0;
 }

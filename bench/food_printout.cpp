@@ -1,148 +1,134 @@
-// Time of the food data printout of the data base editor over codes 1 to
-// 8000 on two full data disks (the printer port in memory), against plain
-// file I/O doing the same reading and writing: reading the 80 data base
-// files whole and writing the printed bytes to a file. Reports the best of
-// a few rounds of each; the goal is at most 3 times the plain I/O, and a
-// slower printout fails the run.
+// The food data printout of the data base editor over the 7000 USDA foods a
+// new workspace holds (codes 1 to 7000 on data disks 2 and 3), printed to a
+// file as `printer = file` prints, beside
+//   - the bare version of the same job (bench/bare_printout.h): the files
+//     read, the same bytes laid out by a plain integer formatter and written,
+//     one write per 64 KiB: the limit of the job;
+//   - raw I/O: the same data base files read whole and the printed bytes
+//     written to a file, one write per 64 KiB.
+// Each round runs all three (in turn first) on the same files; the ratios
+// are paired round by round. The goal is the printout within 1.5 times the
+// bare version.
 //
-//   build/bench/food_printout
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-
+//   build/bench/food_printout [rounds]
+#include <fcntl.h>
 #include <unistd.h>
 
-#include "app/workspace.h"
-#include "common/clock.h"
-#include "common/console.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/bare_printout.h"
+#include "bench/figure.h"
 #include "common/foodbase.h"
-#include "common/keys.h"
-#include "common/scripted_terminal.h"
-#include "dbedit/data_base_editor.h"
 
 namespace fs = std::filesystem;
 using namespace tov2;
+using namespace tov2::bench;
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr double kGoal = 3.0;
-constexpr int kNutrients = 24;
+constexpr double kGoal = 1.5;
+constexpr size_t kWriteSize = 64 * 1024;
 
-using Clock = std::chrono::steady_clock;
-double msSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+std::string fileBytes(const fs::path& path) {
+  std::string bytes;
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return bytes;
+  char buffer[65536];
+  ssize_t n = 0;
+  while ((n = ::read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
+  ::close(fd);
+  return bytes;
 }
 
-// Fills the data disk in drive B: (files offset + 1 to offset + 40) with
-// 4000 foods and marks it full.
-void fillDataDisk(Drives& drives, int offset) {
-  for (int k = 1; k <= kFilesPerDisk; ++k) {
-    const int file = offset + k;
-    std::string bytes;
-    for (int r = 1; r <= kFoodsPerFile; ++r) {
-      FoodRecord food;
-      food.name = "FOOD " + std::to_string(100 * (file - 1) + r) + ", COOKED, WITH SALT";
-      food.servingSize = "1 CUP";
-      food.cost = 0.25f * static_cast<float>(r % 7);
-      for (int v = 0; v < kNutrients; ++v) {
-        food.values[v] = v % 5 == 0 ? -1.0f : static_cast<float>(r * (v + 1)) / 7.0f;
-      }
-      bytes += foodRecordBytes(food, kNutrients);
-    }
-    drives.rewrite("B:" + foodFileName(file), bytes);
-  }
-  DiskIdentity full{static_cast<float>(offset + kFilesPerDisk), static_cast<float>(offset)};
-  writeDiskIdentity(drives, "B:", full);
-  writeFoodsInFile(drives, "B:", full, 100);
-}
-
-// One printout of codes 1 to 8000 through the editor; returns its time and
-// leaves the printed bytes in `printed`.
-double timePrintout(const fs::path& workspace, const std::string& disk3, std::string& printed) {
-  Drives drives(workspace);
-  drives.insert('B', "DISK2");
-  ScriptedTerminal keys;
-  TestClock clock;
-  Console console(keys, clock);
-  auto* port = new TestPrinterPort;
-  Printer printer{std::unique_ptr<PrinterPort>(port)};
-  SharedBlock shared;
-  shared.colourSet = 7;
-  Machine machine{console, printer, drives, clock, shared};
-  keys.key("3").key(key::kEnter).line("1").line("8000");
-  keys.then([&] { drives.insert('B', disk3); }).key(key::kEnter);  // the request for disk 3
-  keys.key(key::kEnter);                                           // printout complete
-  dbedit::DataBaseEditor editor(machine);
-  const auto start = Clock::now();
-  try {
-    editor.run();
-  } catch (const ScriptExhausted&) {
-  }
-  const double ms = msSince(start);
-  printed = port->output();
-  return ms;
-}
-
-// Plain I/O: the 80 files read whole, the printed bytes written to a file.
-double timePlainIo(const fs::path& workspace, const std::string& disk3, const std::string& printed) {
-  const auto start = Clock::now();
+// Reads every data base file the printout reads and writes `printed`.
+bool rawIo(const PrintedDataBase& base, const fs::path& out, const std::string& printed) {
+  const int files = (base.lastCode + kFoodsPerFile - 1) / kFoodsPerFile;
   size_t read = 0;
-  for (int file = 1; file <= 2 * kFilesPerDisk; ++file) {
-    const std::string disk = file <= kFilesPerDisk ? "DISK2" : disk3;
-    std::ifstream in(workspace / "disks" / disk / foodFileName(file), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    read += bytes.str().size();
+  for (int file = 1; file <= files; ++file) {
+    const std::string& disk = file <= kFilesPerDisk ? base.disk2 : base.disk3;
+    read += fileBytes(base.workspace / "disks" / disk / foodFileName(file)).size();
   }
-  std::FILE* out = std::fopen((workspace / "printed").c_str(), "wb");
-  if (!out) return -1;
-  std::fwrite(printed.data(), 1, printed.size(), out);
-  std::fclose(out);
-  if (read != 2u * kFilesPerDisk * kFoodsPerFile * kFoodRecordLength) return -1;
-  return msSince(start);
+  const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (size_t at = 0; at < printed.size() && ok; at += kWriteSize) {
+    const size_t n = std::min(kWriteSize, printed.size() - at);
+    ok = ::write(fd, printed.data() + at, n) == static_cast<ssize_t>(n);
+  }
+  return ::close(fd) == 0 && ok && read == static_cast<size_t>(base.lastCode) * kFoodRecordLength;
+}
+
+bool bare(const PrintedDataBase& base, const fs::path& out) {
+  const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  barePrintout(base, fd);
+  return ::close(fd) == 0;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const int rounds = std::max(11, argc > 1 ? std::atoi(argv[1]) : 15);
   std::string pattern = (fs::temp_directory_path() / "tov2-bench-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) return 2;
-  const fs::path workspace = fs::path(pattern) / "ws";
-  ensureWorkspace(workspace);
-  std::string disk3;
-  {
-    Drives drives(workspace);
-    fillDataDisk(drives, 0);
-    disk3 = drives.newBlankDisk();
-    drives.insert('B', disk3);
-    initializeDataDisk(drives, "B:", kFilesPerDisk);
-    fillDataDisk(drives, kFilesPerDisk);
-  }
+  const fs::path dir(pattern);
+  const PrintedDataBase base = usdaDataBase(dir / "ws");
+  const fs::path printedFile = dir / "PRINTER.TXT", bareFile = dir / "bare", rawFile = dir / "raw";
 
-  double printout = 1e30;
-  double plain = 1e30;
-  std::string printed;
-  for (int round = 0; round < kRounds; ++round) {
-    printout = std::min(printout, timePrintout(workspace, disk3, printed));
-    plain = std::min(plain, timePlainIo(workspace, disk3, printed));
-  }
-  const size_t blocks = static_cast<size_t>(
-      std::count(printed.begin(), printed.end(), '\n')) / 12;
-  std::error_code ec;
-  fs::remove_all(fs::path(pattern), ec);
-  if (blocks != 8000 || plain <= 0) {
-    std::printf("food data printout: %zu blocks printed, 8000 expected\n", blocks);
+  // The printed bytes, for the raw I/O to write and the bare version to match.
+  printFoodData(base, std::make_unique<FilePrinterPort>(printedFile.string()));
+  const std::string printed = fileBytes(printedFile);
+  bare(base, bareFile);
+  const size_t blocks = static_cast<size_t>(std::count(printed.begin(), printed.end(), '\n')) / 12;
+  if (blocks != static_cast<size_t>(base.lastCode) || fileBytes(bareFile) != printed) {
+    std::printf("food data printout: %zu blocks printed, %d expected, bare version %s\n", blocks,
+                base.lastCode, fileBytes(bareFile) == printed ? "the same" : "DIFFERENT");
     return 1;
   }
-  const double ratio = printout / plain;
-  std::printf("food data printout, codes 1-8000 on two disks: %.1f ms (%zu bytes printed)\n",
-              printout, printed.size());
-  std::printf("plain I/O, 80 files read and the same bytes written: %.1f ms\n", plain);
-  std::printf("ratio %.2f (goal at most %.0f): %s\n", ratio, kGoal, ratio <= kGoal ? "met" : "NOT MET");
-  return ratio <= kGoal ? 0 : 1;
+
+  std::vector<Times> printout, bareTimes, raw;
+  bool ok = true;
+  const std::vector<std::function<void()>> jobs = {
+      [&] {
+        fs::remove(printedFile);
+        printout.push_back(
+            printFoodData(base, std::make_unique<FilePrinterPort>(printedFile.string())));
+      },
+      [&] {
+        fs::remove(bareFile);
+        Stopwatch watch;
+        ok = bare(base, bareFile) && ok;
+        bareTimes.push_back(watch.elapsed());
+      },
+      [&] {
+        fs::remove(rawFile);
+        Stopwatch watch;
+        ok = rawIo(base, rawFile, printed) && ok;
+        raw.push_back(watch.elapsed());
+      }};
+  for (int r = 0; r < rounds; ++r) {
+    for (size_t j = 0; j < jobs.size(); ++j) jobs[(j + static_cast<size_t>(r)) % jobs.size()]();
+  }
+  ok = ok && fileBytes(printedFile) == printed && fileBytes(bareFile) == printed;
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  if (!ok) {
+    std::printf("food data printout: a round failed or printed other bytes\n");
+    return 1;
+  }
+  std::printf("food data printout of the %d USDA foods (%zu bytes) to a file, bare version, raw I/O\n",
+              base.lastCode, printed.size());
+  printTimedFigure("food printout, USDA codes 1-7000, to a file", printout);
+  printTimedFigure("bare printout (the limit)", bareTimes);
+  printTimedFigure("raw I/O (files read, bytes written)", raw);
+  printRatioFigure("food printout / bare printout", printout, bareTimes, kGoal);
+  printRatioFigure("food printout / raw I/O", printout, raw);
+  printRatioFigure("bare printout / raw I/O", bareTimes, raw);
+  return 0;
 }

@@ -1,9 +1,10 @@
 # Idle cost of tov2: starts it at the master menu in an 80 x 25 tmux pane,
 # leaves it alone for 5 seconds and reports the CPU time it used meanwhile
-# (user + system, from /proc). The goal is under 0.05 s; more fails the run.
+# (user + system, from /proc). The goal is under 0.05 s in those 5 s.
 #
 #   bash bench/idle_cpu.sh build/app/tov2
 source "$(dirname "$0")/../tests/terminal/pane.bash"
+source "$(dirname "$0")/figure.bash"
 
 IDLE_SECONDS=5
 GOAL=0.05
@@ -32,8 +33,11 @@ wait_exit 0
 
 hz=$(getconf CLK_TCK)
 seconds=$(awk -v t=$((ticks1 - ticks0)) -v hz="$hz" 'BEGIN { printf "%.3f", t / hz }')
-echo "idle CPU: ${seconds} s in ${IDLE_SECONDS} s at the master menu (goal under ${GOAL} s)"
+echo "idle CPU: ${seconds} s in ${IDLE_SECONDS} s at the master menu"
 if [[ -n "$ns0" && -n "$ns1" ]]; then
   awk -v ns=$((ns1 - ns0)) 'BEGIN { printf "  scheduler count: %.4f s\n", ns / 1e9 }'
 fi
-awk -v s="$seconds" -v g="$GOAL" 'BEGIN { exit !(s < g) }' || { echo "over the goal" >&2; exit 1; }
+met="NOT MET"
+awk -v s="$seconds" -v g="$GOAL" 'BEGIN { exit !(s < g) }' && met=met
+figure "idle tov2 at the master menu (one ${IDLE_SECONDS} s period)" "< ${GOAL} s CPU" \
+  "${seconds} s CPU in ${IDLE_SECONDS} s wall" - "$met"

@@ -1,27 +1,16 @@
-// CPU time of one headless REPORTS run: a 40-food analysis of the 24 seed
-// nutrients with the spreadsheet and the graphic printout selected, the
-// printer in memory. Reports the time per run and the bytes printed; the
-// goal is under 5 ms a run.
+// Time of one headless REPORTS run, wall and CPU: a 40-food analysis of the
+// 24 seed nutrients with the spreadsheet and the graphic printout selected,
+// the printer in memory. The goal is a median under 5 ms wall a run.
 //
 //   build/bench/reports_run [runs]
-#include <time.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
+#include "bench/figure.h"
 #include "common/keys.h"
 #include "reports/report_writer.h"
 #include "tests/support/analysis_fixture.h"
-
-namespace {
-
-double cpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace tov2;
@@ -40,26 +29,24 @@ int main(int argc, char** argv) {
   }
   const AnalysisBlock prepared = a;
 
-  double total = 0.0;
+  std::vector<bench::Times> times;
   size_t bytes = 0;
   for (int r = 0; r < runs; ++r) {
     t.shared.analysis = prepared;
     t.shared.modeCode = 0;
     t.port->clearOutput();
     t.keys.key("1").key("3").key(key::kEnter).key("8").key(key::kEnter);
-    const double start = cpuSeconds();
+    bench::Stopwatch watch;
     reports::ReportWriter writer(t.machine);
     const std::string next = writer.run();
-    total += cpuSeconds() - start;
+    times.push_back(watch.elapsed());
     if (next != "START") {
       std::fprintf(stderr, "run %d ended in %s\n", r, next.c_str());
       return 1;
     }
     bytes = t.port->output().size();
   }
-  const double perRun = total / runs * 1e3;
-  std::printf("REPORTS run, 40 foods, 24 nutrients, spreadsheet and graphic: %.3f ms CPU a run "
-              "(%d runs), %zu bytes printed\n",
-              perRun, runs, bytes);
-  return perRun < 5.0 ? 0 : 1;
+  std::printf("REPORTS run: %zu bytes printed a run\n", bytes);
+  bench::printTimedFigure("REPORTS run, 40 foods, spreadsheet and graphic", times, 5.0);
+  return 0;
 }

@@ -27,13 +27,13 @@ CategoryFood nextFood(ItemReader& in) {
   return food;
 }
 
-std::string foodItems(const std::vector<CategoryFood>& foods) {
+}  // namespace
+
+std::string categoryFileBytes(const std::vector<CategoryFood>& foods) {
   ItemWriter w;
   for (const CategoryFood& f : foods) w.text(f.name).text(f.servingSize).number(f.code);
   return w.bytes();
 }
-
-}  // namespace
 
 CategoryTable categoryTable() {
   return {{
@@ -90,12 +90,12 @@ CategoryPass readCategoryPass(const Drives& drives, const std::string& file, int
 
 void appendCategoryFoods(Drives& drives, const std::string& file,
                          const std::vector<CategoryFood>& foods) {
-  drives.append(file, foodItems(foods));
+  drives.append(file, categoryFileBytes(foods));
 }
 
 void rewriteCategory(Drives& drives, const std::string& file,
                      const std::vector<CategoryFood>& foods) {
-  drives.rewrite(file, foodItems(foods));
+  drives.rewrite(file, categoryFileBytes(foods));
 }
 
 std::vector<std::string> readSpareNames(const Drives& drives) {
@@ -121,7 +121,7 @@ std::string fittedSpareName(std::string name) {
   }
 }
 
-void writeSpareNames(Drives& drives, const std::vector<std::string>& names) {
+std::string spareNamesBytes(const std::vector<std::string>& names) {
   if (names.size() > kSpareCategories) throw FormatError(kSpareNamesFile, "MORE THAN 5 SPARE NAMES");
   ItemWriter count;
   count.number(static_cast<float>(names.size()));
@@ -131,7 +131,11 @@ void writeSpareNames(Drives& drives, const std::vector<std::string>& names) {
     w.text(name);
     bytes += itemRecord(w, kSpareRecordLength, kSpareNamesFile);
   }
-  drives.rewrite(kSpareNamesFile, bytes);
+  return bytes;
+}
+
+void writeSpareNames(Drives& drives, const std::vector<std::string>& names) {
+  drives.rewrite(kSpareNamesFile, spareNamesBytes(names));
 }
 
 }  // namespace tov2

@@ -69,6 +69,8 @@ CategoryPass readCategoryPass(const Drives& drives, const std::string& file, int
 // Appends foods to the end of a category file (created when absent).
 void appendCategoryFoods(Drives& drives, const std::string& file,
                          const std::vector<CategoryFood>& foods);
+// The bytes of a category file holding these foods in this order.
+std::string categoryFileBytes(const std::vector<CategoryFood>& foods);
 // Replaces the whole file with these foods in this order.
 void rewriteCategory(Drives& drives, const std::string& file,
                      const std::vector<CategoryFood>& foods);
@@ -80,8 +82,10 @@ std::vector<std::string> readSpareNames(const Drives& drives);
 // fewer when it needs the quotes of the item writer (a comma, a leading blank
 // or a double quote in it) and would not fit its 15-byte record with them.
 std::string fittedSpareName(std::string name);
-// Replaces SPFILES. Throws FormatError, writing nothing, for more than 5 names
-// or a name that does not fit its 15-byte record.
+// The bytes of SPFILES, and SPFILES replaced with them. Throw FormatError,
+// writing nothing, for more than 5 names or a name that does not fit its
+// 15-byte record.
+std::string spareNamesBytes(const std::vector<std::string>& names);
 void writeSpareNames(Drives& drives, const std::vector<std::string>& names);
 
 }  // namespace tov2

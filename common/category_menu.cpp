@@ -5,7 +5,8 @@
 
 namespace tov2 {
 
-std::vector<std::string> startUpSpareNames(const Drives& drives, ScreenRoutines& routines) {
+std::optional<std::vector<std::string>> spareNamesOrReport(const Drives& drives,
+                                                            ScreenRoutines& routines) {
   std::string message;
   try {
     return readSpareNames(drives);
@@ -16,7 +17,11 @@ std::vector<std::string> startUpSpareNames(const Drives& drives, ScreenRoutines&
   }
   routines.titleBar();
   routines.failureNotice(5, message);
-  return {};
+  return std::nullopt;
+}
+
+std::vector<std::string> startUpSpareNames(const Drives& drives, ScreenRoutines& routines) {
+  return spareNamesOrReport(drives, routines).value_or(std::vector<std::string>{});
 }
 
 void CategoryMenu::draw() {

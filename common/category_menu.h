@@ -4,6 +4,7 @@
 // and wrapping round at both ends.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,13 @@
 
 namespace tov2 {
 
-// The spare names of SPFILES for the menus of a program's start-up. A
-// missing SPFILES means no spare is named; a damaged or unreadable one is
-// reported on a title-bar screen and no spare is named.
+// The spare names of SPFILES. A missing SPFILES means no spare is named; a
+// damaged or unreadable one is reported on a title-bar screen (with the
+// RETURN wait) and gives nothing.
+std::optional<std::vector<std::string>> spareNamesOrReport(const Drives& drives,
+                                                            ScreenRoutines& routines);
+// The same for the menus of a program's start-up: no spare is named when the
+// names cannot be read.
 std::vector<std::string> startUpSpareNames(const Drives& drives, ScreenRoutines& routines);
 
 class CategoryMenu {

@@ -11,12 +11,13 @@
 #include <exception>
 #include <langinfo.h>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #define NCURSES_NOMACROS
 #include <curses.h>
 
 #include "common/cp437.h"
-#include "common/drive_bay.h"
 #include "common/key_decoder.h"
 #include "common/keys.h"
 #include "common/screen.h"
@@ -31,8 +32,8 @@ constexpr int kEscapeDelayMs = 25;
 // Reads in a row that fail without waiting before the input counts as gone.
 constexpr int kQuickFailuresForGone = 50;
 
-// The key that opens the drive bay; the programs never see it.
-const std::string kDriveBayKey = key::extended(key::kScanF10);
+// The key that opens the overlay (the drive bay); the programs never see it.
+const std::string kOverlayKey = key::extended(key::kScanF10);
 
 const char kEnlarge[] = "Please enlarge the terminal to 80 x 25";
 
@@ -60,9 +61,18 @@ std::terminate_handler previousTerminate = nullptr;
 
 // Every signal whose default action ends the process and that can be caught:
 // the terminal is given back before the process ends as the signal would.
-constexpr std::array<int, 19> kStopSignals = {
-    SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT,   SIGPIPE, SIGUSR1, SIGUSR2, SIGBUS,
-    SIGFPE,  SIGILL,  SIGTRAP, SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS};
+// The real-time signals (SIGRTMIN to SIGRTMAX, known only at run time) end
+// it too.
+constexpr std::array<int, 22> kFixedStopSignals = {
+    SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT,   SIGPIPE, SIGUSR1,   SIGUSR2, SIGBUS,
+    SIGFPE,  SIGILL,  SIGTRAP, SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,  SIGSTKFLT,
+    SIGPWR,  SIGIO};
+
+std::vector<int> stopSignals() {
+  std::vector<int> signals(kFixedStopSignals.begin(), kFixedStopSignals.end());
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) signals.push_back(sig);
+  return signals;
+}
 
 // --- colours ---
 
@@ -103,7 +113,7 @@ class CursesKeySource : public KeySource {
 
 struct CursesTerminal::State {
   class BayTerminal;
-  explicit State(Drives& d) : drives(d) {}
+  explicit State(Overlay o) : overlay(std::move(o)) {}
 
   void setUp();
   // Gives the terminal, the signals and the terminate handler back.
@@ -120,9 +130,9 @@ struct CursesTerminal::State {
   std::string readInput();
   void resized();
   void showEnlargeMessage();
-  void openDriveBay();
+  void openOverlay();
 
-  Drives& drives;
+  Overlay overlay;
   SCREEN* term = nullptr;
   int colours = 0;   // 16 or 8 with colour pairs, 0 for attributes only
   std::array<wchar_t, 256> glyph{};
@@ -133,11 +143,12 @@ struct CursesTerminal::State {
   unsigned bellsSeen = 0;
   bool tooSmall = false;
   int quickFailures = 0;
-  Screen program;  // the program's screen as last shown, for the drive bay
-  struct sigaction previousAction[kStopSignals.size()] = {};
+  Screen program;  // the program's screen as last shown, for the overlay
+  // The signals given to onStopSignal, with what they did before.
+  std::vector<std::pair<int, struct sigaction>> previousActions;
 };
 
-// The terminal the drive bay talks to: it draws straight onto the terminal and
+// The terminal the overlay talks to: it draws straight onto the terminal and
 // reads keys without offering the bay again.
 class CursesTerminal::State::BayTerminal : public Terminal {
  public:
@@ -158,11 +169,12 @@ void CursesTerminal::State::setUp() {
   struct sigaction action = {};
   action.sa_handler = onStopSignal;
   sigemptyset(&action.sa_mask);
-  for (size_t i = 0; i < kStopSignals.size(); ++i) {
-    sigaction(kStopSignals[i], nullptr, &previousAction[i]);
+  for (int sig : stopSignals()) {
+    struct sigaction previous = {};
+    sigaction(sig, nullptr, &previous);
     // A signal ignored when TOV2 started (nohup's SIGHUP) stays ignored.
-    if (previousAction[i].sa_handler == SIG_IGN) continue;
-    sigaction(kStopSignals[i], &action, nullptr);
+    if (previous.sa_handler == SIG_IGN) continue;
+    if (sigaction(sig, &action, nullptr) == 0) previousActions.emplace_back(sig, previous);
   }
   previousTerminate = std::set_terminate(onTerminate);
   static bool atExitSet = false;
@@ -323,10 +335,9 @@ void CursesTerminal::State::showEnlargeMessage() {
   wrefresh(stdscr);
 }
 
-void CursesTerminal::State::openDriveBay() {
+void CursesTerminal::State::openOverlay() {
   BayTerminal bayTerminal(*this, program.bells());
-  DriveBay bay(drives, bayTerminal);
-  bay.run(program);
+  overlay(bayTerminal, program);
   // Put the program's screen back over the box.
   lastScreen = nullptr;
   draw(program);
@@ -334,15 +345,15 @@ void CursesTerminal::State::openDriveBay() {
 
 void CursesTerminal::State::tearDown() {
   restoreTerminal();
-  for (size_t i = 0; i < kStopSignals.size(); ++i) {
-    sigaction(kStopSignals[i], &previousAction[i], nullptr);
-  }
+  for (const auto& [sig, previous] : previousActions) sigaction(sig, &previous, nullptr);
+  previousActions.clear();
   std::set_terminate(previousTerminate);
   if (term) delscreen(term);
   term = nullptr;
 }
 
-CursesTerminal::CursesTerminal(Drives& drives) : state_(std::make_unique<State>(drives)) {
+CursesTerminal::CursesTerminal(Overlay overlay)
+    : state_(std::make_unique<State>(std::move(overlay))) {
   try {
     state_->setUp();
   } catch (...) {
@@ -362,8 +373,8 @@ void CursesTerminal::show(const Screen& screen) {
 
 std::string CursesTerminal::readKey() {
   std::string k = state_->readInput();
-  if (k == kDriveBayKey) {
-    state_->openDriveBay();
+  if (k == kOverlayKey) {
+    state_->openOverlay();
     return "";
   }
   return k;

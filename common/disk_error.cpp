@@ -23,7 +23,10 @@ std::string diskErrorMessage(DiskErrorKind kind, const std::string& what) {
          " **";
 }
 
-DiskError::DiskError(DiskErrorKind kind, const std::string& file)
-    : std::runtime_error(file + ": " + describe(kind)), kind_(kind), file_(file) {}
+DiskError::DiskError(DiskErrorKind kind, const std::string& file, const std::string& reason)
+    : std::runtime_error(file + ": " + describe(kind) + (reason.empty() ? "" : " (" + reason + ")")),
+      kind_(kind),
+      file_(file),
+      reason_(reason) {}
 
 }  // namespace tov2

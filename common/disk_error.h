@@ -24,15 +24,20 @@ const char* describe(DiskErrorKind kind);
 // "** DISK ERROR - DISK FULL - DISK NOT INITIALIZED **", "** DISK ERROR - DISK NOT READY **".
 std::string diskErrorMessage(DiskErrorKind kind, const std::string& what = "");
 
+// `reason` is the host's own text for the failure it came from ("No space
+// left on device"), for logs and the details after the screens have closed;
+// the screens say only the kind.
 class DiskError : public std::runtime_error {
  public:
-  DiskError(DiskErrorKind kind, const std::string& file);
+  DiskError(DiskErrorKind kind, const std::string& file, const std::string& reason = "");
   DiskErrorKind kind() const { return kind_; }
   const std::string& file() const { return file_; }
+  const std::string& reason() const { return reason_; }
 
  private:
   DiskErrorKind kind_;
   std::string file_;
+  std::string reason_;
 };
 
 }  // namespace tov2

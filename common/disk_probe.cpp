@@ -1,5 +1,6 @@
 #include "common/disk_probe.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/format_error.h"
@@ -46,6 +47,22 @@ DriveContents probeDisk(const Drives& drives, const std::string& disk) {
     return diskIdentityFromRecord(drives.readOnDisk(disk, kControlFile), disk + ":" + kControlFile);
   });
   return c;
+}
+
+float highestStoredCode(const Drives& drives, int number) {
+  float highest = 0.0f;
+  for (const std::string& disk : drives.disks()) {
+    const std::string file = disk + ":" + kControlFile;
+    try {
+      const std::string bytes = drives.readOnDisk(disk, kControlFile);
+      const DiskIdentity id = diskIdentityFromRecord(bytes.substr(0, kControlRecordLength), file);
+      if (!id.isDataDisk() || id.diskNumber() != number) continue;
+      highest = std::max(highest, id.highestStoredCode(foodsInFileOf(bytes, id, file)));
+    } catch (const DiskError&) {
+    } catch (const FormatError&) {
+    }
+  }
+  return highest;
 }
 
 int diskOfFile(int file) {

@@ -31,6 +31,12 @@ DriveContents probeDrive(const Drives& drives, const std::string& prefix);
 // What a disk of the workspace is, whether or not it is in a drive.
 DriveContents probeDisk(const Drives& drives, const std::string& disk);
 
+// The highest food code stored on TOV2 disk `number` (2 or 3), in a drive or
+// not, by the CONFILE of the workspace's disks of that number (the highest of
+// them when there are several); 0 when no disk of the workspace is that disk
+// with a readable CONFILE.
+float highestStoredCode(const Drives& drives, int number);
+
 // The disk that holds data base file `file`: 0 is the program disk (1), files
 // 1 to 40 are on disk 2, above on disk 3. The same rule turns the first
 // number of a CONFILE into the disk it names.

@@ -104,5 +104,24 @@ TEST(DiskChanger, LeavesTheDriveAloneWhenNoneOrSeveralMatch) {
   EXPECT_EQ(t.drives.diskIn('B'), "DISK2");
 }
 
+// The end of each disk of the set comes from its CONFILE, in a drive or not;
+// of two disks of one number the one that goes further counts.
+TEST(DiskProbe, HighestStoredCodeOfEachDiskOfTheSet) {
+  TestMachine t;
+  EXPECT_EQ(highestStoredCode(t.drives, 2), 0.0f);  // a fresh data disk 2
+  EXPECT_EQ(highestStoredCode(t.drives, 3), 0.0f);  // no disk 3 at all
+  DiskIdentity disk2{12, 0};
+  writeDiskIdentity(t.drives, "B:", disk2);
+  writeFoodsInFile(t.drives, "B:", disk2, 57);
+  for (float foods : {20.0f, 7.0f}) {
+    diskWithControlFile(t, " 41 , 40 \r\n");
+    writeFoodsInFile(t.drives, "B:", DiskIdentity{41, 40}, foods);
+  }
+  diskWithControlFile(t, "X\r\n");  // damaged: no end to tell
+  t.drives.eject('B');
+  EXPECT_EQ(highestStoredCode(t.drives, 2), 1157.0f);
+  EXPECT_EQ(highestStoredCode(t.drives, 3), 4020.0f);
+}
+
 }  // namespace
 }  // namespace tov2

@@ -4,6 +4,7 @@
 #include "common/foodbase.h"
 #include "common/keys.h"
 #include "common/numbers.h"
+#include "common/system_files.h"
 
 namespace tov2 {
 namespace {
@@ -12,10 +13,11 @@ namespace {
 constexpr int kChangerNoticePause = 500;
 
 // A name of the user's own that may be read or stored: the data base files
-// (FILE1 to FILE80) are kept out by the "FILE" rule, anything that is not a
-// plain DOS name (a path, a dot, a blank) by the other.
+// (FILE1 to FILE80) are kept out by the "FILE" rule, the other files of the
+// system in any case (a weekly file named RDA2 would replace a standard), and
+// anything that is not a plain DOS name (a path, a dot, a blank).
 bool isLegalFileName(const std::string& name) {
-  return name.rfind("FILE", 0) != 0 && isPlainDosName(name);
+  return name.rfind("FILE", 0) != 0 && isPlainDosName(name) && !isSystemFileName(name);
 }
 
 }  // namespace
@@ -137,7 +139,7 @@ NamedFile DiskRequests::fileNameForReading(const std::string& programPrefix) {
   return {name, fileExists(name)};
 }
 
-std::string DiskRequests::fileNameForStoring() {
+std::string DiskRequests::fileNameForStoring(const std::string& programPrefix) {
   Screen& s = routines_.screen();
   std::string name;
   for (;;) {
@@ -153,6 +155,15 @@ std::string DiskRequests::fileNameForStoring() {
   s.locate(12, 1);
   s.print("Place a USER DISK in the PROGRAM DRIVE and press RETURN");
   plainReturnWait();
+  // The program disk is no user disk: a file stored there would stand among
+  // the system's own.
+  while (probeDrive(drives_, programPrefix).holds(1)) {
+    s.locate(13, 1);
+    routines_.beep();
+    s.print(kProgramDiskIsNoUserDisk);
+    plainReturnWait();
+  }
+  routines_.clearLine(13);
   s.locate(15, 1);
   s.print("** Writing " + name + " **");
   return name;

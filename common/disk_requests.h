@@ -28,6 +28,8 @@ inline const std::string kReplaceDisk1Prompt =
     "NOW REPLACE TOV2 DISK 1 IN PROGRAM DRIVE AND PRESS RETURN.";
 inline const std::string kNotATovDisk = "** NOT AN TOV DISK **";
 inline const std::string kIllegalFileName = "** ILLEGAL FILE NAME **";
+inline const std::string kProgramDiskIsNoUserDisk =
+    "** TOV2 DISK 1 IS NO USER DISK - PLACE A USER DISK IN THE PROGRAM DRIVE **";
 
 // The answer of the file-exists test and the failure the test met, so that a
 // caller can tell an empty drive from a missing file.
@@ -81,17 +83,18 @@ class DiskRequests {
   FileTest fileExists(const std::string& name) const;
 
   // Asks for a file name on rows 5 and 6 until a legal one is typed (a plain
-  // name of 1 to 8 letters and digits not beginning with "FILE"; otherwise
-  // "** ILLEGAL FILE NAME **"), asks for the disk holding it in the drive of
+  // name of 1 to 8 letters and digits not beginning with "FILE" and naming no
+  // file of the system, system_files.h; otherwise "** ILLEGAL FILE NAME **"), asks for the disk holding it in the drive of
   // `programPrefix` (the current prefix from then on) and tests that it
   // exists there.
   NamedFile fileNameForReading(const std::string& programPrefix);
 
   // Asks on row 9 for the name of a file to store, as for reading; "Q" or "q"
   // gives "Q" (the caller abandons the storing), an empty line asks again.
-  // For any other name, asks for a user disk in the program drive (row 12)
-  // and shows "** Writing NAME **" on row 15.
-  std::string fileNameForStoring();
+  // For any other name, asks for a user disk in the drive of `programPrefix`
+  // (row 12), again while TOV2 disk 1 is there (row 13), and shows
+  // "** Writing NAME **" on row 15.
+  std::string fileNameForStoring(const std::string& programPrefix);
 
   // The changer's turn in an insert loop: true when the drive of `prefix`
   // now holds TOV2 disk `number` without the user's help, either because it

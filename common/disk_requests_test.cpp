@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/foodbase.h"
+#include "common/system_files.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2 {
@@ -203,6 +204,7 @@ TEST(FileNameForStoring, RefusesDataBaseNamesAndAnythingButAPlainName) {
     d.t.keys.line(c.typed);
     if (c.accepted) {
       d.expectRow(12, "Place a USER DISK in the PROGRAM DRIVE and press RETURN");
+      d.insert('A', "USER");
       d.t.keys.key("\r");
     } else {
       d.expectRow(10, "** ILLEGAL FILE NAME **");
@@ -210,7 +212,7 @@ TEST(FileNameForStoring, RefusesDataBaseNamesAndAnythingButAPlainName) {
       d.expectRow(9, "Enter FILE NAME (Q to abort storage process) ->");
       d.t.keys.line("q");
     }
-    std::string name = d.disks.fileNameForStoring();
+    std::string name = d.disks.fileNameForStoring("A:");
     EXPECT_EQ(name, c.accepted ? c.typed : "Q");
     if (c.accepted) {
       EXPECT_EQ(d.t.row(15), std::string("** Writing ") + c.typed + " **");
@@ -225,10 +227,54 @@ TEST(FileNameForStoring, AnEmptyLineAsksAgainAndARefusalDoesNotStay) {
   d.expectRow(10, "");
   d.t.keys.line("FILE1");
   d.t.keys.line("WEEK1");
+  d.insert('A', "USER");
   d.t.keys.key("\r");
-  EXPECT_EQ(d.disks.fileNameForStoring(), "WEEK1");
+  EXPECT_EQ(d.disks.fileNameForStoring("A:"), "WEEK1");
   EXPECT_EQ(d.t.row(10), "");
   EXPECT_EQ(d.t.row(15), "** Writing WEEK1 **");
+}
+
+// A weekly file must never replace a file of the system: every name the
+// system keeps on its disks is refused in any case, at both name prompts.
+TEST(FileNames, TheNamesOfTheSystemsOwnFilesAreRefusedInAnyCase) {
+  for (const char* typed : {"RDA2", "rda5", "NUTRIENT", "SPFILES", "SANDD", "confile", "MsgFil",
+                            "AVFILE", "CPFILE", "RFILE", "BEVERAGE", "fastfood", "SPARE3"}) {
+    SCOPED_TRACE(typed);
+    Dialogs d;
+    d.t.keys.line(typed);
+    d.expectRow(10, "** ILLEGAL FILE NAME **");
+    d.t.keys.line("q");
+    EXPECT_EQ(d.disks.fileNameForStoring("A:"), "Q");
+
+    d.t.keys.line(typed);
+    d.expectRow(7, "** ILLEGAL FILE NAME **");
+    d.t.keys.line("WEEK1").key("\r");
+    EXPECT_EQ(d.disks.fileNameForReading("A:").name, "WEEK1");
+    EXPECT_TRUE(d.t.keys.finished());
+  }
+  for (const char* other : {"TABULAR.DAT", "file12.dat", "FILE80.DAT"}) {
+    EXPECT_TRUE(isSystemFileName(other)) << other;
+  }
+  for (const char* free : {"WEEK1", "FILE81.DAT", "RDA6", "SPARE6"}) {
+    EXPECT_FALSE(isSystemFileName(free)) << free;
+  }
+}
+
+TEST(FileNameForStoring, TheProgramDiskIsRefusedAsTheUserDisk) {
+  Dialogs d;
+  d.t.keys.line("WEEK1");
+  d.t.keys.key("\r");  // TOV2 disk 1 still in A:
+  d.expectRow(13, kProgramDiskIsNoUserDisk);
+  d.expectRow(15, "");
+  d.t.keys.key("\r");  // and again
+  d.expectRow(13, kProgramDiskIsNoUserDisk);
+  d.expectBells(2);
+  d.insert('A', "USER");
+  d.t.keys.key("\r");
+  EXPECT_EQ(d.disks.fileNameForStoring("A:"), "WEEK1");
+  EXPECT_EQ(d.t.row(13), "");
+  EXPECT_EQ(d.t.row(15), "** Writing WEEK1 **");
+  EXPECT_TRUE(d.t.keys.finished());
 }
 
 TEST(FileNameForReading, AsksForTheDiskAndTellsWhyAFileIsMissing) {

@@ -91,10 +91,11 @@ void runSystem(Machine& machine, const Registry& registry, std::string next,
       if (onFailure) onFailure(current, std::current_exception());
       message = failureNotice(current);
     }
-    // A hand-over ends any print job left open; a port that fails now has
-    // nobody to report to (a command port keeps the job for the next end).
+    // A hand-over ends any print job left open (but one passed on to the
+    // next program); a port that fails now has nobody to report to (a
+    // command port keeps the job for the next end).
     try {
-      machine.printer.endJob();
+      machine.printer.handOver();
     } catch (const PrinterError&) {
     }
     if (!message.empty()) {

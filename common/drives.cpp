@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/food_details.h"
+#include "common/host_file.h"
 #include "common/text.h"
 
 namespace fs = std::filesystem;
@@ -69,20 +68,6 @@ DiskErrorKind kindOf(int err) {
   }
 }
 
-// Writes all bytes to an open descriptor; returns 0 or the errno.
-int writeAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return 0;
-}
-
 int writeAllAt(int fd, const char* data, size_t size, off_t at) {
   while (size > 0) {
     ssize_t n = ::pwrite(fd, data, size, at);
@@ -97,24 +82,12 @@ int writeAllAt(int fd, const char* data, size_t size, off_t at) {
   return 0;
 }
 
-// Opens a disk file without following a link and without waiting on a pipe
-// or device. Only a regular file is a disk file: anything else fails as
-// ENOENT (file not found), a folder as EISDIR. Returns the descriptor or -1
-// with errno set.
+// Opens a disk file through the one safe open of host files. Only a regular
+// file is a disk file: a link, a pipe or a device fails as ENOENT (file not
+// found), a folder as EISDIR. Returns the descriptor or -1 with errno set.
 int openDiskFile(const fs::path& p, int flags) {
-  int fd = ::open(p.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    // A link (ELOOP) or a pipe nobody reads (ENXIO) is no disk file.
-    if (errno == ELOOP || errno == ENXIO) errno = ENOENT;
-    return -1;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    int err = S_ISDIR(st.st_mode) ? EISDIR : ENOENT;
-    ::close(fd);
-    errno = err;
-    return -1;
-  }
+  int fd = openHostFile(p, flags);
+  if (fd < 0 && (errno == ELOOP || errno == ENXIO)) errno = ENOENT;
   return fd;
 }
 
@@ -153,30 +126,14 @@ DiskErrorKind writeFailure(int err) {
   return kindOf(err);
 }
 
-// Temporary files of the whole-file rewrite: "NAME~<pid>.<n>", unique per
-// write and process, so two processes never share one.
-std::string temporarySuffix() {
-  static unsigned long counter = 0;
-  return "~" + std::to_string(::getpid()) + "." + std::to_string(++counter);
-}
-
-// Puts `bytes` in the file's place in one step: written and synced under a
-// temporary name, then renamed over it, so that the file is the old or the
-// new one whole whenever the process stops.
+// Puts `bytes` in the file's place in one step (see writeHostFile).
 void writeWhole(const fs::path& path, const std::string& file, const std::string& bytes) {
-  fs::path tmp = path;
-  tmp += temporarySuffix();
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) throw DiskError(kindOf(errno), file);
-  int err = writeAll(fd, bytes.data(), bytes.size());
-  if (!err && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && !err) err = errno;
-  if (!err && std::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
-  if (err) {
-    ::unlink(tmp.c_str());
-    throw DiskError(kindOf(err) == DiskErrorKind::kFileNotFound ? DiskErrorKind::kDeviceError
-                                                                : kindOf(err),
-                    file);
+  try {
+    writeHostFile(path, bytes);
+  } catch (const HostFileError& e) {
+    DiskErrorKind kind = kindOf(e.error());
+    throw DiskError(kind == DiskErrorKind::kFileNotFound ? DiskErrorKind::kDeviceError : kind, file,
+                    e.reason());
   }
 }
 
@@ -184,24 +141,6 @@ void writeWhole(const fs::path& path, const std::string& file, const std::string
 bool isAbsent(const fs::path& path) {
   std::error_code ec;
   return !fs::exists(fs::symlink_status(path, ec));
-}
-
-// True for a temporary file of a rewrite that no running process will finish:
-// one of a process that has ended (killed during a rewrite), or of the
-// earlier fixed name "NAME~".
-bool isStaleTemporary(const std::string& name) {
-  auto tilde = name.find('~');
-  if (tilde == std::string::npos || tilde == 0) return false;
-  std::string rest = name.substr(tilde + 1);
-  if (rest.empty()) return true;
-  auto dot = rest.find('.');
-  if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size() ||
-      rest.find_first_not_of("0123456789.") != std::string::npos) {
-    return false;
-  }
-  long pid = std::atol(rest.substr(0, dot).c_str());
-  if (pid <= 0 || pid > 0x3fffffff) return true;
-  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 std::uintmax_t sizeOf(const fs::path& p) {
@@ -222,7 +161,13 @@ bool isPlainDosName(const std::string& name) {
 }
 
 Drives::Drives(fs::path workspace) : workspace_(std::move(workspace)) {
-  std::ifstream in(workspace_ / "drives");
+  std::string state;
+  try {
+    state = readHostFile(workspace_ / "drives");
+  } catch (const HostFileError&) {
+    // No drive state yet: both drives are empty.
+  }
+  std::istringstream in(state);
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream words(line);
@@ -248,15 +193,11 @@ void Drives::saveState() const {
   for (auto& [disk, on] : protected_) {
     if (on) out << "protect " << disk << "\n";
   }
-  fs::path tmp = workspace_ / "drives.tmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    f << out.str();
-    if (!f) throw DiskError(DiskErrorKind::kDeviceError, "drive state");
+  try {
+    writeHostFile(workspace_ / "drives", out.str());
+  } catch (const HostFileError& e) {
+    throw DiskError(DiskErrorKind::kDeviceError, "drive state", e.reason());
   }
-  std::error_code ec;
-  fs::rename(tmp, workspace_ / "drives", ec);
-  if (ec) throw DiskError(DiskErrorKind::kDeviceError, "drive state");
 }
 
 std::vector<std::string> Drives::disks() const {
@@ -363,11 +304,7 @@ DiskLock Drives::lockDisk(const std::string& prefix) const {
 }
 
 void Drives::clearStaleTemporaries(const std::string& disk) const {
-  std::error_code ec;
-  for (auto& entry : fs::directory_iterator(workspace_ / "disks" / disk, ec)) {
-    std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(ec) && isStaleTemporary(name)) fs::remove(entry.path(), ec);
-  }
+  tov2::clearStaleTemporaries(workspace_ / "disks" / disk);
 }
 
 std::uintmax_t Drives::used(const std::string& disk) const {
@@ -394,13 +331,15 @@ std::string Drives::readOnDisk(const std::string& disk, const std::string& name)
   const std::string file = disk + ":" + name;
   std::string dosName = upperCase(name);
   if (!isDiskName(disk) || !isDosName(dosName)) throw DiskError(DiskErrorKind::kBadFileName, file);
-  fs::path path = workspace_ / "disks" / disk / dosName;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || !fs::is_regular_file(path)) throw DiskError(DiskErrorKind::kFileNotFound, file);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw DiskError(DiskErrorKind::kDeviceError, file);
-  return bytes.str();
+  try {
+    return readHostFile(workspace_ / "disks" / disk / dosName);
+  } catch (const HostFileError& e) {
+    // Whatever is no regular file there, a folder too, is no disk file.
+    bool none = e.error() == ENOENT || e.error() == ELOOP || e.error() == ENXIO ||
+                e.error() == EISDIR;
+    throw DiskError(none ? DiskErrorKind::kFileNotFound : DiskErrorKind::kDeviceError, file,
+                    e.reason());
+  }
 }
 
 bool Drives::exists(const std::string& file) const {
@@ -409,22 +348,12 @@ bool Drives::exists(const std::string& file) const {
 
 std::string Drives::read(const std::string& file) const {
   Located at = locate(file);
-  int fd = openDiskFile(at.path, O_RDONLY);
-  if (fd < 0) throw DiskError(openFailure(errno), file);
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      throw DiskError(DiskErrorKind::kDeviceError, file);
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<size_t>(n));
+  try {
+    return readHostFile(at.path);
+  } catch (const HostFileError& e) {
+    int err = e.error() == ELOOP || e.error() == ENXIO ? ENOENT : e.error();
+    throw DiskError(openFailure(err), file, e.reason());
   }
-  ::close(fd);
-  return bytes;
 }
 
 void Drives::rewrite(const std::string& file, const std::string& bytes) {
@@ -441,7 +370,7 @@ void Drives::append(const std::string& file, const std::string& bytes) {
   if (isAbsent(at.path)) return writeWhole(at.path, file, bytes);
   Opened o = openForWriting(at.path, O_WRONLY | O_APPEND);
   if (o.fd < 0) throw DiskError(writeFailure(errno), file);
-  int err = writeAll(o.fd, bytes.data(), bytes.size());
+  int err = writeFully(o.fd, bytes);
   if (err && !o.created && ::ftruncate(o.fd, static_cast<off_t>(old)) != 0) { /* best effort */ }
   if (::close(o.fd) != 0 && !err) err = errno;
   if (err) {
@@ -514,6 +443,18 @@ void Drives::rename(const std::string& from, const std::string& to) {
   if (a.disk != b.disk) throw DiskError(DiskErrorKind::kDeviceError, to);
   checkWritable(a, from, 0, 0);
   if (std::rename(a.path.c_str(), b.path.c_str()) != 0) throw DiskError(kindOf(errno), from);
+}
+
+std::string Drives::readFoodDetailsFile() const {
+  try {
+    return readHostFile(workspace_ / kFoodDetailsFile);
+  } catch (const HostFileError&) {
+    return "";
+  }
+}
+
+void Drives::writeFoodDetailsFile(const std::string& text) {
+  writeHostFile(workspace_ / kFoodDetailsFile, text);
 }
 
 }  // namespace tov2

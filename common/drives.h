@@ -74,6 +74,11 @@ class Drives {
 
   // The workspace folder: its settings and diets/ live beside the disks.
   const std::filesystem::path& workspace() const { return workspace_; }
+  // The text of the food details file beside the disks (food_details.h),
+  // "" when there is none or it cannot be read; replaced whole (HostFileError
+  // when it cannot be).
+  std::string readFoodDetailsFile() const;
+  void writeFoodDetailsFile(const std::string& text);
 
   // --- files, for the programs ---
   bool exists(const std::string& file) const;

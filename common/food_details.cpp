@@ -1,11 +1,9 @@
 #include "common/food_details.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
-#include <stdexcept>
-#include <system_error>
 
+#include "common/host_file.h"
 #include "common/numbers.h"
 #include "common/text.h"
 
@@ -58,36 +56,23 @@ FoodDetails parseFoodDetails(const std::string& text) {
 }
 
 FoodDetails readFoodDetails(const fs::path& workspace) {
-  std::error_code ec;
-  const fs::path file = workspace / kFoodDetailsFile;
-  if (fs::symlink_status(file, ec).type() != fs::file_type::regular) return {};
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in || in.bad()) return {};
-  return parseFoodDetails(text.str());
+  try {
+    return parseFoodDetails(readHostFile(workspace / kFoodDetailsFile));
+  } catch (const HostFileError&) {
+    return {};
+  }
+}
+
+FoodDetails readFoodDetails(const Drives& drives) {
+  return parseFoodDetails(drives.readFoodDetailsFile());
 }
 
 void writeFoodDetails(const fs::path& workspace, const FoodDetails& details) {
-  const fs::path file = workspace / kFoodDetailsFile;
-  fs::path temporary = file;
-  temporary += "~";
-  std::error_code ec;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << foodDetailsText(details);
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temporary, ec);
-      throw std::runtime_error("CANNOT WRITE " + file.string());
-    }
-  }
-  fs::rename(temporary, file, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    throw std::runtime_error("CANNOT WRITE " + file.string());
-  }
+  writeHostFile(workspace / kFoodDetailsFile, foodDetailsText(details));
+}
+
+void writeFoodDetails(Drives& drives, const FoodDetails& details) {
+  drives.writeFoodDetailsFile(foodDetailsText(details));
 }
 
 float servingWeightOf(const std::string& servingSize) {

@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+#include "common/drives.h"
+
 namespace tov2 {
 
 inline const std::string kFoodDetailsFile = "food-details";
@@ -28,10 +30,13 @@ std::string foodDetailsText(const FoodDetails& details);
 FoodDetails parseFoodDetails(const std::string& text);
 
 // The workspace's file; none at all when it is missing or cannot be read.
+// Programs read it through their drives (the file lies beside the disks).
 FoodDetails readFoodDetails(const std::filesystem::path& workspace);
-// Replaces the workspace's file whole (under a temporary name, renamed over
-// the old one). Throws std::runtime_error naming the file when it cannot.
+FoodDetails readFoodDetails(const Drives& drives);
+// Replaces the workspace's file whole (the old or the new one at any stop).
+// Throws HostFileError when it cannot.
 void writeFoodDetails(const std::filesystem::path& workspace, const FoodDetails& details);
+void writeFoodDetails(Drives& drives, const FoodDetails& details);
 
 // The weight a serving size text gives at its end, as a practice writes it
 // for a food of its own: "150 G", "1 CUP 240G", "4 OZ" (28.35 g an ounce);

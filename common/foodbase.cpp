@@ -1,5 +1,6 @@
 #include "common/foodbase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -154,14 +155,30 @@ void writeDiskIdentity(Drives& drives, const std::string& prefix, const DiskIden
   writeItemRecord(drives, controlFile(prefix), kControlRecordLength, 1, identityItems(id));
 }
 
-float readFoodsInFile(const Drives& drives, const std::string& prefix, const DiskIdentity& id) {
-  const std::string file = controlFile(prefix);
-  ItemReader in = readItemRecord(drives, file, kControlRecordLength, countRecord(id, file));
+namespace {
+
+float checkedFoodsInFile(ItemReader in, const std::string& file) {
   float count = in.number();
   if (!(count >= 0.0f && count <= static_cast<float>(kFoodsPerFile)) || std::floor(count) != count) {
     throw FormatError(file, "FOOD COUNT NOT 0 TO 100");
   }
   return count;
+}
+
+}  // namespace
+
+float readFoodsInFile(const Drives& drives, const std::string& prefix, const DiskIdentity& id) {
+  const std::string file = controlFile(prefix);
+  return checkedFoodsInFile(readItemRecord(drives, file, kControlRecordLength, countRecord(id, file)),
+                            file);
+}
+
+float foodsInFileOf(const std::string& controlBytes, const DiskIdentity& id,
+                    const std::string& file) {
+  const size_t at = static_cast<size_t>(countRecord(id, file) - 1) * kControlRecordLength;
+  std::string record = at < controlBytes.size() ? controlBytes.substr(at, kControlRecordLength) : "";
+  record.resize(static_cast<size_t>(kControlRecordLength), ' ');
+  return checkedFoodsInFile(ItemReader(std::move(record), file), file);
 }
 
 void writeFoodsInFile(Drives& drives, const std::string& prefix, const DiskIdentity& id,
@@ -225,6 +242,13 @@ AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecor
     }
     std::string there = recordAt(drives, dataPrefix, code);
     if (holdsStoredFood(there)) {
+      // More than the one food a stopped add leaves: the count is wrong, and
+      // taking over what follows could hand out the codes of filed foods.
+      const float after = code + 1.0f;
+      if (!added.recovered.empty() ||
+          (after <= id.capacity() && holdsStoredFood(recordAt(drives, dataPrefix, after)))) {
+        return AddedFood{AddedFood::kDamagedDisk, 0.0f, {}};
+      }
       recordAsStored(drives, dataPrefix, id, code);
       added.recovered.push_back({code, foodFromRecord(there)});
       id = readDiskIdentity(drives, dataPrefix);
@@ -239,22 +263,44 @@ AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecor
   }
 }
 
+std::vector<DiskFile> dataDiskFiles(int fileOffset, const std::vector<FoodRecord>& foods,
+                                    int nutrientCount) {
+  constexpr size_t kDiskFoods = static_cast<size_t>(kFilesPerDisk) * kFoodsPerFile;
+  if (foods.size() > kDiskFoods) throw std::invalid_argument("more foods than a data disk holds");
+  ItemWriter placeholder;
+  placeholder.number(0);
+  const std::string empty = itemRecord(placeholder, kFoodRecordLength, foodFileName(fileOffset + 1));
+  std::vector<DiskFile> files;
+  std::string counts;
+  int currentFile = 1;  // the last file that holds a food, counted on the disk
+  for (int k = 1; k <= kFilesPerDisk; ++k) {
+    const size_t first = static_cast<size_t>(k - 1) * kFoodsPerFile;
+    const size_t held = std::min(static_cast<size_t>(kFoodsPerFile), foods.size() - std::min(first, foods.size()));
+    std::string bytes;
+    if (held == 0) {
+      bytes = empty;
+    } else {
+      currentFile = k;
+      bytes.reserve(held * kFoodRecordLength);
+      for (size_t i = 0; i < held; ++i) bytes += foodRecordBytes(foods[first + i], nutrientCount);
+    }
+    files.push_back({foodFileName(fileOffset + k), std::move(bytes)});
+    ItemWriter count;
+    count.number(static_cast<float>(held));
+    counts += itemRecord(count, kControlRecordLength, kControlFile);
+  }
+  const DiskIdentity id{static_cast<float>(fileOffset + currentFile), static_cast<float>(fileOffset)};
+  files.push_back({kControlFile, itemRecord(identityItems(id), kControlRecordLength, kControlFile) + counts});
+  return files;
+}
+
 void initializeDataDisk(Drives& drives, const std::string& prefix, int fileOffset) {
   const std::string file = controlFile(prefix);
   if (drives.exists(file)) throw DiskError(DiskErrorKind::kFileAlreadyExists, file);
-  ItemWriter placeholder;
-  placeholder.number(0);
-  const std::string first = itemRecord(placeholder, kFoodRecordLength, foodFileName(fileOffset + 1));
-  std::string control = itemRecord(
-      identityItems({static_cast<float>(fileOffset + 1), static_cast<float>(fileOffset)}),
-      kControlRecordLength, file);
-  ItemWriter zero;
-  zero.number(0);
-  for (int k = 1; k <= kFilesPerDisk; ++k) control += itemRecord(zero, kControlRecordLength, file);
-  for (int k = 1; k <= kFilesPerDisk; ++k) {
-    drives.rewrite(prefix + foodFileName(fileOffset + k), first);
+  // CONFILE comes last in the list, so a disk left half made still reads as blank.
+  for (const DiskFile& f : dataDiskFiles(fileOffset, {}, kFoodValues)) {
+    drives.rewrite(prefix + f.name, f.bytes);
   }
-  drives.rewrite(file, control);
 }
 
 DrivePrefixes readDriveFile(const Drives& drives) {

@@ -123,6 +123,9 @@ void writeDiskIdentity(Drives& drives, const std::string& prefix, const DiskIden
 float readFoodsInFile(const Drives& drives, const std::string& prefix, const DiskIdentity& id);
 void writeFoodsInFile(Drives& drives, const std::string& prefix, const DiskIdentity& id,
                       float count);
+// The same count from the whole bytes of a CONFILE named `file`.
+float foodsInFileOf(const std::string& controlBytes, const DiskIdentity& id,
+                    const std::string& file);
 
 // Adds a food as the next food of the data disk on `dataPrefix`, holding the
 // disk (Drives::lockDisk) from reading its control file to the last write, so
@@ -138,13 +141,15 @@ void writeFoodsInFile(Drives& drives, const std::string& prefix, const DiskIdent
 // food (anything but the blanks of a record never written or the placeholder
 // of a new file) is taken into the control file as stored and returned in
 // `recovered`, and the code after it is used: no food is overwritten and no
-// code handed out twice.
+// code handed out twice. A stopped add leaves at most that one food; when the
+// code after it holds a food too, the control file is behind its disk
+// (kDamagedDisk) and nothing is taken over or written.
 struct RecoveredFood {
   float code = 0.0f;
   FoodRecord food;
 };
 struct AddedFood {
-  enum Outcome { kAdded, kNotADataDisk, kDiskFull } outcome = kAdded;
+  enum Outcome { kAdded, kNotADataDisk, kDiskFull, kDamagedDisk } outcome = kAdded;
   float code = 0.0f;  // the new food's code when added
   std::vector<RecoveredFood> recovered;
 };
@@ -154,6 +159,20 @@ AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecor
 // True when record bytes hold a stored food: neither blank (never written)
 // nor the placeholder that a new data base file holds in record 1.
 bool holdsStoredFood(const std::string& recordBytes);
+
+// A file of a disk and its whole bytes.
+struct DiskFile {
+  std::string name;
+  std::string bytes;
+};
+
+// Every file of a data disk whose files follow `fileOffset` others and that
+// holds `foods` from its first code on (at most 4000; none for a fresh disk),
+// byte for byte as initializeDataDisk and then addFood for each food leave
+// them: FILE(o+1).DAT to FILE(o+40).DAT, then CONFILE. For storing a whole
+// food set at once.
+std::vector<DiskFile> dataDiskFiles(int fileOffset, const std::vector<FoodRecord>& foods,
+                                    int nutrientCount);
 
 // Makes the blank disk on `prefix` a fresh data disk whose files follow
 // `fileOffset` others (0 for disk 2, 40 for disk 3): FILE(o+1).DAT to

@@ -250,6 +250,27 @@ TEST(AddingFoods, FoodLeftByAStoppedAddIsKeptNotOverwritten) {
   EXPECT_EQ(readFoodsInFile(t.drives, "B:", now), 2.0f);
 }
 
+// A control file behind its disk by more than the one food a stopped add
+// leaves (an old CONFILE put back, say) marks a damaged disk: nothing is
+// taken over or written, so no food filed long ago is handed out again.
+TEST(AddingFoods, AControlFileBehindByMoreThanOneFoodIsADamagedDisk) {
+  testing::TestMachine t;
+  DiskIdentity id{12, 0};
+  writeDiskIdentity(t.drives, "B:", id);
+  writeFoodsInFile(t.drives, "B:", id, 57);  // next free code 1158
+  FoodRecord stored;
+  stored.name = "FILED LONG AGO";
+  for (float code : {1158.0f, 1159.0f, 1160.0f}) writeFood(t.drives, "B:", code, stored, 24);
+  const std::string control = t.fileBytes("DISK2", "CONFILE");
+  const std::string file12 = t.fileBytes("DISK2", "FILE12.DAT");
+
+  AddedFood added = addFood(t.drives, "B:", FoodRecord{}, 24);
+  EXPECT_EQ(added.outcome, AddedFood::kDamagedDisk);
+  EXPECT_TRUE(added.recovered.empty());
+  EXPECT_TRUE(t.fileBytes("DISK2", "CONFILE") == control);
+  EXPECT_TRUE(t.fileBytes("DISK2", "FILE12.DAT") == file12);
+}
+
 TEST(AddingFoods, OnlyBlankRecordsAndThePlaceholderAreFree) {
   ItemWriter zero;
   zero.number(0);

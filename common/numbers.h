@@ -1,6 +1,7 @@
 // Number forms of the system: reading a number from typed text, the plain
-// number form every unmasked number is printed and written in, and the
-// roundings. All arithmetic of the system is single precision.
+// number form every unmasked number is printed and written in, the print
+// masks, and the roundings, all on one rounding to 7 significant digits.
+// All arithmetic of the system is single precision.
 #pragma once
 
 #include <cstdint>
@@ -35,33 +36,69 @@ std::string plainNumber(float value);
 void appendPlainNumber(std::string& out, float value);
 
 // A float as 7 significant decimal digits, a half in the 7th digit rounded
-// away from zero: value = 0.d1d2...dk x 10^pointAt, trailing zeros cut
-// (k >= 1; zero is digits "0", pointAt 1). The base of the plain number form
-// and of the print masks.
-struct DecimalDigits {
-  bool negative = false;
-  std::string digits;
-  int pointAt = 1;
-};
-DecimalDigits sevenDigits(float value);
-// 10^n for n = 0 to 12, for the integer roads of the number forms.
-inline constexpr uint64_t kPowersOfTen[] = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000,
-    100000000000, 1000000000000};
-// The same 7 digits as a whole number, for the values food data holds
-// (magnitudes from 0.001 up to below 1e15): value = +-digits x 10^(pointAt -
-// 7), digits from 1000000 to 9999999 (trailing zeros kept). False outside
-// that range, where sevenDigits gives the digits.
-struct SevenDigitInteger {
+// away from zero: |value| = digits x 10^(pointAt - 7), digits from 1000000
+// to 9999999 (trailing zeros kept); zero and NaN give digits 0. Exact for
+// every float (123456.25 gives 1234563, 1e-45 its own 7 digits); an
+// infinity counts as the largest float of its sign. The one base of the
+// plain number form and of the print masks.
+struct SevenDigits {
   bool negative = false;
   uint32_t digits = 0;
   int pointAt = 1;
 };
-bool sevenDigitInteger(float value, SevenDigitInteger& out);
-// The same digits from the float's whole decimal expansion: the reference
-// form, slow; sevenDigits takes a quicker exact road for the values that
-// food data holds.
-DecimalDigits sevenDigitsOfExpansion(float value);
+SevenDigits sevenDigits(float value);
+
+// Print masks: a number printed into a field described by a mask such as
+// "###.##", "####_%" or " ##.###  ".
+//
+//   "#"  a digit place; leading zeros print as blanks, except the one 0 before
+//        the point of a number below 1 when a place is free ("  0.40");
+//   "."  the decimal point, when it stands in or just after the digit places
+//        (a mask may start with it: ".##");
+//   "_"  prints the character after it as it is ("_%" prints "%");
+// every other character prints as it is. A mask holds one number field; the
+// first "#" (or "." before a "#") starts it.
+//
+// The number is rounded in its last place, a half away from zero, working on
+// its 7 significant digits (what the plain number form shows), so 9.9999 in
+// "#######.###" prints "     10.000". A minus sign takes a digit place in
+// front of the first digit. A rounded value of 0 prints without a sign.
+//
+// A number too wide for its field prints as the classic mask printers did:
+// "%" and then the whole number with the mask's decimals, the field growing
+// to hold it ("##" with 123 prints "%123", "#.##" with -12.5 prints "%-12.50").
+std::string maskedNumber(std::string_view mask, float value);
+
+// A mask taken apart once: a printout that prints thousands of values by the
+// same mask keeps one and appends each value's text to a buffer it reuses,
+// instead of reading the mask and making a string for every value.
+class PrintMask {
+ public:
+  explicit PrintMask(std::string_view mask);
+  // Appends maskedNumber(mask, value) to `out`.
+  void append(std::string& out, float value) const;
+
+ private:
+  // The rounded magnitude of a usual value, in units of the field's last
+  // place; false for the values that take the general road.
+  bool rounded(float value, uint32_t& n) const;
+  // The field for a magnitude of `whole` (no leading zeros, possibly empty)
+  // and `fraction` (exactly the field's decimals) between the literals.
+  void appendText(std::string& out, bool negative, std::string_view whole,
+                  std::string_view fraction) const;
+
+  std::string before_, after_;  // the literal text around the field
+  bool field_ = false;          // without a field, before_ is the whole text
+  int places_ = 0;              // digit places before the point
+  bool point_ = false;
+  int decimals_ = 0;            // digit places after the point
+  // The text of a usual value before its digits are filled in: the literals,
+  // blanks and the point, `width_` characters (0: the field takes the
+  // general road always).
+  char layout_[32] = {};
+  uint8_t width_ = 0;
+  double scale_ = 1.0;  // 10^decimals_
+};
 
 // The value rounded to `digits` significant decimal digits (1 to 7), as near
 // as single precision comes: 1234.567 to 4 digits is 1235, .0456 to 2 is .046.

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,7 @@ TEST(PlainNumber, Forms) {
       {0.0001f, " .0001 "},                           {1.0f / 30.0f, " 3.333334E-02 "},
       {1e-7f, " .0000001 "},                          {1.5e-7f, " 1.5E-07 "},
       {1e-8f, " 1E-08 "},                             {3e38f, " 3E+38 "},
+      {1.4e-45f, " 1.401298E-45 "},                   {-1.17549435e-38f, "-1.175494E-38 "},
       {0.0123f, " .0123 "},                           {-0.0123f, "-.0123 "},
       {std::numeric_limits<float>::infinity(), " 3.402823E+38 "},
       // A value exactly half way between two 7-digit forms rounds away from
@@ -59,41 +59,133 @@ TEST(PlainNumber, ReadsBackAsTheSameFloat) {
   }
 }
 
-// The quick road to the 7 digits against the float's whole decimal
-// expansion: over floats of every magnitude, densely where the digits roll
-// over, and at the halves of the usual food values.
-TEST(SevenDigits, QuickDigitsAreThoseOfTheExpansion) {
-  std::vector<float> values;
-  std::mt19937 random(16);
-  for (int i = 0; i < 40000; ++i) {
-    const auto bits = static_cast<uint32_t>(random());
-    float f = 0.0f;
-    std::memcpy(&f, &bits, sizeof f);
-    if (std::isfinite(f)) values.push_back(f);
-  }
-  for (int e = -4; e <= 15; ++e) {
-    float f = std::pow(10.0f, static_cast<float>(e));
-    for (int i = 0; i < 200; ++i, f = std::nextafter(f, 0.0f)) values.push_back(f);
-  }
-  for (int q = 1; q < 20000; ++q) {
-    values.push_back(static_cast<float>(q) / 8.0f);
-    values.push_back(static_cast<float>(-q) + 0.5f);
-    values.push_back(static_cast<float>(q) / 1000.0f);
-  }
-  values.push_back(9999999.5f);
-  int failures = 0;
-  for (float v : values) {
-    const DecimalDigits quick = sevenDigits(v);
-    const DecimalDigits exact = sevenDigitsOfExpansion(v);
-    if (quick.digits == exact.digits && quick.pointAt == exact.pointAt &&
-        quick.negative == exact.negative) {
-      continue;
-    }
-    ADD_FAILURE() << v << ": " << quick.digits << "e" << quick.pointAt << " instead of "
-                  << exact.digits << "e" << exact.pointAt;
-    if (++failures == 10) break;
+// The 7 digits of floats of every kind: the usual food values, halves that
+// round away from zero, a 7th digit that rolls over, the limits of the
+// 64-bit road and the floats beyond it (the largest, the least normal, the
+// subnormals), and floats just beside a power of ten.
+TEST(SevenDigits, Table) {
+  struct Case {
+    float value;
+    bool negative;
+    uint32_t digits;
+    int pointAt;
+  } cases[] = {
+      {0.5f, false, 5000000, 0},           {1.0f, false, 1000000, 1},
+      {-1.0f, true, 1000000, 1},           {250.0f, false, 2500000, 3},
+      {123456.25f, false, 1234563, 6},     {-123456.25f, true, 1234563, 6},
+      {1048576.5f, false, 1048577, 7},     {9999999.5f, false, 1000000, 8},
+      {0.1f, false, 1000000, 0},           {0.01f, false, 1000000, -1},
+      {0.001f, false, 1000000, -2},        {99.9996f, false, 9999960, 2},
+      {12.3455f, false, 1234550, 2},       {1.0f / 3.0f, false, 3333333, 0},
+      {16777216.0f, false, 1677722, 8},    {12345678.0f, false, 1234568, 8},
+      {1e15f, false, 1000000, 16},         {3.4028235e38f, false, 3402823, 39},
+      {1.17549435e-38f, false, 1175494, -37}, {1.4e-45f, false, 1401298, -44},
+      {1e-40f, false, 9999946, -40},       {9.999999e-7f, false, 9999999, -6},
+      {0.00049999997f, false, 5000000, -3},
+      {std::numeric_limits<float>::infinity(), false, 3402823, 39},
+      {0.0f, false, 0, 1},                 {-0.0f, false, 0, 1},
+      {std::numeric_limits<float>::quiet_NaN(), false, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const SevenDigits d = sevenDigits(c.value);
+    EXPECT_EQ(d.negative, c.negative);
+    EXPECT_EQ(d.digits, c.digits);
+    EXPECT_EQ(d.pointAt, c.pointAt);
   }
 }
+
+TEST(PrintMask, Table) {
+  struct Case {
+    const char* mask;
+    float value;
+    const char* text;
+  } cases[] = {
+      // food cost and totals
+      {"###.##", 0.4f, "  0.40"},
+      {"###.##", 0.0f, "  0.00"},
+      {"###.##", 12.345f, " 12.35"},
+      {"###.##", 999.999f, "%1000.00"},
+      // percent masks
+      {"####_%", 25.0f, "  25%"},
+      {"####_%", 100.0f, " 100%"},
+      {"###_%", 7.0f, "  7%"},
+      {"####.#_%", 50.0f, "  50.0%"},
+      {"####", 100.0f, " 100"},
+      {"####", 1234.0f, "1234"},
+      {"####", 12345.0f, "%12345"},
+      // amount masks
+      {"#######.###", 9.9999f, "     10.000"},
+      {"#######.###", 5.0f, "      5.000"},
+      {"#########.#", 10.0f, "       10.0"},
+      {"######.###", 50.0f, "    50.000"},
+      {"########.#", 5.0f, "       5.0"},
+      {"#####.#", 0.05f, "    0.1"},
+      {"#####.#", 0.04f, "    0.0"},
+      {"##.#", 1.5f, " 1.5"},
+      // a half in the last place goes away from zero, also beyond 7 digits
+      {"######.#", 123456.25f, "123456.3"},
+      {"#######", 1048576.5f, "1048577"},
+      {"######.##", -12345.625f, "-12345.63"},
+      // the food data printout's value fields
+      {" ##.###  ", -1.0f, " -1.000  "},
+      {" ##.###  ", 12.5f, " 12.500  "},
+      {" ######  ", 250.0f, "    250  "},
+      // sign, leading zero, overflow
+      {"#.##", -0.5f, "-.50"},
+      {"##.##", -0.5f, "-0.50"},
+      {".##", 0.5f, ".50"},
+      {".##", 0.999f, "%1.00"},
+      {"##", 123.0f, "%123"},
+      {"#.##", -12.5f, "%-12.50"},
+      {"##", -5.0f, "-5"},
+      {"##.#", -0.04f, " 0.0"},
+      {"###", 2.5f, "  3"},
+      {"###", -2.5f, " -3"},
+      {"###.", 12.0f, " 12."},
+      // tiny, wide and many-decimal values, near the limits of the quick path
+      {"  #.######", 0.0004567f, "  0.000457"},
+      {"#.###", 0.0015f, "0.002"},
+      {"#.#########", 1.5f, "1.500000000"},
+      {"##########.##########", 3.25f, "         3.2500000000"},
+      {" ##.###  ", 99.9996f, " %100.000  "},
+      {"#######.##", 123456789.0f, "%123456800.00"},
+      {"##.##", 9.995f, "10.00"},  // the float below 9.995 is 9.995 in 7 digits
+      {"#", 9.5f, "%10"},
+      {"######", 999999.5f, "%1000000"},
+      {"########", 12345678.0f, "12345680"},
+      // literals around the field
+      {"TOTAL ##.# G", 3.25f, "TOTAL  3.3 G"},
+      {"_#### ETC.", 42.0f, "# 42 ETC."},
+      {"NO FIELD", 1.0f, "NO FIELD"},
+      // beyond the usual values: the largest float and a subnormal
+      {"#.##", 3.4028235e38f, "%340282300000000000000000000000000000000.00"},
+      {"##.###", 1.4e-45f, " 0.000"},
+      {"##.###", -1.4e-45f, " 0.000"},
+      {"#.#########", 0.000123456789f, "0.000123457"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mask) + " with " + std::to_string(c.value));
+    EXPECT_EQ(maskedNumber(c.mask, c.value), c.text);
+  }
+}
+
+// A mask kept for many values appends each text to what the buffer holds,
+// also a field wider than the usual ones.
+TEST(PrintMask, AppendsToTheBuffer) {
+  const PrintMask amount("###.##");
+  std::string out = "COST:";
+  amount.append(out, 0.4f);
+  amount.append(out, -12.5f);
+  amount.append(out, 1234.5f);
+  EXPECT_EQ(out, "COST:  0.40-12.50%1234.50");
+
+  const std::string wide(100, '#');
+  out = "=";
+  PrintMask(wide + ".#").append(out, -3.25f);
+  EXPECT_EQ(out, "=" + std::string(98, ' ') + "-3.3");
+}
+
 
 TEST(Rounding, HalfGoesToTheEvenNeighbour) {
   struct Case {

@@ -11,6 +11,7 @@
 
 #include "common/cp437.h"
 #include "common/shell_command.h"
+#include "common/text.h"
 
 namespace tov2 {
 namespace {
@@ -164,11 +165,18 @@ std::filesystem::path PdfPrinterPort::freeName() const {
   const std::tm tm = now_();
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M-%S", &tm);
-  std::filesystem::path name = folder_ / (std::string(stamp) + ".pdf");
+  const std::string base = std::string(stamp) + (words_.empty() ? "" : "-" + words_);
+  std::filesystem::path name = folder_ / (base + ".pdf");
   for (int n = 2; std::filesystem::exists(name); ++n) {
-    name = folder_ / (std::string(stamp) + "-" + std::to_string(n) + ".pdf");
+    name = folder_ / (base + "-" + std::to_string(n) + ".pdf");
   }
   return name;
+}
+
+void PdfPrinterPort::nameJob(const std::string& words) { words_ = fileNameWords(words, 48); }
+
+std::string PdfPrinterPort::whereJobWent() const {
+  return lastFile_.empty() ? "" : "SAVED AS " + lastFile_.filename().string();
 }
 
 void PdfPrinterPort::endJob() {
@@ -176,6 +184,8 @@ void PdfPrinterPort::endJob() {
   const std::vector<PrintedPage> pages = pagesOfJob(job_);
   if (pages.empty()) {  // form feeds only: no sheet printed on
     job_.clear();
+    words_.clear();
+    lastFile_.clear();
     return;
   }
   auto fault = [&](const std::filesystem::path& file, const std::string& why) {
@@ -207,6 +217,7 @@ void PdfPrinterPort::endJob() {
     throw fault(name, problem);
   }
   job_.clear();
+  words_.clear();
   lastFile_ = name;
   if (!openCommand_.empty()) {
     // Started in the background and left to run: a viewer stays open as long

@@ -8,9 +8,11 @@
 // a 67th line; a page with nothing printed on it (after a closing form feed)
 // is not made.
 //
-// The file goes into the port's folder named by the time the job ended
-// ("2026-12-24-1432-07.pdf", "-2" and on for a second job in the same
-// second), so the files sort by time. It is written under a name that does
+// The file goes into the port's folder named by the time the job ended and
+// the words the job was named by, the client and the printout
+// ("2026-12-24-1432-07-JANE-DOE-ANALYSIS.pdf"; the time alone for a job
+// without them; "-2" and on for a second file of the same name), so the
+// files sort by time. It is written under a name that does
 // not end in .pdf and renamed when complete: a half job is never seen as a
 // PDF. endJob() throws PrinterError kFault, with what went wrong as its
 // detail, when the folder or the file cannot be written; the job is kept, so
@@ -54,7 +56,14 @@ class PdfPrinterPort : public PrinterPort {
 
   void send(const std::string& bytes) override { job_ += bytes; }
   void endJob() override;
-  void discardJob() override { job_.clear(); }
+  void discardJob() override {
+    job_.clear();
+    words_.clear();
+  }
+  std::string whereJobWent() const override;
+  std::string goesTo() const override { return "PDF FILES IN THE " + folder_.filename().string() + " FOLDER"; }
+  // The file name takes fileNameWords of `words` (at most 48 characters).
+  void nameJob(const std::string& words) override;
 
   // The file the last job became.
   const std::filesystem::path& lastFile() const { return lastFile_; }
@@ -67,6 +76,7 @@ class PdfPrinterPort : public PrinterPort {
   Now now_;
   Rename rename_;
   std::string job_;
+  std::string words_;
   std::filesystem::path lastFile_;
 };
 

@@ -196,6 +196,27 @@ TEST(PdfPrinterPort, AJobIsOneFileWhosePagesReadBackLineForLine) {
   EXPECT_EQ(readBack(dir.printouts / "2026-12-24-1432-07-2.pdf"), Pages{{"SECOND"}});
 }
 
+TEST(PdfPrinterPort, AJobNamedByClientAndPrintoutCarriesTheirWords) {
+  Folder dir;
+  auto* port = new PdfPrinterPort(dir.printouts, "", christmasEve);
+  Printer printer{std::unique_ptr<PrinterPort>(port)};
+  EXPECT_EQ(printer.goesTo(), "PDF FILES IN THE printouts FOLDER");
+  printer.nameJob("Jane O'Doe, Jr.  ANALYSIS");
+  printer.printLine("ONE");
+  printer.endJob();
+  EXPECT_EQ(printer.whereJobWent(), "SAVED AS 2026-12-24-1432-07-JANE-O-DOE-JR-ANALYSIS.pdf");
+  // The words were this job's: the next one is named by the time alone.
+  printer.printLine("TWO");
+  printer.endJob();
+  EXPECT_EQ(dir.names(),
+            (std::vector<std::string>{"2026-12-24-1432-07-JANE-O-DOE-JR-ANALYSIS.pdf", "2026-12-24-1432-07.pdf"}));
+  // Nothing but "-" and letters and digits, however odd the name.
+  printer.nameJob("../../\x82\xA0 ");
+  printer.printLine("THREE");
+  printer.endJob();
+  EXPECT_EQ(printer.whereJobWent(), "SAVED AS 2026-12-24-1432-07-2.pdf");
+}
+
 TEST(PdfPrinterPort, AFaultAtTheRenameIsAPrinterFaultAndLeavesNoPdf) {
   testing::TestMachine t;
   ScreenRoutines routines(t.console, 7, Look{});

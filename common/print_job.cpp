@@ -1,12 +1,11 @@
 #include "common/print_job.h"
 
 #include "common/numbers.h"
-#include "common/print_mask.h"
 
 namespace tov2 {
 
 PrintJob::PrintJob(Printer& printer, ScreenRoutines& routines, bool mayGiveUp)
-    : printer_(printer), errors_(routines, mayGiveUp) {}
+    : printer_(printer), routines_(routines), errors_(routines, mayGiveUp) {}
 
 PrintJob::~PrintJob() {
   if (ended_) return;
@@ -21,6 +20,11 @@ PrintJob::~PrintJob() {
 PrintJob& PrintJob::text(const std::string& t) {
   if (t.empty()) return *this;
   return attempt([&] { printer_.print(t); });
+}
+
+PrintJob& PrintJob::lines(const std::string& t) {
+  if (t.empty()) return *this;
+  return attempt([&] { printer_.printLines(t); });
 }
 
 PrintJob& PrintJob::at(int column) {
@@ -62,6 +66,11 @@ PrintJob& PrintJob::check() {
   return attempt([&] { printer_.check(); });
 }
 
+PrintJob& PrintJob::named(const std::string& client, const std::string& printout) {
+  printer_.nameJob(client + " " + printout);
+  return *this;
+}
+
 void PrintJob::end() {
   if (ended_) return;
   try {
@@ -74,6 +83,12 @@ void PrintJob::end() {
     throw;
   }
   ended_ = true;
+  tellWhereItWent();
+}
+
+void PrintJob::tellWhereItWent() {
+  const std::string where = printer_.whereJobWent();
+  if (!where.empty()) routines_.momentNotice(kWhereRow, where);
 }
 
 }  // namespace tov2

@@ -5,15 +5,16 @@
 // nothing is lost, nothing printed twice). A user who gives up on that screen
 // ends the job with PrintJobAbandoned, the one exception a printing program
 // catches. end() hands the finished job to the printer port (a command port
-// prints it then); a job left without end() is ended by the destructor.
+// prints it then) and tells for a moment on the screen where it went; a job
+// left without end() is ended by the destructor.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "common/numbers.h"
 #include "common/print_error_screen.h"
-#include "common/print_mask.h"
 #include "common/printer.h"
 #include "common/screen_routines.h"
 
@@ -44,6 +45,8 @@ class PrintJob {
   PrintJob& at(int column);
   PrintJob& lineEnd();
   PrintJob& line(const std::string& t) { return text(t).lineEnd(); }
+  // Whole lines, each ended by CR LF, in one piece (Printer::printLines).
+  PrintJob& lines(const std::string& t);
   PrintJob& formFeed();
   PrintJob& blanks(int n);
   // n copies of one character (the rules of the printouts).
@@ -54,6 +57,16 @@ class PrintJob {
   PrintJob& number(float value);
   // Asks the printer whether it is ready, sending nothing (the printer test).
   PrintJob& check();
+  // Names the job's file, for a port that makes one: the client and the
+  // printout ("JANE DOE", "ANALYSIS").
+  PrintJob& named(const std::string& client, const std::string& printout);
+
+  // Leaves what was printed in the port for the next program's job to go
+  // on with and end (the title of a printout the next program prints).
+  void handOver() {
+    printer_.passJobOn();
+    ended_ = true;
+  }
 
   // Hands the job to the port. The error screen and its retry apply here too;
   // giving up there drops the job from the port (and throws
@@ -63,6 +76,10 @@ class PrintJob {
   int column() const { return printer_.column(); }
 
  private:
+  // The port's word on where the job went, on row kWhereRow for a moment.
+  void tellWhereItWent();
+  static constexpr int kWhereRow = 23;
+
   template <class Operation>
   PrintJob& attempt(Operation&& op) {
     if (!errors_.attempt(op)) throw PrintJobAbandoned();
@@ -70,6 +87,7 @@ class PrintJob {
   }
 
   Printer& printer_;
+  ScreenRoutines& routines_;
   PrintErrorScreen errors_;
   bool ended_ = false;
   // The text of the number being printed, kept between calls so that a

@@ -29,6 +29,29 @@ TEST(PrintJob, AFaultInTheMiddleIsRetriedAndEveryLinePrintsOnce) {
   EXPECT_TRUE(t.keys.finished());
 }
 
+TEST(PrintJob, TheEndOfAJobTellsWhereItWentForAMomentThenTheRowIsAsItWas) {
+  TestMachine t;
+  ScreenRoutines routines(t.console, 7, Look{});
+  routines.printAt(23, 5, "UNDER");
+  std::string told;
+  t.clock.onPause = [&](int) { told = t.row(23); };
+  {
+    PrintJob job(t.printer, routines);
+    job.line("ONE");
+    job.end();  // a port with nothing to tell: no notice
+  }
+  EXPECT_EQ(told, "");
+  t.port->tellJobsAs("SAVED AS 2026-12-25-1259-13-JANE-DOE-ANALYSIS.pdf");
+  {
+    PrintJob job(t.printer, routines);
+    job.named("JANE DOE", "ANALYSIS").line("TWO");
+    job.end();
+  }
+  EXPECT_EQ(told, "** SAVED AS 2026-12-25-1259-13-JANE-DOE-ANALYSIS.pdf **");
+  EXPECT_EQ(t.port->jobName(), "JANE DOE ANALYSIS");
+  EXPECT_EQ(t.row(23), "    UNDER");
+}
+
 TEST(PrintJob, GivingUpEndsTheJobWithOneKindOfException) {
   TestMachine t;
   ScreenRoutines routines(t.console, 7, Look{});

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "common/shell_command.h"
 
@@ -45,6 +46,40 @@ void Printer::print(const std::string& text) {
   column_ = column;
 }
 
+void Printer::printLines(const std::string& text) {
+  bool fits = column_ == 1 && text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0;
+  for (size_t at = 0; fits && at < text.size();) {
+    const size_t end = text.find("\r\n", at);
+    fits = end - at <= static_cast<size_t>(kWidth);
+    at = end + 2;
+  }
+  if (fits) {
+    send(text);
+    column_ = 1;
+    return;
+  }
+  // A line to be continued, or a text that does not end its line: sent in
+  // one piece all the same, continued as print() continues a line.
+  std::string out;
+  int column = column_;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      out += "\r\n";
+      ++i;
+      column = 1;
+      continue;
+    }
+    if (column > kWidth) {
+      out += "\r\n";
+      column = 1;
+    }
+    out += text[i];
+    ++column;
+  }
+  send(out);
+  column_ = column;
+}
+
 namespace {
 const std::string kLineEnd = "\r\n";
 const std::string kFormFeed = "\f";
@@ -72,9 +107,10 @@ void Printer::tab(int n) {
 
 FilePrinterPort::~FilePrinterPort() {
   try {
-    flush();
+    endJob();
   } catch (const PrinterError&) {
   }
+  close();
 }
 
 void FilePrinterPort::send(const std::string& bytes) {
@@ -90,18 +126,33 @@ void FilePrinterPort::send(const std::string& bytes) {
   }
 }
 
-void FilePrinterPort::endJob() { flush(); }
+void FilePrinterPort::endJob() {
+  flush();
+  close();
+}
+
+void FilePrinterPort::discardJob() {
+  pending_.clear();
+  close();
+}
+
+void FilePrinterPort::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+std::string FilePrinterPort::fileName() const { return std::filesystem::path(path_).filename().string(); }
 
 void FilePrinterPort::flush() {
   if (pending_.empty()) return;
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) throw PrinterError(PrinterErrorKind::kTimeOut);
+  if (fd_ < 0) fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd_ < 0) throw PrinterError(PrinterErrorKind::kTimeOut);
   struct stat st {};
-  const off_t oldSize = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+  const off_t oldSize = ::fstat(fd_, &st) == 0 ? st.st_size : -1;
   size_t done = 0;
   int error = 0;
   while (done < pending_.size()) {
-    const ssize_t n = ::write(fd, pending_.data() + done, pending_.size() - done);
+    const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       error = errno;
@@ -109,11 +160,11 @@ void FilePrinterPort::flush() {
     }
     done += static_cast<size_t>(n);
   }
-  if (error != 0 && oldSize >= 0 && ::ftruncate(fd, oldSize) != 0) {
-    // The file keeps a piece of the job; the retry appends it whole again.
-  }
-  if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {
+    if (oldSize >= 0 && ::ftruncate(fd_, oldSize) != 0) {
+      // The file keeps a piece of the job; the retry appends it whole again.
+    }
+    close();  // the retry opens the file afresh
     throw PrinterError(error == ENOSPC ? PrinterErrorKind::kOutOfPaper : PrinterErrorKind::kFault);
   }
   pending_.clear();

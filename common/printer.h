@@ -39,6 +39,16 @@ class PrinterPort {
   // The user gave the job up: a port that holds it drops it, so nothing of
   // it is handed on later. Never throws.
   virtual void discardJob() {}
+  // Where the last ended job went, in words for the screen ("PRINTED TO
+  // PRINTER.TXT"); "" when there is nothing to tell.
+  virtual std::string whereJobWent() const { return ""; }
+  // Where every job goes when that is no printer on paper (no printer to be
+  // on line, no paper to check), in words for the screen ("PDF FILES IN THE
+  // PRINTOUTS FOLDER"); "" for a printer.
+  virtual std::string goesTo() const { return ""; }
+  // Words for the name of the current job's file (client, printout); a port
+  // that makes no files has no use for them.
+  virtual void nameJob(const std::string& /*words*/) {}
 };
 
 class Printer {
@@ -52,6 +62,10 @@ class Printer {
   void print(const std::string& text);
   void lineEnd();
   void printLine(const std::string& text) { print(text); lineEnd(); }
+  // Whole lines, each ended by CR LF, from column 1, in one piece (a printout
+  // of thousands of lines then sends a block at a time); a line longer than
+  // the paper continues on the next one as print() continues it.
+  void printLines(const std::string& text);
   void formFeed();
   // Moves to column n (from 1) with blanks; when the printer already stands
   // past it, a new line is started first.
@@ -62,9 +76,23 @@ class Printer {
   void check() { port_->send(""); }
   // Ends the print job; the next byte starts a new one.
   void endJob() { port_->endJob(); }
+  // The job goes on in the next program (the title of a printout that
+  // program prints): the hand-over after this one leaves it open.
+  void passJobOn() { passedOn_ = true; }
+  // A hand-over between programs ends the job, unless it was passed on.
+  void handOver() {
+    if (passedOn_) {
+      passedOn_ = false;
+      return;
+    }
+    endJob();
+  }
   // Drops what the port holds of the job (given up); the next byte starts a
   // new one.
   void discardJob() { port_->discardJob(); }
+  std::string whereJobWent() const { return port_->whereJobWent(); }
+  std::string goesTo() const { return port_->goesTo(); }
+  void nameJob(const std::string& words) { port_->nameJob(words); }
 
   PrinterPort& port() { return *port_; }
 
@@ -72,6 +100,7 @@ class Printer {
   void send(const std::string& bytes) { port_->send(bytes); }
 
   std::unique_ptr<PrinterPort> port_;
+  bool passedOn_ = false;
   int column_ = 1;
   std::string blanks_;  // the blanks of the last tab()
 };
@@ -82,18 +111,24 @@ class FilePrinterPort : public PrinterPort {
   explicit FilePrinterPort(std::string path) : path_(std::move(path)) {}
   ~FilePrinterPort() override;
   // Bytes are gathered and appended to the file in large pieces (and at the
-  // end of each job), so a long printout is not one file open per call.
+  // end of each job); the file stays open from a job's first piece to its
+  // end, so a long printout is not one file open per piece.
   void send(const std::string& bytes) override;
   void endJob() override;
-  void discardJob() override { pending_.clear(); }
+  void discardJob() override;
+  std::string whereJobWent() const override { return "PRINTED TO " + fileName(); }
+  std::string goesTo() const override { return "THE FILE " + fileName(); }
 
  private:
   static constexpr size_t kFlushAt = 64 * 1024;
   // Appends what is pending; on failure the file is cut back to its old
   // length, the bytes stay pending and PrinterError is thrown.
   void flush();
+  void close();
+  std::string fileName() const;
   std::string path_;
   std::string pending_;
+  int fd_ = -1;
 };
 
 // Hands each print job to a command from the settings (for example "lp"),
@@ -118,6 +153,7 @@ class CommandPrinterPort : public PrinterPort {
   void send(const std::string& bytes) override;
   void endJob() override;
   void discardJob() override { job_.clear(); }
+  std::string whereJobWent() const override { return "HANDED TO THE PRINTER COMMAND " + command_; }
 
  private:
   std::string command_;
@@ -140,9 +176,24 @@ class TestPrinterPort : public PrinterPort {
     output_.clear();
     blocks_.clear();
   }
-  // How many jobs were ended.
+  // How many jobs were ended, and how much had been printed at each end.
   int jobsEnded() const { return jobsEnded_; }
-  void endJob() override { ++jobsEnded_; }
+  const std::vector<size_t>& jobEnds() const { return jobEnds_; }
+  void endJob() override {
+    ++jobsEnded_;
+    jobEnds_.push_back(output().size());
+  }
+  // What the port tells of each ended job (a real port names its file or
+  // command) and of where jobs go; nothing unless a test sets it.
+  void tellJobsAs(std::string where, std::string goesTo = "") {
+    where_ = std::move(where);
+    goesTo_ = std::move(goesTo);
+  }
+  std::string whereJobWent() const override { return where_; }
+  std::string goesTo() const override { return goesTo_; }
+  // The words the last job was named by.
+  const std::string& jobName() const { return jobName_; }
+  void nameJob(const std::string& words) override { jobName_ = words; }
 
  private:
   // Bytes are taken into blocks of this size and joined to output_ when
@@ -152,6 +203,10 @@ class TestPrinterPort : public PrinterPort {
   mutable std::string output_;
   mutable std::vector<std::string> blocks_;
   int jobsEnded_ = 0;
+  std::vector<size_t> jobEnds_;
+  std::string where_;
+  std::string goesTo_;
+  std::string jobName_;
   bool failing_ = false;
   int failAfter_ = 0;
   PrinterErrorKind failure_ = PrinterErrorKind::kFault;

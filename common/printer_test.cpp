@@ -37,6 +37,36 @@ TEST(Printer, LinesLongerThan80ColumnsContinueOnTheNextLine) {
   EXPECT_EQ(f.port->output(), std::string(80, '*') + "\r\n*****\r\n");
 }
 
+// Whole lines in one piece print as the same lines printed one by one: long
+// ones continue on the next line, a last line without its end leaves the
+// column after it, and a refused piece prints nothing and moves nothing.
+TEST(Printer, WholeLinesInOnePieceAsLineByLine) {
+  const std::string wide(85, '*');
+  for (const std::string& text : {std::string("AB\r\n\r\nC\r\n"), "X\r\n" + wide + "\r\nY",
+                                  std::string(80, '-') + "\r\n"}) {
+    SCOPED_TRACE(text);
+    Fixture byLines, byLine;
+    byLines.printer.printLines(text);
+    for (size_t at = 0; at <= text.size();) {
+      const size_t end = std::min(text.find("\r\n", at), text.size());
+      byLine.printer.print(text.substr(at, end - at));
+      if (end == text.size()) break;
+      byLine.printer.lineEnd();
+      at = end + 2;
+    }
+    EXPECT_EQ(byLines.port->output(), byLine.port->output());
+    EXPECT_EQ(byLines.printer.column(), byLine.printer.column());
+  }
+  Fixture f;
+  f.printer.print("AB");
+  f.port->fail(PrinterErrorKind::kFault);
+  EXPECT_THROW(f.printer.printLines("C\r\nD\r\n"), PrinterError);
+  EXPECT_EQ(f.printer.column(), 3);
+  f.port->clearFault();
+  f.printer.printLines("C\r\n");  // not from column 1: continues the line
+  EXPECT_EQ(f.port->output(), "ABC\r\n");
+}
+
 TEST(Printer, InjectedFaultsReachTheCallerAndPrintNothing) {
   Fixture f;
   f.port->failAfter(1, PrinterErrorKind::kOutOfPaper);
@@ -176,6 +206,40 @@ TEST(CommandPrinterPort, FailingAndHangingCommandsArePrinterFaultsAndTimeOuts) {
       }
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  }
+}
+
+// A command that exits while a child it left in the background (one in a
+// session of its own too) still holds its standard error: the job ends on the
+// command's own exit status, at once.
+TEST(CommandPrinterPort, AJobEndsWhenTheCommandExitsWhateverItLeftRunning) {
+  CommandFolder dir;
+  const std::string out = dir.path.string() + "/out";
+  struct Case {
+    std::string command;
+    bool fails;
+    std::string detail;
+  } cases[] = {
+      {"cat > " + out + "; sleep 3 &", false, ""},
+      {"cat > " + out + "; setsid sleep 3 & exit 0", false, ""},
+      {"cat > " + out + "; echo 'lp: out of paper' >&2; setsid sleep 3 & exit 1", true,
+       "lp: out of paper"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    CommandPrinterPort port(c.command, std::chrono::milliseconds(2000));
+    port.send("PRINTED\r\n");
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      port.endJob();
+      EXPECT_FALSE(c.fails) << "the failed command was taken as printed";
+    } catch (const PrinterError& e) {
+      EXPECT_TRUE(c.fails) << "taken as failed: " << e.detail();
+      EXPECT_EQ(e.kind(), PrinterErrorKind::kFault);
+      EXPECT_EQ(e.detail(), c.detail);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    EXPECT_EQ(dir.read("out"), "PRINTED\r\n");
   }
 }
 

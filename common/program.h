@@ -9,18 +9,24 @@
 
 #include "common/clock.h"
 #include "common/console.h"
+#include "common/diet_records.h"
 #include "common/drives.h"
 #include "common/printer.h"
+#include "common/settings.h"
 #include "common/shared_block.h"
 
 namespace tov2 {
 
+// The settings are read once, when the system starts; the diet records are
+// the workspace's, beside the disks.
 struct Machine {
   Console& console;
   Printer& printer;
   Drives& drives;
   Clock& clock;
   SharedBlock& shared;
+  const Settings& settings;
+  DietRecords& diets;
 };
 
 class Program {

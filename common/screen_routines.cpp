@@ -1,12 +1,15 @@
 #include "common/screen_routines.h"
 
+#include <array>
+
+#include "common/codes.h"
 #include "common/keys.h"
 
 namespace tov2 {
 
 ScreenRoutines::ScreenRoutines(Console& console, int colourSet, Look look)
     : console_(console), colourSet_(colourSet), look_(std::move(look)) {
-  if (colourSet_ == 11) {
+  if (colourSet_ == kColour) {
     highlightFg_ = 14;
     highlightBg_ = 4;
   }
@@ -19,15 +22,28 @@ void ScreenRoutines::titleBar() {
   barColours();
   if (look_.band >= 80) {
     s.printLine(std::string(80, ' '));
-    s.locate(1, 2);
   } else {
     s.print(std::string(79, ' '));
-    s.locate(1, 2);
   }
-  if (!look_.tag.empty()) s.print(look_.tag);
-  if (!look_.title.empty()) {
-    s.locate(1, look_.titleCol);
-    s.print(look_.title);
+  barTexts(look_.tag, look_.title, look_.titleCol);
+}
+
+void ScreenRoutines::titleBar(const std::string& tag, const std::string& title, int titleCol) {
+  Screen& s = screen();
+  normalColours();
+  s.clear();
+  barColours();
+  s.print(std::string(79, ' '));
+  barTexts(tag.substr(0, kCols - 1), title, titleCol);
+}
+
+void ScreenRoutines::barTexts(const std::string& tag, const std::string& title, int titleCol) {
+  Screen& s = screen();
+  s.locate(1, 2);
+  if (!tag.empty()) s.print(tag);
+  if (!title.empty()) {
+    s.locate(1, titleCol);
+    s.print(title);
   }
   // The title ends with a line end, so printing goes on at row 2.
   s.locate(2, 1);
@@ -103,6 +119,24 @@ void ScreenRoutines::printAt(int row, int col, const std::string& text) {
   screen().print(text);
 }
 
+void ScreenRoutines::printTexts(std::span<const PlacedText> texts) {
+  for (const PlacedText& t : texts) printAt(t.row, t.col, t.text);
+}
+
+void ScreenRoutines::field(int row, int col, int width, const std::string& text) {
+  printAt(row, col, std::string(static_cast<size_t>(width), ' '));
+  printAt(row, col, text);
+}
+
+char ScreenRoutines::waitForLetter(const std::string& letters) {
+  for (;;) {
+    const std::string key = console_.readKey();
+    for (char letter : letters) {
+      if (isLetter(key, letter)) return letter;
+    }
+  }
+}
+
 void ScreenRoutines::blankRows(int first, int last) {
   normalColours();
   for (int row = first; row <= last; ++row) {
@@ -129,6 +163,24 @@ void ScreenRoutines::box(int row, int col, int width, int height) {
 }
 
 void ScreenRoutines::completionPause() { console_.pause(kCompletionPause); }
+
+void ScreenRoutines::momentNotice(int row, const std::string& text) {
+  Screen& s = screen();
+  std::array<Cell, kCols> under;
+  for (int c = 1; c <= kCols; ++c) under[static_cast<size_t>(c - 1)] = s.cell(row, c);
+  const int cursorRow = s.row(), cursorCol = s.col(), fg = s.fg(), bg = s.bg();
+  blankRows(row, row);
+  printAt(row, 1, ("** " + text + " **").substr(0, kCols - 1));
+  console_.pause(kMomentPause);
+  for (int c = 1; c <= kCols; ++c) {
+    const Cell& cell = under[static_cast<size_t>(c - 1)];
+    s.locate(row, c);
+    s.colour(cell.fg, cell.bg);
+    s.print(std::string(1, static_cast<char>(cell.ch)));
+  }
+  s.colour(fg, bg);
+  s.locate(cursorRow, cursorCol);
+}
 
 void ScreenRoutines::exitingScreen() {
   normalColours();

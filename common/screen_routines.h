@@ -1,10 +1,12 @@
 // The screen routines every program of the system repeats: title bar, command
-// bar, highlight menu, cursor-list keys, help screen, RETURN wait, beep,
-// printing at a place, blank rows, the double-line box and the "< EXITING >"
+// bar, highlight menu, cursor-list keys, help screen, RETURN wait, the wait
+// for one of some letters, beep, printing at a place, static screens as
+// placed texts, fields, blank rows, the double-line box and the "< EXITING >"
 // screen (the text tests are in common/text.h). Each program passes its own entries (its Look) and
 // the colour set it found in the shared block.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,13 @@ inline const std::string kReturnPrompt = "< Press RETURN to continue >";
 inline const std::string kExiting = "< EXITING >";
 // The pause of a completion message: about a second.
 inline constexpr int kCompletionPause = 1000;
+
+// A text of a static screen at its place.
+struct PlacedText {
+  int row;
+  int col;
+  const char* text;
+};
 
 // A program's entries in the tables of the screen conventions.
 struct Look {
@@ -42,6 +51,9 @@ class ScreenRoutines {
 
   // Clears the screen and draws row 1; printing continues on row 2.
   void titleBar();
+  // The same with a screen's own texts: a band of 79 blanks, `tag` from
+  // column 2 (cut at the end of the row), `title` from `titleCol`.
+  void titleBar(const std::string& tag, const std::string& title, int titleCol);
   // A band of 79 blanks on `row` with the command text from column 2.
   void commandBar(int row, const std::string& text);
   // Prints item k of `items` at (rows[k], col), the current one (from 1)
@@ -67,6 +79,14 @@ class ScreenRoutines {
 
   // The text at (row, col), without a line end.
   void printAt(int row, int col, const std::string& text);
+  // Each text of a static screen at its place.
+  void printTexts(std::span<const PlacedText> texts);
+  // A field of `width` columns from (row, col) blanked, then `text` written
+  // from its start: nothing of what stood there before shows beside it.
+  void field(int row, int col, int width, const std::string& text);
+  // Waits for a key that is one of `letters` (upper case; either case
+  // counts) and returns it in upper case; every other key is ignored.
+  char waitForLetter(const std::string& letters);
   // Rows `first` to `last` blanked in normal colours; the cursor is left at
   // column 1 of `first`.
   void blankRows(int first, int last);
@@ -81,6 +101,11 @@ class ScreenRoutines {
   // confirm) on the screen for about a second, so it is read before the next
   // program draws its screen.
   void completionPause();
+  // "** text **" on `row` for a moment (a pause of kMomentPause), then the
+  // row, the cursor and the colours as they were: a word on where something
+  // went that leaves the screen under it untouched.
+  void momentNotice(int row, const std::string& text);
+  static constexpr int kMomentPause = 1500;
   // "< EXITING >" on a cleared screen, held by the completion pause: the last
   // screen of a program before the next one starts.
   void exitingScreen();
@@ -90,6 +115,9 @@ class ScreenRoutines {
   const Look& look() const { return look_; }
 
  private:
+  // Row 1's texts over its band, then normal colours at row 2.
+  void barTexts(const std::string& tag, const std::string& title, int titleCol);
+
   Console& console_;
   int colourSet_;
   Look look_;

@@ -44,6 +44,41 @@ TEST(ScreenRoutines, TitleBarForms) {
   }
 }
 
+TEST(ScreenRoutines, TitleBarWithAScreensOwnTagAndTitle) {
+  TestMachine t;
+  t.screen().print("old text");
+  Look look;
+  look.band = 80;  // the screen's own bar is 79 blanks whatever the program's is
+  ScreenRoutines r(t.console, 11, look);
+  r.titleBar("Editing " + std::string(78, 'X'), "< Q to quit >", 60);
+  EXPECT_EQ(t.row(1), " Editing " + std::string(50, 'X') + "< Q to quit >" + std::string(8, 'X'));
+  EXPECT_EQ(t.screen().cell(1, 80).bg, 11);  // the long tag, cut at the row's end
+  EXPECT_EQ(t.row(2), "");
+  r.titleBar("Category name: FRUITS", "", 0);
+  EXPECT_EQ(t.row(1), " Category name: FRUITS");
+  EXPECT_EQ(t.screen().cell(1, 79).bg, 11);
+  EXPECT_EQ(t.screen().cell(1, 80).bg, 0);
+  EXPECT_EQ(t.screen().row(), 2);
+  EXPECT_EQ(t.screen().col(), 1);
+  EXPECT_EQ(t.screen().bg(), 0);
+}
+
+TEST(ScreenRoutines, PlacedTextsAFieldAndTheWaitForALetter) {
+  TestMachine t;
+  ScreenRoutines r(t.console, 7, Look{});
+  static constexpr PlacedText kTexts[] = {{3, 29, "< Printing >"}, {5, 1, "Select:"}};
+  r.printTexts(kTexts);
+  EXPECT_EQ(t.row(3), std::string(28, ' ') + "< Printing >");
+  EXPECT_EQ(t.row(5), "Select:");
+  r.printAt(7, 1, "VALUE 12345.6 NEXT");
+  r.field(7, 7, 7, "1.5");
+  EXPECT_EQ(t.row(7), "VALUE 1.5     NEXT");
+  EXPECT_EQ(t.screen().col(), 10);
+  t.keys.key("x").key(key::kUp).key("\r").key("d").key("A");
+  EXPECT_EQ(r.waitForLetter("AD"), 'D');
+  EXPECT_EQ(r.waitForLetter("AD"), 'A');
+}
+
 TEST(ScreenRoutines, CommandBarAndReturnWait) {
   TestMachine t;
   Look look;

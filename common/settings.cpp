@@ -1,8 +1,10 @@
 #include "common/settings.h"
 
-#include <fstream>
+#include <cerrno>
 #include <sstream>
 
+#include "common/host_file.h"
+#include "common/key_value.h"
 #include "common/text.h"
 
 namespace tov2 {
@@ -89,16 +91,11 @@ const std::vector<SettingKey>& settingKeys() { return kKeys; }
 
 Settings Settings::parse(const std::string& text, const std::string& where) {
   Settings s;
-  std::istringstream in(text);
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    std::string content = trimmed(line);
-    if (content.empty() || content[0] == '#') continue;
-    std::string at = where + ", line " + std::to_string(number) + ": ";
-    auto eq = content.find('=');
-    if (eq == std::string::npos) throw SettingsError(at + "not a \"key = value\" line");
-    std::string key = trimmed(content.substr(0, eq));
-    std::string value = trimmed(content.substr(eq + 1));
+  for (const KeyValueLine& line : keyValueLines(text, Comments::kWholeLines)) {
+    std::string at = where + ", line " + std::to_string(line.number) + ": ";
+    if (!line.isPair) throw SettingsError(at + "not a \"key = value\" line");
+    const std::string& key = line.key;
+    const std::string& value = line.value;
     const SettingKey* known = nullptr;
     for (const auto& k : kKeys) {
       if (key == k.name) known = &k;
@@ -112,12 +109,15 @@ Settings Settings::parse(const std::string& text, const std::string& where) {
   return s;
 }
 
-Settings Settings::load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Settings{};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), file.string());
+Settings Settings::load(const std::string& file) {
+  std::string text;
+  try {
+    text = readHostFile(file);
+  } catch (const HostFileError& e) {
+    if (e.error() == ENOENT) return Settings{};
+    throw SettingsError(file + ": cannot be read (" + e.reason() + ")");
+  }
+  return parse(text, file);
 }
 
 std::string Settings::text() const {

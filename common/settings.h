@@ -4,7 +4,6 @@
 // refused with the line named, never replaced by the default in silence.
 #pragma once
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,9 +24,9 @@ struct Settings {
   static constexpr size_t kMaxHeadingLines = 10;
   static constexpr size_t kMaxHeadingWidth = 79;
 
-  // Throws SettingsError for a line it cannot take; a missing file gives the
-  // defaults.
-  static Settings load(const std::filesystem::path& file);
+  // Throws SettingsError for a line it cannot take or a file that cannot be
+  // read; a missing file gives the defaults.
+  static Settings load(const std::string& file);
   // Reads the text of a settings file; `where` names it in errors.
   static Settings parse(const std::string& text, const std::string& where);
   // The text of a settings file holding these values, each key with its help.

@@ -4,13 +4,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <thread>
 
 extern char** environ;
 
@@ -134,21 +134,39 @@ ShellCommandResult runShellCommand(const std::string& command, const std::string
   errorWrite.close();
   ::fcntl(inputWrite.get(), F_SETFL, ::fcntl(inputWrite.get(), F_GETFL) | O_NONBLOCK);
 
+  ::fcntl(errorRead.get(), F_SETFL, ::fcntl(errorRead.get(), F_GETFL) | O_NONBLOCK);
+  // Readable once the command has exited; without it (an old kernel) the
+  // command is looked at every few milliseconds.
+  Fd exited;
+  exited.reset(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+
   const Clock::time_point deadline = Clock::now() + timeOut;
   std::string errors;
+  auto keepErrors = [&](const char* bytes, size_t n) {
+    errors.append(bytes, std::min(n, kErrorBytesKept - std::min(kErrorBytesKept, errors.size())));
+  };
   size_t written = 0;
   if (input.empty()) inputWrite.close();
   bool timedOut = false;
+  int status = 0;
 
   // Feed the input and drain the standard error together, so that neither
-  // side can stall the other; both end when the command closes them.
-  while (inputWrite.open() || errorRead.open()) {
+  // side can stall the other, until the command itself exits. What it left
+  // running (a background child still holding the standard error, one that
+  // left the process group) is no part of the job.
+  for (;;) {
+    pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) {
+      status = 0;
+      break;
+    }
     const int left = millisecondsLeft(deadline);
     if (left == 0) {
       timedOut = true;
       break;
     }
-    pollfd fds[2];
+    pollfd fds[3];
     int n = 0;
     int inputSlot = -1, errorSlot = -1;
     if (inputWrite.open()) {
@@ -159,7 +177,8 @@ ShellCommandResult runShellCommand(const std::string& command, const std::string
       errorSlot = n;
       fds[n++] = {errorRead.get(), POLLIN, 0};
     }
-    if (::poll(fds, static_cast<nfds_t>(n), left) < 0) {
+    if (exited.open()) fds[n++] = {exited.get(), POLLIN, 0};
+    if (::poll(fds, static_cast<nfds_t>(n), exited.open() ? left : std::min(left, 10)) < 0) {
       if (errno == EINTR) continue;
       timedOut = true;  // cannot watch the command: end it rather than hang
       break;
@@ -174,28 +193,19 @@ ShellCommandResult runShellCommand(const std::string& command, const std::string
       char buffer[1024];
       ssize_t r = ::read(errorRead.get(), buffer, sizeof buffer);
       if (r > 0) {
-        errors.append(buffer, std::min(static_cast<size_t>(r), kErrorBytesKept - std::min(kErrorBytesKept, errors.size())));
+        keepErrors(buffer, static_cast<size_t>(r));
       } else if (r == 0 || (errno != EAGAIN && errno != EINTR)) {
         errorRead.close();
       }
     }
   }
-
-  int status = 0;
-  while (!timedOut) {
-    pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid) break;
-    if (done < 0 && errno != EINTR) {
-      status = 0;
-      break;
-    }
-    const int left = millisecondsLeft(deadline);
-    if (left == 0) {
-      timedOut = true;
-      break;
-    }
-    // Its pipes are closed but it has not exited yet: look again shortly.
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(left, 10)));
+  // What the command wrote before it exited is in the pipe already; what
+  // is left running may write on, and is not waited for.
+  for (int reads = 0; errorRead.open() && !timedOut && reads < 64; ++reads) {
+    char buffer[1024];
+    ssize_t r = ::read(errorRead.get(), buffer, sizeof buffer);
+    if (r <= 0) break;
+    keepErrors(buffer, static_cast<size_t>(r));
   }
 
   ShellCommandResult result;

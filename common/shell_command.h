@@ -1,8 +1,9 @@
 // Runs a command of the user's settings (a printer command, a viewer) by
 // /bin/sh -c, as written, away from the terminal: its standard input is fed
 // from memory, its standard output is discarded, its standard error is
-// captured. It runs in a process group of its own, so a time-out ends the
-// command and whatever it started.
+// captured. The run ends when the command itself exits, on its exit status,
+// whatever it left running in the background. It runs in a process group of
+// its own, so a time-out ends the command and what it started in that group.
 #pragma once
 
 #include <chrono>

@@ -4,7 +4,6 @@
 
 #include "common/format_error.h"
 #include "common/numbers.h"
-#include "common/print_mask.h"
 
 namespace tov2 {
 namespace {

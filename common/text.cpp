@@ -21,6 +21,21 @@ std::string padded(std::string text, int width) {
   return text;
 }
 
+std::string fileNameWords(const std::string& text, size_t longest) {
+  std::string words;
+  for (char c : text) {
+    const bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (letterOrDigit) {
+      if (words.size() == longest) break;
+      words += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+    } else if (!words.empty() && words.back() != '-') {
+      words += '-';
+    }
+  }
+  while (!words.empty() && words.back() == '-') words.pop_back();
+  return words;
+}
+
 bool isLetter(const std::string& key, char letter) {
   return key.size() == 1 && (key[0] == letter || key[0] == letter + 32);
 }

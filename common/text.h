@@ -16,6 +16,11 @@ std::string trimmed(const std::string& text);
 // The text cut or padded with blanks to exactly `width` characters.
 std::string padded(std::string text, int width);
 
+// The letters and digits of the text in upper case, every other run of
+// characters one "-", none at either end, at most `longest` characters: a
+// part of a file name that is safe anywhere ("Jane O'Doe" gives JANE-O-DOE).
+std::string fileNameWords(const std::string& text, size_t longest);
+
 // True when the key is this letter in upper or lower case (extended keys never
 // match).
 bool isLetter(const std::string& key, char letter);

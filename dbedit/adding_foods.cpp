@@ -94,6 +94,11 @@ bool DataBaseEditor::storeNewFood() {
     message(5, "** ERROR - DISK FULL **");
     return false;
   }
+  if (added.outcome == AddedFood::kDamagedDisk) {
+    titleBar();
+    message(5, "** ERROR - DAMAGED DISK - ITS CONFILE IS BEHIND ITS FOODS **");
+    return false;
+  }
   code_ = added.code;
   findPlace();
   appendPending(code_, food_);

@@ -195,6 +195,27 @@ TEST_F(AddingFoods, AFoodLeftByAStoppedStoreIsKept) {
   expectPending(2, "FIG", "2 FIGS", 1159);
 }
 
+// A CONFILE far behind its foods is a damaged disk: nothing is taken over,
+// nothing is put on the pending list, and the user is told why.
+TEST_F(AddingFoods, AControlFileFarBehindItsFoodsIsReportedAsADamagedDisk) {
+  setControlFile("DISK2", 12, 0, 57);
+  for (float code : {1158.0f, 1159.0f}) {
+    storeFood(t, "DISK2", code, testing::foodRecord("FILED BEFORE", "1 CUP", 1.0f, {}));
+  }
+  const std::string control = t.fileBytes("DISK2", "CONFILE");
+  t.keys.key("1").key(key::kEnter);
+  typeAndStore("FIG", "2 FIGS");
+  t.keys.then([&] {
+    EXPECT_EQ(t.row(5), "** ERROR - DAMAGED DISK - ITS CONFILE IS BEHIND ITS FOODS **");
+    EXPECT_EQ(t.row(10).substr(0, 30), "INSERT YOUR HIGHEST NUMBERED T");
+  });
+  t.keys.key("q").key("6").key(key::kEnter);
+  EXPECT_EQ(run(), "START");
+  EXPECT_EQ(t.shared.names.pendingCount, 0);
+  EXPECT_TRUE(t.fileBytes("DISK2", "CONFILE") == control);
+  EXPECT_EQ(storedFood("DISK2", 1160).name, std::string(30, ' '));
+}
+
 // Two copies of the system adding foods to one data disk at the same time,
 // each through the editor's screens: every food gets a code of its own, and
 // each copy's pending list names the codes its foods were stored under.
@@ -207,7 +228,7 @@ TEST_F(AddingFoods, TwoCopiesAddingAtOnceGiveEveryFoodItsOwnCode) {
     Printer printer{std::make_unique<TestPrinterPort>()};
     Drives drives(t.workspace);
     SharedBlock shared;
-    Machine machine{console, printer, drives, clock, shared};
+    Machine machine{console, printer, drives, clock, shared, t.settings, t.diets};
     keys.key("1").key(key::kEnter);
     for (int i = 0; i < kEach; ++i) {
       keys.line("COPY " + std::to_string(copy) + " FOOD " + std::to_string(i)).line("q");
@@ -241,8 +262,15 @@ TEST_F(AddingFoods, OneDriveForEverythingAsksForTheDataDiskThere) {
     t.drives.insert('A', "DISK2");
   });
   t.keys.key(key::kEnter).then([&] { EXPECT_EQ(t.row(2), "         FOOD CODE NUMBER - 1"); });
-  t.keys.line("q").key(key::kEnter).key("q");
+  // The food name update files the name on the program disk: it is asked
+  // back before the update starts.
+  t.keys.line("q").key(key::kEnter).key("q").then([&] {
+    EXPECT_EQ(t.row(5), "** INSERT TOV2 DISK 1 IN PROGRAM DRIVE **");
+    t.drives.insert('A', "DISK1");
+  });
+  t.keys.key(key::kEnter);
   EXPECT_EQ(run(), "FOODCAT");
+  EXPECT_TRUE(t.keys.finished());
   EXPECT_EQ(countRecord("DISK2", 1), " 1 ");
 }
 

@@ -43,6 +43,7 @@ class DataBaseEditor : public Program {
   std::string editingOptions();
   void drawMenu();
   std::string carryOut(int option);
+  void programDiskBack();
   std::string exitToMasterOptions();
 
   // food_routines.cpp: the routines the options share
@@ -86,7 +87,9 @@ class DataBaseEditor : public Program {
   // food_printout.cpp: option 3
   std::string printFoodData();
   bool enterRange();
-  void printRange();
+  // The code the printout stopped before when the user gave up at a disk
+  // request; 0 when it ran to its end.
+  float printRange();
   void setLastPrintable();
   void showPrinting();
 

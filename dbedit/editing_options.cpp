@@ -1,7 +1,9 @@
 // The Editing Options menu, its help screen, the hand-over to the food name
-// update (option 5) and the exit to the master menu (option 6).
+// update (option 5, and after adding foods) and the exit to the master menu
+// (option 6), both with the program disk in the program drive.
 #include <vector>
 
+#include "common/codes.h"
 #include "common/disk_error.h"
 #include "common/disk_probe.h"
 #include "common/format_error.h"
@@ -50,7 +52,7 @@ void DataBaseEditor::drawMenu() {
   Screen& s = screen();
   titleBar();
   s.locate(5, 27);
-  if (m_.shared.colourSet == 11) s.colour(14, 0);
+  if (m_.shared.colourSet == kColour) s.colour(14, 0);
   s.print("< Select Editing Option >");
   routines_.normalColours();
   routines_.printAt(20, 18, "Press SPACE BAR to highlight your selection, or");
@@ -91,6 +93,8 @@ std::string DataBaseEditor::editingOptions() {
     }
     option_ = selected_;
     std::string next = carryOut(option_);
+    // The food name update works on the program disk's category files.
+    if (next == "FOODCAT") programDiskBack();
     if (!next.empty()) return next;
   }
 }
@@ -119,17 +123,22 @@ std::string DataBaseEditor::carryOut(int option) {
   return "";
 }
 
-// Leaves only with the program disk in the program drive. A drive without a
+// Returns once the program disk is in the program drive. A drive without a
 // readable CONFILE does not hold it either.
-std::string DataBaseEditor::exitToMasterOptions() {
+void DataBaseEditor::programDiskBack() {
   for (;;) {
     disks_.offerDiskChanger(prefixes_.programDrive, 1, 5);
     const DriveContents program = probeDrive(m_.drives, prefixes_.programDrive);
-    if (program.state == DriveContents::kIdentified && program.identity.currentFile <= 0.0f) break;
+    if (program.state == DriveContents::kIdentified && program.identity.currentFile <= 0.0f) return;
     titleBar();
     message(5, "** INSERT TOV2 DISK 1 IN PROGRAM DRIVE **");
     routines_.returnWait();
   }
+}
+
+// Leaves only with the program disk in the program drive.
+std::string DataBaseEditor::exitToMasterOptions() {
+  programDiskBack();
   routines_.exitingScreen();
   return "START";
 }

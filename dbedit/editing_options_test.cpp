@@ -103,6 +103,21 @@ TEST_F(EditingOptions, BackFromTheFoodNameUpdateThePendingListStays) {
   EXPECT_EQ(t.shared.names.pendingCodes(2), 1158);
 }
 
+TEST_F(EditingOptions, TheFoodNameUpdateStartsOnlyWithTheProgramDiskIn) {
+  t.keys.then([&] { t.drives.eject('A'); });  // after the start-up read SANDD
+  t.keys.key("5").key(key::kEnter).then([&] {
+    EXPECT_EQ(t.row(5), "** INSERT TOV2 DISK 1 IN PROGRAM DRIVE **");
+    t.drives.insert('A', "DISK2");
+  });
+  t.keys.key(key::kEnter).then([&] {
+    EXPECT_EQ(t.row(5), "** INSERT TOV2 DISK 1 IN PROGRAM DRIVE **");
+    t.drives.insert('A', "DISK1");
+  });
+  t.keys.key(key::kEnter);
+  EXPECT_EQ(run(), "FOODCAT");
+  EXPECT_TRUE(t.keys.finished());
+}
+
 TEST_F(EditingOptions, ExitAsksForTheProgramDiskUntilItIsBack) {
   t.drives.insert('A', "DISK2");  // a data disk in the program drive
   t.keys.key("q").key(key::kEnter).then([&] {

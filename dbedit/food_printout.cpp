@@ -7,7 +7,6 @@
 #include "common/disk_probe.h"
 #include "common/numbers.h"
 #include "common/print_job.h"
-#include "common/print_mask.h"
 #include "common/screen.h"
 #include "dbedit/data_base_editor.h"
 
@@ -58,36 +57,52 @@ void appendPrintedValue(std::string& line, float value) {
   kWhole.append(line, value);
 }
 
-// The twelve lines of one food. The pieces between column moves are put
-// together in `piece`, a buffer the whole printout reuses, and each is sent
-// whole: a printout of thousands of foods then makes no string per field.
-void printBlock(PrintJob& job, std::string& piece, float code, const FoodPlace& place, int disk,
+// "At column n" in a block being put together from column 1: blanks up to
+// column n of its last line, after a line end when that line is past it.
+void toColumn(std::string& block, size_t& lineStart, size_t column) {
+  if (block.size() - lineStart + 1 > column) {
+    block.append("\r\n");
+    lineStart = block.size();
+  }
+  block.append(lineStart + column - 1 - block.size(), ' ');
+}
+
+void lineEnd(std::string& block, size_t& lineStart) {
+  block.append("\r\n");
+  lineStart = block.size();
+}
+
+// The twelve lines of one food, put together in `block` (a buffer the whole
+// printout reuses) and sent in one piece: a printout of thousands of foods
+// then makes no string per field and one printer call per food.
+void printBlock(PrintJob& job, std::string& block, float code, const FoodPlace& place, int disk,
                 const FoodRecord& food, const NutrientNames& nutrients) {
-  piece.assign("FOOD CODE: ");
-  appendPlainNumber(piece, code);
-  job.text(piece).at(20);
-  piece.assign("FILE: ").append(foodFileTitle(place.file));
-  job.text(piece).at(40);
-  piece.assign("DISK: ");
-  appendPlainNumber(piece, static_cast<float>(disk));
-  job.text(piece).lineEnd();
+  size_t line = 0;
+  block.assign("FOOD CODE: ");
+  appendPlainNumber(block, code);
+  toColumn(block, line, 20);
+  block.append("FILE: ").append(foodFileTitle(place.file));
+  toColumn(block, line, 40);
+  block.append("DISK: ");
+  appendPlainNumber(block, static_cast<float>(disk));
+  lineEnd(block, line);
   // The name of 30 characters ends past column 40: the serving size starts a
   // new line there.
-  piece.assign("FOOD NAME: ").append(food.name);
-  job.text(piece).at(40);
-  piece.assign("SERVING SIZE: ").append(food.servingSize).append("COST: ");
-  appendPlainNumber(piece, food.cost);
-  job.text(piece).lineEnd();
+  block.append("FOOD NAME: ").append(food.name);
+  toColumn(block, line, 40);
+  block.append("SERVING SIZE: ").append(food.servingSize).append("COST: ");
+  appendPlainNumber(block, food.cost);
+  lineEnd(block, line);
   const int n = static_cast<int>(nutrients.size());
   for (int j = 1; j <= kValueLines; ++j) {
-    piece.clear();
     for (int k = j; k <= n; k += kValueLines) {
-      piece.append(nutrients[k - 1].shortName);
-      appendPrintedValue(piece, food.values[k - 1]);
+      block.append(nutrients[k - 1].shortName);
+      appendPrintedValue(block, food.values[k - 1]);
     }
-    job.line(piece);
+    lineEnd(block, line);
   }
-  job.lineEnd();
+  lineEnd(block, line);
+  job.lines(block);
 }
 
 }  // namespace
@@ -99,13 +114,16 @@ std::string DataBaseEditor::printFoodData() {
   if (!requestDataDisk()) return "";
   showPrinting();
   setLastPrintable();
+  float stoppedAt = 0.0f;
   try {
-    printRange();
+    stoppedAt = printRange();
   } catch (const PrintJobAbandoned&) {
     return "";
   }
   titleBar();
-  routines_.printAt(5, 1, "** PRINTOUT COMPLETE **");
+  routines_.printAt(5, 1, stoppedAt == 0.0f ? "** PRINTOUT COMPLETE **"
+                                            : "** PRINTOUT STOPPED - FOOD CODES FROM" +
+                                                  plainNumber(stoppedAt) + "NOT PRINTED **");
   routines_.returnWait();
   return "";
 }
@@ -166,12 +184,13 @@ void DataBaseEditor::setLastPrintable() {
 
 // Codes are compared by their whole part, the part that places them: a
 // code of 8000.5 prints food 8000 and cannot ask for a disk past the last.
-void DataBaseEditor::printRange() {
+float DataBaseEditor::printRange() {
   PrintJob job(m_.printer, routines_);
   job.onRetry([this] { showPrinting(); });
   FoodFileReader reader(m_.drives, prefixes_.dataDrive);
   std::string piece;
   float current = startCode_;
+  float stoppedAt = 0.0f;
   for (;;) {
     if (current > endCode_) break;
     if (std::floor(current) > lastPrintable_) {
@@ -183,7 +202,10 @@ void DataBaseEditor::printRange() {
       }
       code_ = current;
       findPlace();
-      if (!requestDataDisk()) break;  // the printout ends at the last food printed
+      if (!requestDataDisk()) {  // the printout ends at the last food printed
+        stoppedAt = std::floor(current);
+        break;
+      }
       reader.forget();
       showPrinting();
       setLastPrintable();
@@ -195,6 +217,7 @@ void DataBaseEditor::printRange() {
     current += 1.0f;
   }
   job.end();
+  return stoppedAt;
 }
 
 }  // namespace tov2::dbedit

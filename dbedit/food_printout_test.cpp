@@ -92,6 +92,23 @@ TEST_F(FoodPrintout, RangeAcrossAFullDisk2AndDisk3AsksForDisk3Once) {
   EXPECT_NE(printed().find("FILE41        DISK:  3 "), std::string::npos);
 }
 
+// Q at the request for the next disk ends the printout there, and the user
+// is told it stopped and where, not that it is complete.
+TEST_F(FoodPrintout, GivenUpAtTheNextDiskItSaysWhereItStopped) {
+  setControlFile("DISK2", 40, 0, 100);
+  storeFoods("DISK2", 3998, 4000);
+  printRange("3998", "4010");
+  t.keys.then([&] { EXPECT_TRUE(shows("** INSERT TOV2 DISK 3 IN DATA DRIVE **")); });
+  t.keys.key("q").then([&] {
+    EXPECT_EQ(t.row(5), "** PRINTOUT STOPPED - FOOD CODES FROM 4001 NOT PRINTED **");
+  });
+  t.keys.key(key::kEnter).then([&] { EXPECT_TRUE(shows("< Select Editing Option >")); });
+  run();
+  EXPECT_TRUE(t.keys.finished());
+  EXPECT_EQ(printedCodes(), codes(3998, 4000));
+  EXPECT_EQ(t.port->jobsEnded(), 1);
+}
+
 TEST_F(FoodPrintout, TheDataDiskOfTheStartingCodeIsAskedFor) {
   const std::string disk3 = testing::makeDataDisk3(t);
   setControlFile(disk3, 41, 40, 20);
@@ -163,7 +180,7 @@ TEST_F(FoodPrintout, AnEndingCodeBelowTheStartIsAskedAgain) {
 TEST_F(FoodPrintout, GivingUpAtAPrinterFaultEndsThePrintout) {
   setControlFile("DISK2", 1, 0, 10);
   storeFoods("DISK2", 1, 10);
-  t.port->failAfter(30, PrinterErrorKind::kOutOfPaper);
+  t.port->failAfter(3, PrinterErrorKind::kOutOfPaper);
   printRange("1", "10");
   t.keys.then([&] { EXPECT_TRUE(shows("** ERROR DURING PRINT **")); });
   t.keys.key("q").then([&] { EXPECT_TRUE(shows("< Select Editing Option >")); });

@@ -15,7 +15,7 @@ void DataBaseEditor::noteServingWeight(float code, const std::string& before) {
   const float weight = servingWeightOf(size);
   if (weight <= 0.0f && size == trimmed(before)) return;
   const int at = static_cast<int>(code);
-  FoodDetails details = readFoodDetails(m_.drives.workspace());
+  FoodDetails details = readFoodDetails(m_.drives);
   FoodDetail& detail = details[at];
   if (before.empty() && !detail.description.empty()) {
     detail = {};  // details left by a food of the code before: not this one's
@@ -25,7 +25,7 @@ void DataBaseEditor::noteServingWeight(float code, const std::string& before) {
   detail.grams = weight;
   if (detail.grams <= 0.0f && detail.description.empty()) details.erase(at);
   try {
-    writeFoodDetails(m_.drives.workspace(), details);
+    writeFoodDetails(m_.drives, details);
   } catch (const std::runtime_error&) {
     // The food is stored; without its weight the analysis asks for servings.
   }

@@ -25,8 +25,7 @@ FoodNameUpdate::FoodNameUpdate(Machine& machine)
 std::string FoodNameUpdate::run() {
   routines_.normalColours();
   screen().clear();
-  spareNames_ = startUpSpareNames(m_.drives, routines_);
-  nameSpares(categories_, spareNames_);
+  readSpares();
   if (m_.shared.names.pendingCount != 0 && !filePendingNames()) {
     exitToEditor();
     return "DBEDIT";
@@ -42,6 +41,17 @@ std::string FoodNameUpdate::run() {
   }
   exitToEditor();
   return "DBEDIT";
+}
+
+// The spare names from SPFILES, named in the menus; false (reported) while
+// they cannot be read.
+bool FoodNameUpdate::readSpares() {
+  std::optional<std::vector<std::string>> names = spareNamesOrReport(m_.drives, routines_);
+  if (!names) return false;
+  spareNames_ = std::move(*names);
+  sparesRead_ = true;
+  nameSpares(categories_, spareNames_);
+  return true;
 }
 
 // One menu per pending food; each choice appends the food to the chosen

@@ -31,6 +31,7 @@ class FoodNameUpdate : public Program {
   enum class MenuChoice { kCategory, kQuit, kSpares };
 
   // food_name_update.cpp: start-up, filing the pending names, exit
+  bool readSpares();
   bool filePendingNames();
   void exitToEditor();
 
@@ -56,7 +57,7 @@ class FoodNameUpdate : public Program {
   void addFood();
   void deleteFood();
   void changeFood();
-  static bool storableCode(float value);
+  bool storableCode(float value);
   void showEntry(int row, const CategoryFood& food);
 
   // spare_names.cpp
@@ -72,8 +73,10 @@ class FoodNameUpdate : public Program {
   CategoryTable categories_;
   CategoryMenu menu_{routines_, categories_};
   // Spare names 1 to the named-spare count, as edited on the spare screen;
-  // the menus keep the names read at start-up.
+  // the menus keep the names read at start-up. Until SPFILES could be read
+  // there are none, and none may be saved.
   std::vector<std::string> spareNames_;
+  bool sparesRead_ = false;
   std::string chosenFile_;
 
   // The category being edited, in list order.

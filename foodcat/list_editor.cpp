@@ -77,16 +77,8 @@ bool FoodNameUpdate::loadCategory() {
 }
 
 void FoodNameUpdate::categoryBar() {
-  Screen& s = screen();
-  routines_.normalColours();
-  s.clear();
-  routines_.barColours();
-  s.print(std::string(79, ' '));
-  s.locate(1, 1);
-  s.print(" Category name: " + menu_.current().displayName);
-  s.locate(1, 50);
-  s.print("Total foods in file -" + plainNumber(static_cast<float>(list_.size())));
-  routines_.normalColours();
+  routines_.titleBar("Category name: " + menu_.current().displayName,
+                     "Total foods in file -" + plainNumber(static_cast<float>(list_.size())), 50);
 }
 
 // The page at the page offset with the cursor on its first line. When the
@@ -172,11 +164,7 @@ void FoodNameUpdate::leaveList() {
     s.newLine();
     s.printLine("Press Y to store the category.");
     s.print("Press N to return to the category menu with no changes.");
-    for (;;) {
-      std::string key = m_.console.readKey();
-      if (isLetter(key, 'N')) return;
-      if (isLetter(key, 'Y')) break;
-    }
+    if (routines_.waitForLetter("YN") == 'N') return;
     if (storeCategory()) return;
   }
 }

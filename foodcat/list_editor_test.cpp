@@ -111,6 +111,37 @@ TEST(ListEditor, ChangeKeepsWhatIsLeftEmptyAndMarksTheListChanged) {
                 {"RYE TOAST", "2 slices", 4100}, {"FOOD 2", "1 CUP", 2}, {"FOOD 3", "1 CUP", 3}}));
 }
 
+// A category holds food codes: a number no food can have (70000 does not even
+// fit the file) is refused with the reason, at the add and the change
+// prompts; 0 or a text that is no number is asked again as before.
+TEST(ListEditor, ACodeNoFoodCanHaveIsRefusedWithTheReason) {
+  const std::string because = "** A FOOD CODE NUMBER IS 1 TO 8000 **";
+  UpdateTest u;
+  u.category("BREADS", numberedFoods(2));
+  u.chooseCategory(2).key("a").line("RYE").line("1 SLICE");
+  for (const char* code : {"70000", "-5", "8001", "0.4"}) {
+    u.line(code).then([&, code] {
+      EXPECT_EQ(u.t.row(20), because) << code;
+      EXPECT_EQ(u.t.row(9), "Enter the food code number of the food to add:") << code;
+    });
+  }
+  u.line("abc").then([&] { EXPECT_EQ(u.t.row(20), ""); });
+  u.line("8000").then([&] {
+    EXPECT_EQ(u.t.row(9), "Food code number:   8000");
+    EXPECT_EQ(u.t.row(20), "");
+  });
+  u.key("y").key("c").line("").line("").line("70000").then([&] {
+    EXPECT_EQ(u.t.row(20), because);
+    EXPECT_EQ(u.t.row(10),
+              "Enter the modified code number of the food (RETURN to keep this code number):");
+  });
+  u.line("7999").then([&] { EXPECT_EQ(u.t.row(20), ""); });
+  u.key("y").key("q").key("y");
+  u.run();
+  EXPECT_EQ(u.foods("BREADS"), (std::vector<CategoryFood>{
+                                   {"RYE", "1 SLICE", 7999}, {"FOOD 1", "1 CUP", 1}, {"FOOD 2", "1 CUP", 2}}));
+}
+
 TEST(ListEditor, DeleteTheLastOfFiveLeavesFour) {
   UpdateTest u;
   u.category("CAKES", numberedFoods(5));

@@ -3,6 +3,7 @@
 // was.
 #include <cmath>
 
+#include "common/foodbase.h"
 #include "common/numbers.h"
 #include "foodcat/food_name_update.h"
 
@@ -32,10 +33,16 @@ std::optional<std::string> FoodNameUpdate::askLine(int row, const std::string& q
   return line;
 }
 
-// A code is stored as a 16-bit integer: a value that does not round into
-// that range, like 0, is asked again.
+// A code is stored as its nearest whole number, which must be a food code (1
+// to 8000). 0, also a text that is no number, is asked again without a word;
+// any other number is refused with the reason on row 20.
 bool FoodNameUpdate::storableCode(float value) {
-  return value != 0 && std::isfinite(value) && value > -32768.5f && value < 32767.5f;
+  routines_.clearLine(20);
+  if (value == 0) return false;
+  if (std::isfinite(value) && isValidFoodCode(roundHalfEven(value))) return true;
+  routines_.beep();
+  screen().print("** A FOOD CODE NUMBER IS 1 TO 8000 **");
+  return false;
 }
 
 void FoodNameUpdate::showEntry(int row, const CategoryFood& food) {
@@ -68,18 +75,12 @@ void FoodNameUpdate::addFood() {
     if (!name) return;
     CategoryFood food;
     food.name = upperCase(name->substr(0, kNameLength));
-    s.locate(5, 1);
-    s.print(std::string(240, ' '));
-    s.locate(5, 1);
-    s.print("Food name:         " + food.name);
+    routines_.field(5, 1, 240, "Food name:         " + food.name);
 
     auto serving = askLine(7, "Enter the serving size of the food to add:");
     if (!serving) return;
     food.servingSize = serving->substr(0, kServingLength);
-    s.locate(7, 1);
-    s.print(std::string(240, ' '));
-    s.locate(7, 1);
-    s.print("Serving size:      " + food.servingSize);
+    routines_.field(7, 1, 240, "Serving size:      " + food.servingSize);
 
     float code = 0;
     for (;;) {
@@ -90,27 +91,21 @@ void FoodNameUpdate::addFood() {
       s.locate(9, 1);
       s.print(std::string(240, ' '));
     }
-    s.locate(9, 1);
-    s.print(std::string(240, ' '));
-    s.locate(9, 1);
-    s.print("Food code number:  " + plainNumber(code));
+    routines_.field(9, 1, 240, "Food code number:  " + plainNumber(code));
     food.code = roundToInteger(code);
 
     s.locate(12, 1);
     s.printLine("Press Y to store the information you have entered.");
     s.printLine("Press R to re-enter the information.");
     s.print("Press Q to return to the food list with no changes.");
-    for (;;) {
-      std::string key = m_.console.readKey();
-      if (isLetter(key, 'Q')) return;
-      if (isLetter(key, 'R')) break;
-      if (isLetter(key, 'Y')) {
-        s.locate(20, 1);
-        s.print("** PLEASE WAIT **");
-        list_.insert(list_.begin() + (p - 1), food);
-        changed_ = true;
-        return;
-      }
+    const char answer = routines_.waitForLetter("QRY");  // R: entered again
+    if (answer == 'Q') return;
+    if (answer == 'Y') {
+      s.locate(20, 1);
+      s.print("** PLEASE WAIT **");
+      list_.insert(list_.begin() + (p - 1), food);
+      changed_ = true;
+      return;
     }
   }
 }
@@ -127,11 +122,7 @@ void FoodNameUpdate::deleteFood() {
   s.newLine();
   s.printLine("Press Y to delete the food item.");
   s.print("Press N to return to the food list with no changes.");
-  for (;;) {
-    std::string key = m_.console.readKey();
-    if (isLetter(key, 'N') || isLetter(key, 'Q')) return;
-    if (isLetter(key, 'Y')) break;
-  }
+  if (routines_.waitForLetter("YNQ") != 'Y') return;
   s.locate(20, 1);
   s.print("** PLEASE WAIT **");
   m_.console.pause(250);
@@ -152,10 +143,7 @@ void FoodNameUpdate::changeFood() {
   auto name = askLine(10, "Enter the modified name of the food (RETURN to keep this name):");
   if (!name) return;
   if (!name->empty()) food.name = upperCase(name->substr(0, kNameLength));
-  s.locate(5, 20);
-  s.print(std::string(59, ' '));
-  s.locate(5, 20);
-  s.print(food.name);
+  routines_.field(5, 20, 59, food.name);
   s.locate(10, 1);
   s.print(std::string(180, ' '));
 
@@ -163,10 +151,7 @@ void FoodNameUpdate::changeFood() {
       askLine(10, "Enter the modified serving size of the food (RETURN to keep this size):");
   if (!serving) return;
   if (!serving->empty()) food.servingSize = serving->substr(0, kServingLength);
-  s.locate(6, 20);
-  s.print(std::string(59, ' '));
-  s.locate(6, 20);
-  s.print(food.servingSize);
+  routines_.field(6, 20, 59, food.servingSize);
   s.locate(10, 1);
   s.print(std::string(180, ' '));
 
@@ -175,16 +160,16 @@ void FoodNameUpdate::changeFood() {
     auto typed = askLine(
         10, "Enter the modified code number of the food (RETURN to keep this code number):");
     if (!typed) return;
-    if (typed->empty()) break;
+    if (typed->empty()) {
+      routines_.clearLine(20);  // the old code stands: no refusal either
+      break;
+    }
     code = numericValue(*typed);
     if (storableCode(code)) break;
     s.locate(10, 1);
     s.print(std::string(240, ' '));
   }
-  s.locate(7, 19);
-  s.print(std::string(59, ' '));
-  s.locate(7, 19);
-  s.print(plainNumber(code));
+  routines_.field(7, 19, 59, plainNumber(code));
   food.code = roundToInteger(code);
 
   s.locate(10, 1);
@@ -196,11 +181,7 @@ void FoodNameUpdate::changeFood() {
   s.print("Press N to return to the food list with no changes.");
   // Q here too leaves the food as it was, as the bar and the help promise
   // for every step of a change.
-  for (;;) {
-    std::string key = m_.console.readKey();
-    if (isLetter(key, 'N') || isLetter(key, 'Q')) return;
-    if (isLetter(key, 'Y')) break;
-  }
+  if (routines_.waitForLetter("YNQ") != 'Y') return;
   list_[p - 1] = food;
   s.locate(20, 1);
   s.print("** REPLACEMENT COMPLETE **");

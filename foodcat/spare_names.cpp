@@ -8,6 +8,9 @@
 
 namespace tov2::foodcat {
 void FoodNameUpdate::spareScreen() {
+  // Names not read at start-up are read now; without them the screen is not
+  // shown, so that S never saves a list without the names on the disk.
+  if (!sparesRead_ && !readSpares()) return;
   drawSpareScreen();
   for (;;) {
     std::string key = m_.console.readKey();

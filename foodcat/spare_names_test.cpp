@@ -116,6 +116,32 @@ TEST(SpareNames, QuitWithoutSavingLeavesSpfilesAsItWas) {
   EXPECT_EQ(u.t.fileBytes("DISK1", "SPFILES"), before);
 }
 
+// Names that could not be read are never saved over the ones on the disk:
+// the spare screen reads them again first, and opens only once it has them.
+TEST(SpareNames, NamesNotReadAtTheStartAreReadAgainBeforeTheSpareScreen) {
+  const std::string notRead = "** DISK ERROR - DISK NOT READY - SPARE CATEGORY NAMES NOT READ **";
+  UpdateTest u;
+  writeSpareNames(u.t.drives, {"BEEF", "PORK"});
+  const std::string before = u.t.fileBytes("DISK1", "SPFILES");
+  u.t.drives.eject('A');
+  u.then([&] { EXPECT_EQ(u.t.row(5), notRead); }).key(key::kEnter);
+  u.key("c").then([&] { EXPECT_EQ(u.t.row(5), notRead); });
+  u.key(key::kEnter).then([&] {
+    EXPECT_EQ(u.t.screen().text(23, 2, 47), "C - add or change name of spare food categories");
+    u.t.drives.insert('A', "DISK1");
+  });
+  u.key("c").then([&] {
+    EXPECT_EQ(u.t.row(5), placed({{10, "SPARE 1   -  BEEF"}}));
+    EXPECT_EQ(u.t.row(6), placed({{10, "SPARE 2   -  PORK"}}));
+  });
+  u.key("s");
+  // Read now, the names are the menu's too: their categories can be chosen.
+  u.key("q").then([&] { EXPECT_EQ(u.t.screen().text(14, 50, 15), " BEEF          "); });
+  u.key("q");
+  EXPECT_EQ(u.run(), "DBEDIT");
+  EXPECT_EQ(u.t.fileBytes("DISK1", "SPFILES"), before);
+}
+
 TEST(SpareNames, HelpFitsAndLeadsBack) {
   UpdateTest u;
   u.key("c").key("h").then([&] {

@@ -46,8 +46,7 @@ FoodFind::Stage FoodFind::loadPass(bool first) {
 
 void FoodFind::categoryHeader() {
   Screen& s = screen();
-  s.locate(7, 1);
-  s.print(std::string(79, ' '));
+  routines_.clearLine(7);
   routines_.barColours();
   s.locate(1, 1);
   s.print(std::string(79, ' '));
@@ -66,9 +65,7 @@ FoodFind::Stage FoodFind::namePrompt() {
     categoryHeader();
     routines_.commandBar(24,
                          "NOTE: For best search results, use CAPS LOCK when entering food name.");
-    s.locate(5, 1);
-    s.print(std::string(79, ' '));
-    s.locate(5, 1);
+    routines_.clearLine(5);
     s.printLine("Enter a food name:");
     s.printLine("(Enter Q to return to the food categories menu");
     s.printLine("or press RETURN to list all foods in this category.)   < H >");

@@ -7,18 +7,20 @@
 #include "common/disk_probe.h"
 #include "common/drives.h"
 #include "common/foodbase.h"
+#include "common/host_file.h"
 #include "common/items.h"
 #include "common/nutrients.h"
+#include "common/staged_set.h"
+#include "importers/food_set_details.h"
 
 namespace fs = std::filesystem;
 
 namespace tov2 {
 namespace {
 
-const std::string kStaging = "import.tmp";
-const std::string kStagedProgram = "PROGRAM";
-// The staged data disks 2 and 3, and their names in a workspace without them.
+// The names of data disks 2 and 3 in a workspace without them.
 const std::array<std::string, 2> kNewDisks = {"DISK2", "DISK3"};
+constexpr int kDiskFoods = kFilesPerDisk * kFoodsPerFile;
 
 }  // namespace
 
@@ -62,8 +64,62 @@ int storedFoods(const Drives& drives) {
 
 int storedFoods(const fs::path& workspace) { return storedFoods(Drives(workspace)); }
 
+namespace {
+
+// The disk of the workspace that is TOV2 disk `number`, else a name for a
+// new one that no disk has yet.
+std::string diskNameFor(const Drives& drives, int number) {
+  std::string name = diskOfSet(drives, number);
+  if (!name.empty()) return name;
+  const std::string base = kNewDisks[number - 2];
+  name = base;
+  for (char c = 'B'; fs::exists(drives.workspace() / "disks" / name); ++c) name = base + c;
+  return name;
+}
+
+void writeDisk(const fs::path& folder, const std::vector<DiskFile>& files) {
+  for (const DiskFile& f : files) writeHostFile(folder / f.name, f.bytes);
+}
+
+}  // namespace
+
+FilingSummary writeFoodSet(const FoodSet& set, int nutrientCount, const FoodSetFolders& where,
+                           const std::function<void(int, int)>& progress) {
+  const int total = static_cast<int>(set.foods.size());
+  const int room = where.disk3.empty() ? kDiskFoods : 2 * kDiskFoods;
+  if (total > room) {
+    throw ImportRefused("the new data disk did not take food " + std::to_string(room + 1));
+  }
+  FilingSummary summary;
+  std::array<std::vector<FoodRecord>, 2> onDisk;
+  std::vector<std::vector<CategoryFood>> categories(kCategories);
+  for (int k = 0; k < total; ++k) {
+    const SetFood& food = set.foods[k];
+    const int code = k + 1;
+    onDisk[code <= kDiskFoods ? 0 : 1].push_back(food.record());
+    (code <= kDiskFoods ? summary.onDisk2 : summary.onDisk3)++;
+    if (food.category >= 1 && food.category <= kCategories) {
+      categories[food.category - 1].push_back({food.name, food.servingSize, static_cast<int16_t>(code)});
+      ++summary.perCategory[food.category - 1];
+    }
+    if (progress && (code % 100 == 0 || code == total)) progress(code, total);
+  }
+  writeDisk(where.disk2, dataDiskFiles(0, onDisk[0], nutrientCount));
+  if (!where.disk3.empty()) writeDisk(where.disk3, dataDiskFiles(kFilesPerDisk, onDisk[1], nutrientCount));
+  const CategoryTable table = categoryTable();
+  for (int c = 0; c < kCategories; ++c) {
+    std::vector<CategoryFood>& foods = categories[c];
+    std::stable_sort(foods.begin(), foods.end(),
+                     [](const CategoryFood& a, const CategoryFood& b) { return a.name < b.name; });
+    writeHostFile(where.programFile(table[c].file), categoryFileBytes(foods));
+  }
+  writeHostFile(where.programFile(kSpareNamesFile), spareNamesBytes(set.spareNames));
+  return summary;
+}
+
 FilingSummary fileFoodSet(const fs::path& workspace, const FoodSet& set, bool replace,
                           const std::function<void(int, int)>& progress) {
+  StagedSet staged(workspace);
   Drives drives(workspace);
   const std::string programDisk = diskOfSet(drives, 1);
   if (programDisk.empty()) throw ImportRefused("the workspace has no program disk (TOV2 DISK 1)");
@@ -76,95 +132,18 @@ FilingSummary fileFoodSet(const fs::path& workspace, const FoodSet& set, bool re
   if (nutrients.size() < kSeedNutrients) {
     throw ImportRefused("the nutrient names file of the workspace has fewer than 24 nutrients");
   }
-  const int nutrientCount = static_cast<int>(nutrients.size());
-
-  const fs::path staging = workspace / kStaging;
-  std::error_code ec;
-  fs::remove_all(staging, ec);
-  FilingSummary summary;
-  try {
-    // Data disk 2, and disk 3 when the set passes code 4000.
-    fs::create_directories(staging / "disks" / kStagedProgram);
-    Drives staged(staging);
-    staged.insert('A', kStagedProgram);
-    for (const std::string& d : kNewDisks) fs::create_directories(staging / "disks" / d);
-    staged.insert('B', kNewDisks[0]);
-    initializeDataDisk(staged, "B:", 0);
-    const int total = static_cast<int>(set.foods.size());
-    std::vector<std::vector<CategoryFood>> categories(kCategories);
-    for (int k = 0; k < total; ++k) {
-      const SetFood& food = set.foods[k];
-      const int code = k + 1;
-      if (code == kFilesPerDisk * kFoodsPerFile + 1) {
-        staged.insert('B', kNewDisks[1]);
-        initializeDataDisk(staged, "B:", kFilesPerDisk);
-      }
-      AddedFood added = addFood(staged, "B:", food.record(), nutrientCount);
-      if (added.outcome != AddedFood::kAdded || added.code != static_cast<float>(code)) {
-        throw ImportRefused("the new data disk did not take food " + std::to_string(code));
-      }
-      (code <= 4000 ? summary.onDisk2 : summary.onDisk3)++;
-      if (food.category >= 1 && food.category <= kCategories) {
-        categories[food.category - 1].push_back(
-            {food.name, food.servingSize, static_cast<int16_t>(code)});
-        ++summary.perCategory[food.category - 1];
-      }
-      if (progress && (code % 100 == 0 || code == total)) progress(code, total);
-    }
-    if (total <= 4000 && !diskOfSet(drives, 3).empty()) {
-      // A fresh disk 3 replaces the old one, so that no food of the old set
-      // stays in reach.
-      staged.insert('B', kNewDisks[1]);
-      initializeDataDisk(staged, "B:", kFilesPerDisk);
-    }
-    const CategoryTable table = categoryTable();
-    for (int c = 0; c < kCategories; ++c) {
-      std::vector<CategoryFood>& foods = categories[c];
-      std::stable_sort(foods.begin(), foods.end(),
-                       [](const CategoryFood& a, const CategoryFood& b) { return a.name < b.name; });
-      rewriteCategory(staged, "A:" + table[c].file, foods);
-    }
-    writeSpareNames(staged, set.spareNames);
-
-  } catch (...) {
-    fs::remove_all(staging, ec);
-    throw;
+  const fs::path disks = "disks";
+  FoodSetFolders where;
+  where.disk2 = staged.folder(disks / diskNameFor(drives, 2));
+  // A fresh disk 3 replaces an old one the set does not reach, so that no
+  // food of the old set stays in reach.
+  if (set.foods.size() > static_cast<size_t>(kDiskFoods) || !diskOfSet(drives, 3).empty()) {
+    where.disk3 = staged.folder(disks / diskNameFor(drives, 3));
   }
-
-  // Everything is built: move it into place. Should a move fail, the data
-  // disks moved so far are put back before the failure goes on.
-  const fs::path disks = workspace / "disks";
-  std::vector<std::string> moved;
-  try {
-    fs::create_directories(staging / "old");
-    for (int n = 2; n <= 3; ++n) {
-      std::string name = diskOfSet(drives, n);
-      if (!fs::exists(staging / "disks" / kNewDisks[n - 2] / kControlFile)) continue;
-      if (name.empty()) {
-        // A new disk of the workspace, under a name no other disk has.
-        const std::string base = kNewDisks[n - 2];
-        name = base;
-        for (char c = 'B'; fs::exists(disks / name); ++c) name = base + c;
-      }
-      if (fs::exists(disks / name)) fs::rename(disks / name, staging / "old" / name);
-      moved.push_back(name);
-      fs::rename(staging / "disks" / kNewDisks[n - 2], disks / name);
-    }
-  } catch (...) {
-    for (const std::string& name : moved) {
-      if (fs::exists(staging / "old" / name)) {
-        fs::remove_all(disks / name, ec);
-        fs::rename(staging / "old" / name, disks / name, ec);
-      }
-    }
-    fs::remove_all(staging, ec);
-    throw;
-  }
-  // Each program-disk file is replaced whole by one rename.
-  for (const auto& entry : fs::directory_iterator(staging / "disks" / kStagedProgram)) {
-    fs::rename(entry.path(), disks / programDisk / entry.path().filename());
-  }
-  fs::remove_all(staging, ec);
+  where.programFile = [&](const std::string& name) { return staged.file(disks / programDisk / name); };
+  FilingSummary summary = writeFoodSet(set, static_cast<int>(nutrients.size()), where, progress);
+  writeFoodSetDetails(staged.file(kFoodDetailsFile), set);
+  staged.install();
   return summary;
 }
 

@@ -1,11 +1,15 @@
 // Storing a food set in a workspace: the foods onto data disk 2 and, past
-// code 4000, data disk 3 through the food adding routine, and every food
-// name into its category file in alphabetical order, with the spare names
-// in SPFILES.
+// code 4000, data disk 3, and every food name into its category file in
+// alphabetical order, with the spare names in SPFILES. Each file is written
+// once, whole, byte for byte as the food adding routine would leave it food
+// by food. The foods' serving weights and descriptions go into the
+// workspace's food details file beside the disks.
 //
-// Nothing is half done: the new data disks and program-disk files are built
-// in a staging folder of the workspace and only moved into place once all of
-// them are complete. A failure on the way leaves the workspace as it was.
+// Nothing is half done: the new data disks, program-disk files and food
+// details are built
+// in a staged set of the workspace (common/staged_set.h) and put in place in
+// one step once all of them are complete. A failure or a stop on the way
+// leaves the workspace as it was.
 #pragma once
 
 #include <array>
@@ -43,10 +47,26 @@ int storedFoodsOnDisk(const Drives& drives, const std::string& disk);
 // data disk 2 or 3).
 int storedFoods(const std::filesystem::path& workspace);
 
+// Where the files of a food set go: the folders of data disks 2 and 3 (no
+// disk 3 when empty: the set must then fit on disk 2), and the path for a
+// file of the program disk (a category file, SPFILES).
+struct FoodSetFolders {
+  std::filesystem::path disk2;
+  std::filesystem::path disk3;
+  std::function<std::filesystem::path(const std::string&)> programFile;
+};
+
+// Writes the set whole, each file once: the data disks as the food adding
+// routine leaves them (disk 3 a fresh one when the set does not reach it),
+// every category file and SPFILES. `progress` as for fileFoodSet.
+FilingSummary writeFoodSet(const FoodSet& set, int nutrientCount, const FoodSetFolders& where,
+                           const std::function<void(int, int)>& progress = {});
+
 // Stores the set in the workspace. Throws ImportRefused, changing nothing,
 // when the workspace holds foods and `replace` is false. `progress(done,
-// total)` is called as the foods are added; an exception it throws abandons
-// the import like any failure (DiskError, FormatError), workspace unchanged.
+// total)` is called as the foods are laid out; an exception it throws
+// abandons the import like any failure (DiskError, FormatError,
+// HostFileError), workspace unchanged.
 FilingSummary fileFoodSet(const std::filesystem::path& workspace, const FoodSet& set,
                           bool replace,
                           const std::function<void(int, int)>& progress = {});

@@ -1,5 +1,7 @@
 #include "importers/food_set_details.h"
 
+#include "common/host_file.h"
+
 namespace tov2 {
 
 FoodDetails foodSetDetails(const FoodSet& set) {
@@ -12,8 +14,8 @@ FoodDetails foodSetDetails(const FoodSet& set) {
   return details;
 }
 
-void writeFoodSetDetails(const std::filesystem::path& workspace, const FoodSet& set) {
-  writeFoodDetails(workspace, foodSetDetails(set));
+void writeFoodSetDetails(const std::filesystem::path& file, const FoodSet& set) {
+  writeHostFile(file, foodDetailsText(foodSetDetails(set)));
 }
 
 }  // namespace tov2

@@ -11,9 +11,9 @@ namespace tov2 {
 
 FoodDetails foodSetDetails(const FoodSet& set);
 
-// Replaces the workspace's food details file with those of the set just
-// stored (the foods a practice added before are gone with the old disks).
-// Throws std::runtime_error when the file cannot be written.
-void writeFoodSetDetails(const std::filesystem::path& workspace, const FoodSet& set);
+// Writes the food details file of the set (the staged copy of the
+// workspace's, put in place with the set's disks: the foods a practice added
+// before are gone with the old disks). Throws HostFileError.
+void writeFoodSetDetails(const std::filesystem::path& file, const FoodSet& set);
 
 }  // namespace tov2

@@ -266,7 +266,7 @@ TEST(UsdaImport, AnImportThatFailsHalfWayLeavesTheOldDisks) {
   EXPECT_EQ(t.fileBytes("DISK2", "CONFILE"), control);
   EXPECT_EQ(t.fileBytes("DISK2", "FILE1.DAT"), file1);
   EXPECT_EQ(t.fileBytes("DISK1", "DAIRY"), dairy);
-  EXPECT_FALSE(fs::exists(t.workspace / "import.tmp"));
+  EXPECT_FALSE(fs::exists(t.workspace / "staged"));
   EXPECT_EQ(storedFoods(t.workspace), 12);
 }
 

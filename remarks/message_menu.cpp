@@ -10,13 +10,7 @@
 namespace tov2::remarks {
 namespace {
 
-struct MenuText {
-  int row;
-  int col;
-  const char* text;
-};
-
-constexpr std::array<MenuText, 30> kMenu = {{
+constexpr std::array<PlacedText, 30> kMenu = {{
     {5, 10, " 1 - LOW PROTEIN"},         {6, 10, " 2 - HI PROTEIN"},
     {7, 10, " 3 - HI FAT"},              {8, 10, " 4 - HI CHOLESTEROL"},
     {9, 10, " 5 - LOW FIBER"},           {10, 10, " 6 - LOW CALCIUM"},
@@ -51,14 +45,9 @@ bool MessageEditor::chooseMessage() {
 }
 
 void MessageEditor::drawMessageMenu() {
-  Screen& s = screen();
   routines_.titleBar();
-  s.locate(3, 31);
-  s.print("<< MESSAGE MENU >>");
-  for (const MenuText& item : kMenu) {
-    s.locate(item.row, item.col);
-    s.print(item.text);
-  }
+  routines_.printAt(3, 31, "<< MESSAGE MENU >>");
+  routines_.printTexts(kMenu);
 }
 
 // Asks until the answer is a message number (true) or Q (false); H shows the
@@ -68,9 +57,7 @@ bool MessageEditor::askMessageNumber() {
   for (;;) {
     s.locate(23, 1);
     s.print("< H >");
-    s.locate(22, 1);
-    s.print(std::string(79, ' '));
-    s.locate(22, 1);
+    routines_.clearLine(22);
     s.print(kNumberPrompt);
     s.print(" ->");
     // The answer stays on the prompt's row.

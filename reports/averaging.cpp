@@ -4,9 +4,11 @@
 // averaged printout prints the averages per day and the percents of the
 // standard they reach; clearing starts a new series.
 #include "common/averaging_file.h"
+#include "common/codes.h"
 #include "common/format_error.h"
 #include "common/keys.h"
 #include "common/numbers.h"
+#include "common/text.h"
 #include "reports/graphic_printout.h"
 #include "reports/report_writer.h"
 #include "reports/spreadsheet.h"
@@ -74,6 +76,7 @@ void ReportWriter::storeForAveraging() {
 
   const int nutrients = nutrientsInUse(a_);
   const AnalysisSummary today = summaryOf(a_);
+  if (!sameClientOrAdded(today.clientName, nutrients)) return;
   std::string problem;
   // The flag is set once the day is in the file: a store that failed can
   // be tried again.
@@ -104,12 +107,13 @@ void ReportWriter::storeForAveraging() {
     keepLarger(sodium, today.sodium);
     keepLarger(cholesterol, today.cholesterol);
     keepLarger(fat, today.fat);
-    const int16_t alcohol = (today.alcoholFlag == 1 || series.summary.alcoholFlag == 1) ? 1 : 0;
+    const bool alcohol =
+        today.alcoholFlag == kHasAlcohol || series.summary.alcoholFlag == kHasAlcohol;
     series.summary = today;
     series.summary.sodium = sodium;
     series.summary.cholesterol = cholesterol;
     series.summary.fat = fat;
-    series.summary.alcoholFlag = alcohol;
+    series.summary.alcoholFlag = alcohol ? kHasAlcohol : kNoAlcohol;
     writeAveragingFile(m_.drives, a_.programDrivePrefix, series);
   });
   if (!problem.empty()) {
@@ -123,6 +127,34 @@ void ReportWriter::storeForAveraging() {
   } else if (storedForAveraging_) {
     routines_.completionPause();  // the day's number is read before the menu comes back
   }
+}
+
+// A series of another client's days takes this day only on RETURN, so that
+// two clients' days are not averaged by mistake. A file that cannot be read
+// here is left to the store, which reports it.
+bool ReportWriter::sameClientOrAdded(const std::string& client, int nutrients) {
+  AveragingFile series;
+  try {
+    series = readSeries(m_.drives, a_.programDrivePrefix, nutrients);
+  } catch (const DiskError&) {
+    return true;
+  } catch (const FormatError&) {
+    return true;
+  }
+  const std::string theirs = series.summary.clientName;
+  if (series.days == 0 || upperCase(trimmed(theirs)) == upperCase(trimmed(client))) return true;
+  routines_.beep();
+  // One sentence on two rows, so that long names break between its halves.
+  routines_.printAt(8, 1, "AVFILE HOLDS " + std::to_string(series.days) +
+                              (series.days == 1 ? " DAY" : " DAYS") + " OF " + theirs + " -");
+  routines_.printAt(9, 1, "RETURN ADDS THIS DAY OF " + client + ", Q KEEPS THEM APART");
+  for (;;) {
+    const std::string k = m_.console.waitKey();
+    if (isLetter(k, 'Q')) return false;
+    if (k == key::kEnter) break;
+  }
+  routines_.blankRows(8, 10);
+  return true;
 }
 
 void ReportWriter::processAverages() {
@@ -167,6 +199,7 @@ void ReportWriter::processAverages() {
 
 void ReportWriter::printAverages(int16_t days) {
   PrintJob job(m_.printer, routines_);
+  job.named(a_.clientName, "AVERAGES");
   job.text("==< MULTIPLE-DAY AVERAGE PRINTOUT >").rule(44, '=').lineEnd().lineEnd().lineEnd();
   job.line("     AVERAGED TOTAL FOR EACH NUTRIENT IN THIS FORMAT:").lineEnd();
   printNamesRow(job, a_);

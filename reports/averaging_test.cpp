@@ -50,7 +50,12 @@ TEST(Averaging, TwoStoresMakeTheSeriesOfTheFixture) {
     // Sodium smaller (kept), cholesterol larger (replaced), fat equal (kept).
     dayOf(day2.a, 2500, 70, 40, 400, "BREAD", 200, "OMELET", 20, "BUTTER", 1);
     day2.a.recommendedCalories = 2100;
-    day2.option(1).t.keys.key("S");
+    // Another client's series: the day goes in on RETURN.
+    day2.option(1).t.keys.key("S").then([&] {
+      EXPECT_EQ(day2.t.row(8), "AVFILE HOLDS 1 DAY OF DAY ONE NAME -");
+      EXPECT_EQ(day2.t.row(9), "RETURN ADDS THIS DAY OF MARY SMITH, Q KEEPS THEM APART");
+    });
+    day2.t.keys.key("x").key(key::kEnter);
     EXPECT_EQ(day2.run(), "START");
     const std::string expected =
         " 2 \r\n"
@@ -64,6 +69,33 @@ TEST(Averaging, TwoStoresMakeTheSeriesOfTheFixture) {
         " 0 \r\n 130 \r\n 59 \r\n 0 \r\n 30 \r\n 2100 \r\nU.S.RDA\r\n";
     EXPECT_EQ(day2.t.drives.read("A:AVFILE"), expected);
   }
+}
+
+TEST(Averaging, AnotherClientsSeriesIsKeptApartOnQAndTheSameClientGoesOn) {
+  ProceedOptionsRun first;
+  first.option(1).t.keys.key("s");
+  EXPECT_EQ(first.run(), "START");
+  const std::string oneDay = first.t.drives.read("A:AVFILE");
+
+  ProceedOptionsRun other;
+  other.t.drives.rewrite("A:AVFILE", oneDay);
+  other.a.clientName = "JOHN ROE";
+  other.option(1).t.keys.key("s").then([&] {
+    EXPECT_EQ(other.t.row(8), "AVFILE HOLDS 1 DAY OF MARY SMITH -");
+    EXPECT_EQ(other.t.row(9), "RETURN ADDS THIS DAY OF JOHN ROE, Q KEEPS THEM APART");
+  });
+  other.t.keys.key("q");
+  // Kept apart: nothing stored, so the option may be used again.
+  other.option(1).t.keys.key("s").key("Q");
+  EXPECT_EQ(other.run(), "START");
+  EXPECT_EQ(other.t.drives.read("A:AVFILE"), oneDay);
+
+  // The same client, as the series names it: stored at once, no question.
+  ProceedOptionsRun same;
+  same.t.drives.rewrite("A:AVFILE", oneDay);
+  same.option(1).t.keys.key("s");
+  EXPECT_EQ(same.run(), "START");
+  EXPECT_EQ(readAveragingFile(same.t.drives, "A:", 24).days, 2);
 }
 
 TEST(Averaging, AveragedPrintout) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/codes.h"
 #include "common/foodbase.h"
 #include "common/numbers.h"
 
@@ -71,8 +72,8 @@ void computeRecommendedCalories(AnalysisBlock& a) {
   if (a.standardNumber == 1) {
     calories = 2000.0f;
   } else {
-    if (a.energyAnalyzerFlag != 2) {
-      const int column = a.sex == 2 ? 2 : 1;
+    if (a.energyAnalyzerFlag != kEnergyAnalyzerUsed) {
+      const int column = a.sex == kFemale ? 2 : 1;
       for (int r = 1; r <= AnalysisBlock::kAllowanceRows; ++r) {
         if (a.calorieAllowance(r, 3) >= a.age) {
           a.standardValues(kCalories) = a.calorieAllowance(r, column);
@@ -85,8 +86,8 @@ void computeRecommendedCalories(AnalysisBlock& a) {
         calories = a.basalCalories * activityFactor(a.activityLevel) * 1.1f;
       }
     }
-    if (a.pregnancyState == 1) calories += 300.0f;
-    if (a.pregnancyState == 2) calories += 800.0f;
+    if (a.pregnancyState == kPregnant) calories += 300.0f;
+    if (a.pregnancyState == kLactating) calories += 800.0f;
   }
   calories = std::floor(calories);
   if (!(calories > 0.0f)) calories = 1.0f;
@@ -105,23 +106,23 @@ CalorieDistribution computeCalorieDistribution(AnalysisBlock& a) {
   CalorieDistribution d;
   const float total = a.nutrientTotals(kCalories);
   if (total == 0.0f) {
-    a.alcoholFlag = 0;
+    a.alcoholFlag = kNoAlcohol;
     return d;
   }
-  a.alcoholFlag = 0;
-  for (int i = 1; i <= foodsInList(a) && a.alcoholFlag == 0; ++i) {
-    if (isAlcoholCode(a.foodArray(i, 1))) a.alcoholFlag = 1;
+  a.alcoholFlag = kNoAlcohol;
+  for (int i = 1; i <= foodsInList(a) && a.alcoholFlag == kNoAlcohol; ++i) {
+    if (isAlcoholCode(a.foodArray(i, 1))) a.alcoholFlag = kHasAlcohol;
   }
   const float protein = a.nutrientTotals(kProtein);
   const float carbohydrate = a.nutrientTotals(kCarbohydrate);
   const float fat = a.nutrientTotals(kFat);
   const float explained = 4.0f * protein + 4.0f * carbohydrate + 9.0f * fat;
   float base = explained;
-  if (a.alcoholFlag == 1 && total > explained) {
+  if (a.alcoholFlag == kHasAlcohol && total > explained) {
     base = total;
     d.alcohol = percentOf((total - explained) * 100.0f, total);
   } else {
-    a.alcoholFlag = 0;
+    a.alcoholFlag = kNoAlcohol;
   }
   if (base > 0.0f) {
     d.protein = percentOf(protein * 400.0f, base);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/codes.h"
 #include "common/numbers.h"
 #include "reports/computations.h"
 
@@ -24,7 +25,7 @@ void activityRule(PrintJob& job) {
 }  // namespace
 
 void printFoodsAnalyzed(PrintJob& job, const AnalysisBlock& b) {
-  const bool recipe = b.dataForType == 3;
+  const bool recipe = b.dataForType == kRecipe;
   job.text("==< LIST OF FOODS ANALYZED >").rule(51, '=').lineEnd().lineEnd();
   if (recipe) {
     job.line("RECIPE - " + b.clientName).lineEnd();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/codes.h"
 #include "common/numbers.h"
 
 namespace tov2::reports {
@@ -83,7 +84,7 @@ void printGraphic(PrintJob& job, const AnalysisBlock& a, const CalorieDistributi
   percentLine(job, "PROTEIN        - ", d.protein);
   percentLine(job, "CARBOHYDRATE   - ", d.carbohydrate);
   percentLine(job, "FAT            - ", d.fat);
-  if (a.alcoholFlag == 1) percentLine(job, "ALCOHOL        - ", d.alcohol);
+  if (a.alcoholFlag == kHasAlcohol) percentLine(job, "ALCOHOL        - ", d.alcohol);
   if (a.standardNumber != 1) {
     job.lineEnd().at(21).text("RECOMMENDED MAXIMUM CALORIES  - ");
     job.number(roundHalfEven(a.recommendedCalories)).lineEnd();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/codes.h"
+
 namespace tov2::reports {
 namespace {
 
@@ -9,13 +11,13 @@ void personalData(PrintJob& job, const AnalysisBlock& a) {
   job.text("     AGE    -").number(a.age).lineEnd();
 
   job.text("     HEIGHT -");
-  if (a.heightUnit == 1.0f) {
+  if (a.heightUnit == kMetricUnit) {
     job.number(a.heightCentimetres).text("CM    ");
   } else {
     job.number(a.heightInches).text("INCHES");
   }
   job.blanks(10);
-  if (a.sex == 2) {
+  if (a.sex == kFemale) {
     job.text("SEX - FEMALE").blanks(16);
   } else {
     job.text(" SEX - MALE").blanks(17);
@@ -23,23 +25,23 @@ void personalData(PrintJob& job, const AnalysisBlock& a) {
   job.text("DATA FOR:").lineEnd();
 
   job.text("     WEIGHT -");
-  if (a.weightUnit == 1.0f) {
+  if (a.weightUnit == kMetricUnit) {
     job.number(a.weightB).text("KG ");
   } else {
     job.number(a.weightA).text("LBS");
   }
   job.at(35).text(" ");
   int pad = 28;
-  if (a.pregnancyState == 1) {
+  if (a.pregnancyState == kPregnant) {
     job.text("PREGNANT");
     pad = 20;
-  } else if (a.pregnancyState == 2) {
+  } else if (a.pregnancyState == kLactating) {
     job.text("LACTATING");
     pad = 19;
   }
-  if (a.dataForType == 3) {
+  if (a.dataForType == kRecipe) {
     job.blanks(pad - 1).text("1 RECIPE");
-  } else if (a.dataForType == 2) {
+  } else if (a.dataForType == kMeal) {
     job.blanks(pad).text("1 MEAL");
   } else {
     job.blanks(pad).text("1 DAY");
@@ -60,7 +62,8 @@ void printJobHeader(PrintJob& job, const AnalysisBlock& a) {
     personalData(job, a);
   } else {
     job.lineEnd();
-    const char* kind = a.dataForType == 3 ? "RECIPE" : a.dataForType == 2 ? "MEAL" : "DAY";
+    const char* kind =
+        a.dataForType == kRecipe ? "RECIPE" : a.dataForType == kMeal ? "MEAL" : "DAY";
     job.text("     DATA FOR:  ").text(kind).lineEnd().lineEnd();
   }
 }

@@ -44,16 +44,10 @@ bool NutrientSelection::reachable(int n) const {
 
 void NutrientSelection::draw() {
   Screen& s = routines_.screen();
-  routines_.normalColours();
-  s.clear();
-  routines_.barColours();
-  s.print(std::string(79, ' '));
-  s.locate(1, 2);
-  s.print("TOV2");
-  s.locate(1, 15);
-  s.print(mode_ == Mode::kSequence ? "SELECT NUTRIENTS BY WHICH FOOD ITEMS WILL BE SEQUENCE"
-                                   : "SELECT NUTRIENTS FOR WEEKLY PRINTOUT PROCESSING");
-  routines_.normalColours();
+  routines_.titleBar("TOV2",
+                     mode_ == Mode::kSequence ? "SELECT NUTRIENTS BY WHICH FOOD ITEMS WILL BE SEQUENCE"
+                                              : "SELECT NUTRIENTS FOR WEEKLY PRINTOUT PROCESSING",
+                     15);
   const int count = nutrientsInUse(block_);
   for (int n = 1; n <= count; ++n) drawName(n);
   s.locate(20, 1);

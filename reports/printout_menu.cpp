@@ -2,6 +2,7 @@
 
 #include "common/keys.h"
 #include "common/numbers.h"
+#include "common/text.h"
 
 namespace tov2::reports {
 namespace {
@@ -32,6 +33,12 @@ const std::vector<std::string> kSelectionHelp = {
     "descending order by nutrient weight or nutrient density per 100 or 1000 Kcal.",
     "* The TOV2 Client Printout produces a uniquely designed printout that can be      easily "
     "interpreted by the non-nutritionist.",
+};
+
+constexpr PlacedText kSelectionTexts[] = {
+    {13, 3, "Press the number of a printout to select or de-select it."},
+    {14, 3, "Select as many printouts as you require."},
+    {15, 3, "Press RETURN when you are done selecting.     < H >"},
 };
 
 }  // namespace
@@ -70,19 +77,17 @@ void ReportWriter::drawSelectionMenu() {
   s.locate(3, 1);
   s.print("Select printouts for this analysis:");
   routines_.box(12, 1, 59, 3);
-  s.locate(13, 3);
-  s.print("Press the number of a printout to select or de-select it.");
-  s.locate(14, 3);
-  s.print("Select as many printouts as you require.");
-  s.locate(15, 3);
-  s.print("Press RETURN when you are done selecting.     < H >");
+  routines_.printTexts(kSelectionTexts);
   drawSelections();
 }
 
 void ReportWriter::drawSelections() {
   Screen& s = screen();
   s.locate(18, 12);
-  s.print("NOTE - Printer must be on line.  Check for adequate paper.");
+  // Printouts that go to files need no printer on line and no paper.
+  const std::string goesTo = m_.printer.goesTo();
+  s.print(goesTo.empty() ? "NOTE - Printer must be on line.  Check for adequate paper."
+                         : padded("NOTE - Printouts go to " + goesTo + ".", 58));
   bool any = false;
   for (int p = 1; p <= 6; ++p) {
     const bool on = selection_[static_cast<size_t>(p)] == 1;

@@ -1,5 +1,6 @@
 #include "reports/report_writer.h"
 
+#include "common/codes.h"
 #include "reports/graphic_printout.h"
 #include "reports/job_header.h"
 #include "reports/spreadsheet.h"
@@ -18,6 +19,7 @@ std::string ReportWriter::printoutRun(bool printing) {
     // The print error screen offers no way to give up here: the run waits
     // until the printer takes every line, so no printout is left half done.
     job_.emplace(m_.printer, routines_, false);
+    job_->named(a_.clientName, "ANALYSIS");
     job_->onRetry([this] { showPrinting(); });
     printerTestLine(*job_);
     // Under the menu the user has just left.
@@ -43,7 +45,7 @@ std::string ReportWriter::printoutRun(bool printing) {
 
   if (a_.printoutsSelected == 1 && printing) {
     if (selected(kGraphic)) printGraphic(*job_, a_, distribution_);     // 7
-    if (a_.energyAnalyzerFlag == 2) energyAnalyzerPrintout();            // 8
+    if (a_.energyAnalyzerFlag == kEnergyAnalyzerUsed) energyAnalyzerPrintout();            // 8
     job_->lineEnd().lineEnd().lineEnd();                                 // 9
   }
 
@@ -53,6 +55,7 @@ std::string ReportWriter::printoutRun(bool printing) {
   if (printing && selected(kTabular)) writeTabularFile();                // 11
   if (printing && selected(kListOfFoods)) listOfFoodsPrintout();         // 12
   if (printing && selected(kSequence)) sequencePrintouts();              // 13
+  exportCsv();
   return clientPrintoutHandOff();                                        // 14
 }
 

@@ -9,9 +9,12 @@
 #include "reports/job_header.h"
 #include "reports/spreadsheet.h"
 #include "tests/support/analysis_fixture.h"
+#include "tests/support/printed_output.h"
 
 namespace tov2::reports {
 namespace {
+
+using testing::expectLines;
 
 using testing::addFood;
 using testing::fillAnalysis;
@@ -24,25 +27,6 @@ std::string repeat(const std::string& s, int n) {
   std::string out;
   for (int k = 0; k < n; ++k) out += s;
   return out;
-}
-
-std::vector<std::string> linesOf(const std::string& printed) {
-  std::vector<std::string> lines;
-  size_t at = 0;
-  for (size_t end; (end = printed.find("\r\n", at)) != std::string::npos; at = end + 2) {
-    lines.push_back(printed.substr(at, end - at));
-  }
-  if (at < printed.size()) lines.push_back(printed.substr(at));
-  return lines;
-}
-
-void expectLines(const std::string& printed, const std::vector<std::string>& expected) {
-  std::vector<std::string> lines = linesOf(printed);
-  for (size_t k = 0; k < std::max(lines.size(), expected.size()); ++k) {
-    std::string got = k < lines.size() ? lines[k] : "<none>";
-    std::string want = k < expected.size() ? expected[k] : "<none>";
-    EXPECT_EQ(got, want) << "line " << k + 1;
-  }
 }
 
 class PrintoutTest : public ::testing::Test {
@@ -145,7 +129,7 @@ TEST_F(PrintoutTest, SpreadsheetTitleOfEachStandard) {
     a.standardNumber = c.standard;
     a.standardName = "SPORTS CLINIC";
     printSpreadsheetHeading(job, a);
-    EXPECT_EQ(linesOf(t.port->output()).at(11), c.title);
+    EXPECT_EQ(testing::printedLines(t.port->output()).at(11), c.title);
   }
 }
 
@@ -229,7 +213,7 @@ TEST_F(PrintoutTest, GraphicPrintout) {
       blanks(27) + "VITAMIN B6     -     10%",
   });
   // 100 %: 51 stars end in column 65, the figure stands in columns 72 to 75.
-  const std::string protein = linesOf(t.port->output()).at(25);
+  const std::string protein = testing::printedLines(t.port->output()).at(25);
   EXPECT_EQ(protein.find_last_of('*') + 1, 65u);
   EXPECT_EQ(protein.substr(71, 5), " 100%");
 }

@@ -45,6 +45,11 @@ const std::vector<std::string> kProceedHelp = {
 };
 
 const std::vector<int> kItemRows = {7, 8, 9, 10, 11, 12, 13, 14};
+constexpr PlacedText kNotes[] = {
+    {18, 45, "< H >"},
+    {21, 1, "All options will return to this menu after completion (except option 2)."},
+    {22, 1, "Select option 2 when you are finished using the other options."},
+};
 
 }  // namespace
 
@@ -89,12 +94,7 @@ void ReportWriter::drawProceedOptions() {
   s.locate(5, 29);
   s.print("<< PROCEED OPTIONS >>");
   numberPromptBox(routines_, 16, 20);
-  s.locate(18, 45);
-  s.print("< H >");
-  s.locate(21, 1);
-  s.print("All options will return to this menu after completion (except option 2).");
-  s.locate(22, 1);
-  s.print("Select option 2 when you are finished using the other options.");
+  routines_.printTexts(kNotes);
   drawProceedItems(1);
 }
 

@@ -69,6 +69,9 @@ class ReportWriter : public Program {
   // food_loop.cpp
   void foodLoop();
 
+  // csv_export.cpp: the analysis as a CSV file in the workspace's exports.
+  void exportCsv();
+
   // client_handoff.cpp: CPFILE, then the client printout or the proceed
   // options.
   std::string clientPrintoutHandOff();
@@ -99,6 +102,7 @@ class ReportWriter : public Program {
 
   // averaging.cpp, food_item_store.cpp, weekly_files.cpp: their pieces.
   bool storeOrGiveUp(const std::string& notDone, const std::function<void()>& store);
+  bool sameClientOrAdded(const std::string& client, int nutrients);
   void printAverages(int16_t days);
   std::string askLine(int row, const std::string& prompt);
   void optionHeading(int option, int col);

@@ -153,6 +153,29 @@ TEST_F(ReportsTest, AClientFileTheProgramDiskRefusesIsReportedAndWrittenOnceItTa
   EXPECT_EQ(lineCount(clientFile()), 2 * 24 + 22);
 }
 
+// A program disk that never takes CPFILE is no trap: Q goes on without it,
+// and the client printout, which would print from an older CPFILE, is
+// refused.
+TEST_F(ReportsTest, QAtAClientFileTheDiskRefusesGoesOnWithoutTheClientPrintout) {
+  twoFoods();
+  t.drives.rewrite("A:CPFILE", "AN OLDER ANALYSIS\r\n");
+  t.drives.setWriteProtected("DISK1", true);
+  t.keys.key("6").key(kEnter);
+  expectRow(5, "** DISK ERROR - DISK WRITE PROTECTED - CLIENT DATA NOT STORED **");
+  expectRow(7, "Press RETURN to try again, or Q to return to the Proceed Options.");
+  t.keys.key(kEnter);  // tried again: refused again
+  expectRow(5, "** DISK ERROR - DISK WRITE PROTECTED - CLIENT DATA NOT STORED **");
+  t.keys.key("q");
+  expectRow(5, "** CLIENT PRINTOUT NOT PRINTED - ITS DATA COULD NOT BE STORED **");
+  t.keys.key(kEnter);
+  expectRow(5, kProceedTitle);
+  exitToMaster();
+  EXPECT_EQ(run(), "START");
+  EXPECT_EQ(clientFile(), "AN OLDER ANALYSIS\r\n");
+  EXPECT_EQ(printed().find("CLIENT PRINTOUT"), std::string::npos);
+  EXPECT_EQ(t.port->jobsEnded(), 1);
+}
+
 TEST_F(ReportsTest, OnlyTheClientPrintoutPrintsHeaderThreeLinesAndItsTitle) {
   twoFoods();
   t.keys.key("6").key(kEnter);
@@ -164,8 +187,27 @@ TEST_F(ReportsTest, OnlyTheClientPrintoutPrintsHeaderThreeLinesAndItsTitle) {
       std::string(41, ' ') + "12/24/2026 THUR\r\n\r\n     DATA FOR:  DAY\r\n\r\n";
   EXPECT_EQ(printed(), " \r\n" + header + "\r\n\r\n\r\n\f\r\n==< CLIENT PRINTOUT >" +
                            std::string(58, '=') + "\r\n\r\n");
+  // The analysis printouts are a job; the client printout's title opens the
+  // job the client printout program ends.
   EXPECT_EQ(t.port->jobsEnded(), 1);
+  EXPECT_EQ(t.port->jobName(), "MARY SMITH CLIENT");
   EXPECT_EQ(lineCount(clientFile()), 2 * 24 + 22);
+}
+
+TEST_F(ReportsTest, PrintoutsThatGoToFilesNeedNoPrinterOnLineAndEachJobTellsWhereItWent) {
+  twoFoods();
+  const std::string note = std::string(11, ' ') + "NOTE - Printer must be on line.  Check for adequate paper.";
+  expectRow(18, note);
+  t.keys.then([&] { t.port->tellJobsAs("SAVED AS X.pdf", "PDF FILES IN THE printouts FOLDER"); });
+  t.keys.key("3");
+  expectRow(18, std::string(11, ' ') + "NOTE - Printouts go to PDF FILES IN THE printouts FOLDER.");
+  std::vector<std::string> told;
+  t.clock.onPause = [&](int) { told.push_back(t.row(23)); };
+  t.keys.key(kEnter);
+  exitToMaster();
+  EXPECT_EQ(run(), "START");
+  EXPECT_NE(std::find(told.begin(), told.end(), "** SAVED AS X.pdf **"), told.end());
+  EXPECT_EQ(t.port->jobName(), "MARY SMITH ANALYSIS");
 }
 
 TEST_F(ReportsTest, TheFoodLoopAsksForEachDataDiskOnlyWhenAnotherIsInTheDrive) {

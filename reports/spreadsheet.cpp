@@ -1,7 +1,6 @@
 #include "reports/spreadsheet.h"
 
 #include "common/numbers.h"
-#include "common/print_mask.h"
 #include "common/text.h"
 #include "reports/computations.h"
 

@@ -56,7 +56,7 @@ void ReportWriter::storeWeeklyData() {
     m_.console.pause(800);
     return;
   }
-  const std::string name = disks_.fileNameForStoring();
+  const std::string name = disks_.fileNameForStoring(a_.programDrivePrefix);
   if (name == "Q") return;
   disks_.setPrefix(a_.programDrivePrefix);
   const std::string file = weeklyFileName(a_.programDrivePrefix, name);
@@ -128,10 +128,8 @@ int ReportWriter::weeklyDayCountToStore(const std::string& name, const std::stri
       if (isLetter(k, 'Q')) return 0;
       if (isLetter(k, 'C')) break;
     }
-    s.locate(15, 1);
-    s.print(std::string(79, ' '));
-    s.locate(15, 3);
-    s.print("** Creating new file - " + name + " **");
+    routines_.clearLine(15);
+    routines_.printAt(15, 3, "** Creating new file - " + name + " **");
     m_.console.pause(500);
     return 1;
   }
@@ -178,6 +176,7 @@ void ReportWriter::processWeeklyPrintout() {
       std::vector<WeeklyDay> chosen;
       for (int d = first; d <= days; ++d) chosen.push_back(readWeeklyDay(m_.drives, file, d));
       PrintJob job(m_.printer, routines_);
+      job.named(a_.clientName, "WEEKLY");
       job.text("==< WEEKLY PRINTOUT >").rule(58, '=').lineEnd().lineEnd();
       for (int n = 1; n <= nutrientsInUse(a_); ++n) {
         if (a_.chosenNutrientFlags(n) != 0) continue;

@@ -1,5 +1,6 @@
 #include "start/master_menu.h"
 
+#include "common/codes.h"
 #include "common/keys.h"
 #include "common/numbers.h"
 
@@ -9,7 +10,9 @@ namespace {
 // A colour set other than 7 or 11 (0 on the first start) becomes 7 and is
 // written back into the shared block.
 int correctedColourSet(SharedBlock& shared) {
-  if (shared.colourSet != 7 && shared.colourSet != 11) shared.colourSet = 7;
+  if (shared.colourSet != kMonochrome && shared.colourSet != kColour) {
+    shared.colourSet = kMonochrome;
+  }
   return shared.colourSet;
 }
 
@@ -89,7 +92,7 @@ void MasterMenu::drawMenuScreen() {
   std::string first = "The  < H >  symbol indicates that additional help information is available.";
   first.resize(80, ' ');
   s.printLine(first + "Whenever this symbol appears, you may press H to see the help information.");
-  if (m_.shared.colourSet == 11) s.colour(14, 0);
+  if (m_.shared.colourSet == kColour) s.colour(14, 0);
   for (int k = 0; k < 4; ++k) {
     s.locate(k + 3, 25);
     s.print(box_[k]);

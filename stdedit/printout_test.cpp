@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "stdedit/editor_test_support.h"
+#include "tests/support/printed_output.h"
 
 namespace tov2::stdedit {
 namespace {
+
+using testing::expectLines;
 
 // The value table of a subgroup of 30 nutrients without values.
 const char* const kNoValues[] = {
@@ -19,24 +22,6 @@ const char* const kNoValues[] = {
     "N07...(G)   -1.0  N15...(G)   -1.0  N23...(G)   -1.0  ",
     "N08...(G)   -1.0  N16...(G)   -1.0  N24...(G)   -1.0  ",
 };
-
-std::vector<std::string> lines(const std::string& printed) {
-  std::vector<std::string> out;
-  size_t at = 0;
-  for (size_t end; (end = printed.find("\r\n", at)) != std::string::npos; at = end + 2) {
-    out.push_back(printed.substr(at, end - at));
-  }
-  if (at < printed.size()) out.push_back(printed.substr(at));  // unfinished line
-  return out;
-}
-
-void expectLines(const std::string& printed, const std::vector<std::string>& expected) {
-  std::vector<std::string> got = lines(printed);
-  for (size_t k = 0; k < std::max(got.size(), expected.size()); ++k) {
-    SCOPED_TRACE("line " + std::to_string(k + 1));
-    EXPECT_EQ(k < got.size() ? got[k] : "<none>", k < expected.size() ? expected[k] : "<none>");
-  }
-}
 
 // Runs the editor on a machine whose printer and clock let a test look at the
 // screen while the editor prints or pauses.
@@ -60,7 +45,7 @@ struct Watched {
 
   explicit Watched(EditorTest& editorTest) : e(editorTest) {}
   std::string run() {
-    Machine m{console, printer, e.t.drives, clock, e.t.shared};
+    Machine m{console, printer, e.t.drives, clock, e.t.shared, e.t.settings, e.t.diets};
     StandardsEditor editor(m);
     return testing::runUntilHandOver(editor);
   }
@@ -287,7 +272,7 @@ TEST(Printout, ThePrintoutCanBeGivenUpOnTheErrorScreen) {
   e.t.keys.key("q").key("\r");
   e.quitFromStandardsMenu();
   EXPECT_EQ(e.run(), "UTILMENU");
-  EXPECT_EQ(lines(e.t.port->output()).size(), 6u);  // what the printer took before the fault
+  EXPECT_EQ(testing::printedLines(e.t.port->output()).size(), 6u);  // what the printer took before the fault
 }
 
 }  // namespace

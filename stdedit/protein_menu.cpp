@@ -1,9 +1,8 @@
-// The U.S.RDA protein menu: its two value sets, low and high quality protein,
-// share one set of values in memory, so the set opened second starts from
-// the values last entered.
+#include "stdedit/protein_menu.h"
+
 #include "common/keys.h"
 #include "stdedit/help_texts.h"
-#include "stdedit/standards_editor.h"
+#include "stdedit/value_entry.h"
 
 namespace tov2::stdedit {
 namespace {
@@ -11,66 +10,63 @@ namespace {
 const std::vector<std::string> kProteinItems = {" 1 - Edit  LOW QUALITY PROTEIN U.S.RDA ",
                                                 " 2 - Edit HIGH QUALITY PROTEIN U.S.RDA "};
 const std::vector<int> kProteinRows = {5, 6};
+constexpr PlacedText kInstructions[] = {
+    {8, 1, "Press the number or letter of your choice, then press RETURN."},
+    {9, 1, "Press Q to abort."},
+};
 
 }  // namespace
 
-void StandardsEditor::drawProteinMenu() {
-  Screen& s = screen();
-  editingBar();
-  s.locate(3, 1);
-  s.print("Choose the protein standard to edit:");
-  routines_.drawMenuItems(kProteinItems, kProteinRows, 1, selection_);
-  s.locate(8, 1);
-  s.print("Press the number or letter of your choice, then press RETURN.");
-  s.locate(9, 1);
-  s.print("Press Q to abort.");
+void ProteinMenu::draw() {
+  c_.editingBar();
+  c_.routines.printAt(3, 1, "Choose the protein standard to edit:");
+  c_.routines.drawMenuItems(kProteinItems, kProteinRows, 1, selection_);
+  c_.routines.printTexts(kInstructions);
 }
 
-StandardsEditor::Stage StandardsEditor::proteinMenu() {
+Stage ProteinMenu::run() {
   values_.fill(-1.0f);
-  editingProtein_ = true;
   for (;;) {
     selection_ = 1;
-    drawProteinMenu();
+    draw();
     for (;;) {
-      lastKey_ = m_.console.readKey();
-      if (lastKey_ == "1" || lastKey_ == "2") {
-        selection_ = lastKey_[0] - '0';
-        routines_.drawMenuItems(kProteinItems, kProteinRows, 1, selection_);
-      } else if (isLetter(lastKey_, 'Q')) {
-        editingProtein_ = false;
+      const std::string key = c_.machine.console.readKey();
+      if (key == "1" || key == "2") {
+        selection_ = key[0] - '0';
+        c_.routines.drawMenuItems(kProteinItems, kProteinRows, 1, selection_);
+      } else if (isLetter(key, 'Q')) {
         return Stage::kStandardsMenu;
-      } else if (lastKey_ == key::kEnter) {
+      } else if (key == key::kEnter) {
         break;
       }
     }
     protein_ = selection_;
-    editProteinSet();
+    editSet();
   }
 }
 
-void StandardsEditor::proteinHeading() {
-  editingBar();
-  screen().locate(3, 1);
-  screen().print(protein_ == 1 ? "< LOW QUALITY PROTEIN VALUES >" : "< HIGH QUALITY PROTEIN VALUES >");
+void ProteinMenu::heading() {
+  c_.editingBar();
+  c_.screen().locate(3, 1);
+  c_.screen().print(protein_ == 1 ? "< LOW QUALITY PROTEIN VALUES >"
+                                  : "< HIGH QUALITY PROTEIN VALUES >");
 }
 
-void StandardsEditor::showProteinValues() {
-  proteinHeading();
-  drawValueScreen();
-}
-
-StandardsEditor::Edit StandardsEditor::editProteinSet() {
-  static const EntryPrompts prompts{"Re-enter data? (Y/N,Q to quit)    < H > ->",
-                                    "Store this data (Y/N,Q to quit)    < H > ->",
-                                    &help::kProteinReenter,
-                                    &help::kProteinStore,
-                                    &StandardsEditor::editingBar,
-                                    &StandardsEditor::showProteinValues};
-  proteinHeading();
+Edit ProteinMenu::editSet() {
+  EntryTarget target;
+  target.record = protein_ == 1 ? kLowProteinRecord : kHighProteinRecord;
+  target.first = 0.0f;  // carries no meaning in a protein set
+  target.reenter = "Re-enter data? (Y/N,Q to quit)    < H > ->";
+  target.store = "Store this data (Y/N,Q to quit)    < H > ->";
+  target.reenterHelp = &help::kProteinReenter;
+  target.storeHelp = &help::kProteinStore;
+  target.helpBar = [this] { c_.editingBar(); };
+  target.heading = [this] { heading(); };
+  ValueEntry entry(c_, values_, std::move(target));
+  heading();
   for (;;) {
-    if (!enterValues()) return Edit::kDropped;
-    Edit edit = afterEntry(prompts);
+    if (!entry.enterValues()) return Edit::kDropped;
+    Edit edit = entry.afterEntry();
     if (edit != Edit::kReenter) return edit;
   }
 }

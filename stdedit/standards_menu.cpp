@@ -1,7 +1,8 @@
-// The standards menu, its help, and the naming of the user's own standard.
+#include "stdedit/standards_menu.h"
+
+#include "common/codes.h"
 #include "common/keys.h"
 #include "stdedit/help_texts.h"
-#include "stdedit/standards_editor.h"
 
 namespace tov2::stdedit {
 namespace {
@@ -13,86 +14,67 @@ const std::vector<std::string> kMenuItems = {
 const std::vector<int> kMenuRows = {7, 8, 9, 10, 11, 13, 14};
 constexpr int kPrintItem = 6;
 constexpr int kExitItem = 7;
+constexpr PlacedText kInstructions[] = {
+    {16, 1, "Press the number or letter of your choice."},
+    {17, 1, "then press RETURN.     < H >"},
+};
 
 }  // namespace
 
-void StandardsEditor::drawStandardsMenu() {
-  Screen& s = screen();
-  routines_.titleBar();
+void StandardsMenu::draw() {
+  Screen& s = c_.screen();
+  c_.routines.titleBar();
   s.locate(5, 1);
-  if (m_.shared.colourSet == 11) s.colour(14, 0);
+  if (c_.machine.shared.colourSet == kColour) s.colour(14, 0);
   s.print("Select Dietary Standard to edit:");
-  routines_.normalColours();
-  routines_.drawMenuItems(kMenuItems, kMenuRows, 3, selection_);
-  s.locate(16, 1);
-  s.print("Press the number or letter of your choice.");
-  s.locate(17, 1);
-  s.print("then press RETURN.     < H >");
+  c_.routines.normalColours();
+  c_.routines.drawMenuItems(kMenuItems, kMenuRows, 3, selection_);
+  c_.routines.printTexts(kInstructions);
 }
 
-StandardsEditor::Stage StandardsEditor::standardsMenu() {
+Stage StandardsMenu::run() {
   selection_ = 1;
-  drawStandardsMenu();
+  draw();
   for (;;) {
-    lastKey_ = m_.console.readKey();
-    if (lastKey_.size() == 1 && lastKey_[0] >= '1' && lastKey_[0] <= '5') {
-      selection_ = lastKey_[0] - '0';
-    } else if (isLetter(lastKey_, 'P')) {
+    const std::string key = c_.machine.console.readKey();
+    if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') {
+      selection_ = key[0] - '0';
+    } else if (isLetter(key, 'P')) {
       selection_ = kPrintItem;
-    } else if (isLetter(lastKey_, 'Q')) {
+    } else if (isLetter(key, 'Q')) {
       selection_ = kExitItem;
-    } else if (isLetter(lastKey_, 'H')) {
-      standardsMenuHelp();
+    } else if (isLetter(key, 'H')) {
+      help();
       selection_ = 1;
-      drawStandardsMenu();
+      draw();
       continue;
-    } else if (lastKey_ == key::kEnter) {
+    } else if (key == key::kEnter) {
       break;
     } else {
       continue;
     }
-    routines_.drawMenuItems(kMenuItems, kMenuRows, 3, selection_);
+    c_.routines.drawMenuItems(kMenuItems, kMenuRows, 3, selection_);
   }
 
-  standardNumber_ = static_cast<int16_t>(selection_);
+  c_.standard.number = static_cast<int16_t>(selection_);
   switch (selection_) {
     case 1:
-      standardName_ = "U.S.RDA";
+      c_.standard.name = "U.S.RDA";
       return Stage::kProteinMenu;
-    case 2: standardName_ = "RDA"; return Stage::kSubgroupCounts;
-    case 3: standardName_ = "FAO/WHO"; return Stage::kSubgroupCounts;
-    case 4: standardName_ = "CANADIAN RNI"; return Stage::kSubgroupCounts;
+    case 2: c_.standard.name = "RDA"; return Stage::kSubgroupCounts;
+    case 3: c_.standard.name = "FAO/WHO"; return Stage::kSubgroupCounts;
+    case 4: c_.standard.name = "CANADIAN RNI"; return Stage::kSubgroupCounts;
     case 5: return Stage::kNaming;
     case kPrintItem: return Stage::kPrintMenu;
     default: return Stage::kExit;
   }
 }
 
-void StandardsEditor::standardsMenuHelp() {
-  routines_.titleBar();
-  screen().locate(3, 1);
-  for (const std::string& line : help::kStandardsMenu) screen().printLine(line);
-  routines_.returnWait();
-}
-
-StandardsEditor::Stage StandardsEditor::namingUserStandard() {
-  for (;;) {
-    routines_.titleBar();
-    screen().locate(5, 1);
-    screen().printLine("Enter the name of the new dietary standard:");
-    standardName_ = readAfter(6, 1, "->");
-    for (;;) {
-      clearRows(5, 6);
-      screen().locate(5, 1);
-      screen().printLine("NAME OF STD - " + standardName_);
-      screen().newLine();
-      std::string answer = readAfter(7, 1, "RE-ENTER? (Y/N, Q TO QUIT) ->");
-      Answer a = answerOf(answer);
-      if (a == Answer::kYes) break;
-      if (a == Answer::kQuit) return Stage::kStandardsMenu;
-      if (a == Answer::kNo) return Stage::kSubgroupCounts;
-    }
-  }
+void StandardsMenu::help() {
+  c_.routines.titleBar();
+  c_.screen().locate(3, 1);
+  for (const std::string& line : help::kStandardsMenu) c_.screen().printLine(line);
+  c_.routines.returnWait();
 }
 
 }  // namespace tov2::stdedit

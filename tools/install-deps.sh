@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
+# Installs the Debian packages the build and the tests need, when missing;
+# the packages named as arguments (clang for `make test-clang`) as well.
 set -euo pipefail
 # cairo and the DejaVu fonts draw the PDF printouts; poppler-utils reads them
-# back in the tests.
+# back in the tests, and python3's csv module the CSV files.
 packages=(cmake g++ make pkg-config libgtest-dev libncurses-dev libcairo2-dev fonts-dejavu-core
-          poppler-utils tmux)
+          poppler-utils python3 tmux "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

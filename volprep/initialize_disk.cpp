@@ -91,11 +91,8 @@ void DiskInitialization::removeNewFiles(const std::vector<std::string>& newFiles
 // The message on the message row, which is blanked first so that no part of
 // an earlier message stays beside it.
 void DiskInitialization::rowMessage(int col, const std::string& message) {
-  Screen& s = screen();
-  s.locate(kMessageRow, 1);
-  s.print(std::string(79, ' '));
-  s.locate(kMessageRow, col);
-  s.print(message);
+  routines_.clearLine(kMessageRow);
+  routines_.printAt(kMessageRow, col, message);
 }
 
 }  // namespace tov2::volprep

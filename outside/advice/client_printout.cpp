@@ -19,6 +19,16 @@ constexpr int kLongestBar = 30;
 constexpr int kBarPercentCol = 53;
 constexpr size_t kNameWidth = 18;
 
+// Sodium, cholesterol and fat have limits, not goals: their lines tell
+// whether the diet stayed under the limit, with no bar to fill.
+constexpr std::array<int, 3> kLimits = {3, 7, 14};
+
+// A sheet of the continuous paper, and what the printout's title (printed
+// by REPORTS before it starts) takes of the first one.
+constexpr int kPageLines = 66;
+constexpr int kTitleLines = 3;
+constexpr int kHeadingCol = 20;
+
 constexpr int kFirstChoiceRow = 7;
 constexpr size_t kFirstLineWidth = 66;
 
@@ -33,6 +43,8 @@ std::string ClientPrintout::run() {
   if (readFiles()) {
     chooseCustomMessages();
     print();
+  } else {
+    m_.printer.discardJob();  // the printout's title, with no printout to follow
   }
   m_.shared.modeCode = kFromReports;
   return "REPORTS";
@@ -99,6 +111,7 @@ void ClientPrintout::print() {
   try {
     PrintJob job(m_.printer, routines_);
     job.onRetry([this] { showPrinting(); });
+    line_ = kTitleLines;
     printHeader(job);
     printNutrientBars(job);
     for (int n : findingsOf(file_, used_)) printMessage(job, n);
@@ -111,46 +124,85 @@ void ClientPrintout::print() {
   }
 }
 
+void ClientPrintout::lineEnd(PrintJob& job) {
+  job.lineEnd();
+  ++line_;
+}
+
+// The practice's heading lines and the client's line, at the top of every
+// page of the printout.
+void ClientPrintout::printPageHeading(PrintJob& job, const std::string& more) {
+  const AnalysisBlock& a = m_.shared.analysis;
+  const int headings =
+      a.headingLines.dimensioned() ? std::clamp<int>(a.headingCount, 0, a.headingLines.maxIndex()) : 0;
+  for (int i = 1; i <= headings; ++i) {
+    job.at(kHeadingCol).text(a.headingLines(i));
+    lineEnd(job);
+  }
+  if (headings > 0) lineEnd(job);
+  const AnalysisSummary& s = file_.summary;
+  job.text("CLIENT: " + s.clientName).at(50).text("DATE: " + s.dateText + more);
+  lineEnd(job);
+  lineEnd(job);
+}
+
 void ClientPrintout::printHeader(PrintJob& job) {
   const AnalysisSummary& s = file_.summary;
-  job.text("CLIENT: " + s.clientName).at(50).text("DATE: " + s.dateText).lineEnd();
-  job.lineEnd();
+  printPageHeading(job, "");
   const float eaten = file_.totals.empty() ? 0.0f : file_.totals[0];
-  job.text("CALORIES EATEN").at(22).masked("#####", eaten).lineEnd();
+  job.text("CALORIES EATEN").at(22).masked("#####", eaten);
+  lineEnd(job);
   job.text("CALORIES RECOMMENDED").at(22).masked("#####", s.recommendedCalories);
   if (s.recommendedCalories > 0.0f) {
     job.at(33).text("YOU ATE").masked("####_%", roundHalfEven(eaten / s.recommendedCalories * 100.0f));
     job.text(" OF THE CALORIES YOU NEED.");
   }
-  job.lineEnd().lineEnd();
+  lineEnd(job);
+  lineEnd(job);
 }
 
 void ClientPrintout::printNutrientBars(PrintJob& job) {
-  job.line("HOW MUCH OF THE " + file_.summary.standardName + " STANDARD YOUR DIET GAVE YOU:");
-  job.lineEnd();
+  job.text("HOW MUCH OF THE " + file_.summary.standardName + " STANDARD YOUR DIET GAVE YOU:");
+  lineEnd(job);
+  lineEnd(job);
   job.at(kBarCol - 1).text("0%").at(kBarCol + 8).text("50%").at(kBarCol + 18).text("100%");
-  job.at(kBarCol + 28).text("150%").lineEnd();
+  job.at(kBarCol + 28).text("150%");
+  lineEnd(job);
   job.at(kBarCol).text("+");
   for (int k = 0; k < 3; ++k) job.rule(9, '-').text("+");
-  job.lineEnd();
+  lineEnd(job);
   for (int n = 1; n <= static_cast<int>(file_.totals.size()); ++n) {
     const float standard = file_.standardValues[n - 1];
     if (!used_[n - 1] || standard <= 0.0f) continue;
     const float percent = roundHalfEven(file_.totals[n - 1] / standard * 100.0f);
-    const int stars = std::clamp(static_cast<int>(roundHalfEven(percent / kPercentPerStar)), 0,
-                                 kLongestBar);
-    job.text(nutrientName(n).substr(0, kNameWidth)).at(kBarCol).rule(stars, '*');
-    job.at(kBarPercentCol).masked("####_%", percent).lineEnd();
+    job.text(nutrientName(n).substr(0, kNameWidth)).at(kBarCol);
+    if (std::find(kLimits.begin(), kLimits.end(), n) != kLimits.end()) {
+      job.text(percent > 100.0f ? "OVER THE LIMIT" : "UNDER THE LIMIT");
+    } else {
+      job.rule(std::clamp(static_cast<int>(roundHalfEven(percent / kPercentPerStar)), 0, kLongestBar), '*');
+    }
+    job.at(kBarPercentCol).masked("####_%", percent);
+    lineEnd(job);
   }
-  job.lineEnd();
+  lineEnd(job);
 }
 
+// A message that would run past the sheet starts the next one, under the
+// heading again: no paragraph is split between two sheets.
 void ClientPrintout::printMessage(PrintJob& job, int n) {
   const MessageLines& m = messages_[n - 1];
   const int lines = lineCount(m);
   if (lines == 0) return;
-  for (int i = 0; i < lines; ++i) job.line(m[i]);
-  job.lineEnd();
+  if (line_ + lines + 1 > kPageLines) {  // its lines and the empty one after it
+    job.formFeed();
+    line_ = 0;
+    printPageHeading(job, " (CONTINUED)");
+  }
+  for (int i = 0; i < lines; ++i) {
+    job.text(m[i]);
+    lineEnd(job);
+  }
+  lineEnd(job);
 }
 
 std::string ClientPrintout::nutrientName(int n) const {

@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "common/codes.h"
+
 namespace tov2::advice {
 namespace {
 
@@ -15,6 +17,11 @@ constexpr int kCarbohydrate = 8;
 
 // Calories above this share of the recommended calories are high.
 constexpr float kHighCalories = 1.2f;
+
+// The DRI range for fat is 20 to 35 % of the calories; the older standards
+// hold 30 % (the bound of the fat rule) as the most.
+constexpr int16_t kDriStandard = 5;
+constexpr float kDriHighFat = 0.35f;
 
 enum class Test {
   kLow,           // below 2/3 of the standard
@@ -108,7 +115,8 @@ class Analysis {
         std::optional<float> p = total(kProtein), f = total(kFat), c = total(kCarbohydrate);
         if (!p || !f || !c) return false;
         const float all = 4.0f * *p + 4.0f * *c + 9.0f * *f;
-        return all > 0.0f && 9.0f * *f / all > r.bound;
+        const float bound = file_.summary.standardNumber == kDriStandard ? kDriHighFat : r.bound;
+        return all > 0.0f && 9.0f * *f / all > bound;
       }
       case Test::kCaloriesAbove: {
         std::optional<float> s = calorieShare();
@@ -143,7 +151,7 @@ std::vector<int> findingsOf(const ClientPrintoutFile& file, const std::vector<bo
   }
   if (found.empty()) found.push_back(kGoodDiet);
   const int16_t pregnancy = file.summary.pregnancyState;
-  if (pregnancy == 1 || pregnancy == 2) found.push_back(kPregnantOrLactating);
+  if (pregnancy == kPregnant || pregnancy == kLactating) found.push_back(kPregnantOrLactating);
   found.insert(found.end(), kAlways.begin(), kAlways.end());
   std::sort(found.begin(), found.end());
   return found;

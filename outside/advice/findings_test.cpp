@@ -44,6 +44,18 @@ TEST(Findings, TheMessagesAnAnalysisCallsFor) {
        {3, 26, 27, 28, 29}},
       {"fat under 30 % of the calories", [](auto& f, auto&) { f.totals[2] = 75.0f; },
        {24, 26, 27, 28, 29}},
+      {"fat of 31 % within the DRI range of 20 to 35 %",
+       [](auto& f, auto&) {
+         f.summary.standardNumber = 5;
+         f.totals[2] = 80.0f;
+       },
+       {24, 26, 27, 28, 29}},
+      {"fat of 36 % above the DRI range",
+       [](auto& f, auto&) {
+         f.summary.standardNumber = 5;
+         f.totals[2] = 100.0f;
+       },
+       {3, 26, 27, 28, 29}},
       {"cholesterol above 300 mg", [](auto& f, auto&) { f.totals[6] = 301.0f; },
        {4, 26, 27, 28, 29}},
       {"sodium above 2400 mg", [](auto& f, auto&) { f.totals[13] = 2401.0f; },

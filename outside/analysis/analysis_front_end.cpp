@@ -45,7 +45,7 @@ std::string AnalysisFrontEnd::run() {
       next = Next::kFoodEntry;
     } else if (m_.shared.modeCode == -89.0f && b.dimensioned()) {
       findStandards();
-      next = b.reenterFlag == "Y" ? Next::kClientData : Next::kFoodEntry;
+      next = b.reenterFlag == "Y" ? Next::kClientData : sameClientAgain();
     } else {
       next = freshStart();
     }
@@ -65,7 +65,7 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::freshStart() {
   AnalysisBlock& b = block();
   b = AnalysisBlock{};
   b.dimension();
-  if (std::string problem = putFixedItems(b, m_.drives); !problem.empty()) {
+  if (std::string problem = putFixedItems(b, m_.drives, m_.settings); !problem.empty()) {
     notice(problem);
     return Next::kStart;
   }
@@ -168,6 +168,7 @@ void AnalysisFrontEnd::notice(const std::string& text) {
 
 void AnalysisFrontEnd::startPage(const std::string& heading, std::vector<std::string> help) {
   shown_.clear();
+  onFoodList_ = false;
   help_ = std::move(help);
   show(2, heading);
   show(kCommandRow, "< H > HELP    Q - QUIT TO THE MASTER OPTIONS");
@@ -201,9 +202,44 @@ std::string AnalysisFrontEnd::ask(int row, const std::string& prompt, bool quits
       redraw();
       continue;
     }
-    if (word == "Q" && quits) throw Abandoned{};
+    if (word == "Q" && quits) {
+      if (!onFoodList_ || completeFoods() == 0 || abandonConfirmed(row)) throw Abandoned{};
+      continue;  // the same prompt again: nothing of the list is lost
+    }
     show(row, prompt + " " + answer);
     return answer;
+  }
+}
+
+int AnalysisFrontEnd::completeFoods() {
+  const AnalysisBlock& b = block();
+  int count = static_cast<int>(b.foodCount);
+  // A line being added has its code but no servings yet (servings are never 0).
+  if (count > 0 && b.foodArray(count, 2) == 0.0f) --count;
+  return count;
+}
+
+// Asked on `row` and the row below it. Y: the analysis goes; N: back to the
+// prompt; S: the complete lines stored as a diet record, then asked again.
+bool AnalysisFrontEnd::abandonConfirmed(int row) {
+  AnalysisBlock& b = block();
+  for (;;) {
+    const int count = completeFoods();
+    routines_.blankRows(row, row + 1);
+    routines_.printAt(row, 1, "ABANDON THIS ANALYSIS OF " + std::to_string(count) +
+                                  (count == 1 ? " FOOD" : " FOODS") + "? Y/N");
+    routines_.printAt(row + 1, 1, "S STORES IT AS A DIET RECORD FIRST");
+    std::string key;
+    do {
+      key = m_.console.readKey();
+    } while (!isLetter(key, 'Y') && !isLetter(key, 'N') && !isLetter(key, 'S'));
+    routines_.blankRows(row, row + 1);
+    if (isLetter(key, 'Y')) return true;
+    if (isLetter(key, 'N')) return false;
+    const float all = b.foodCount;
+    b.foodCount = static_cast<float>(count);
+    storeDietRecord();
+    b.foodCount = all;
   }
 }
 

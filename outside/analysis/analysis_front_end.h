@@ -4,7 +4,8 @@
 // helps with the foods. Entry by mode code: -99 back from the name search
 // (columns 3 and 4 of the food array worked out again, then the food list),
 // -89 back from the printouts (the client data again when the re-enter flag
-// is "Y", else straight to the food list), any other code a fresh analysis.
+// is "Y", else the client's standard again and the food list), any other code
+// a fresh analysis.
 // Analyses are also loaded from and stored as diet record files.
 #pragma once
 
@@ -48,7 +49,10 @@ class AnalysisFrontEnd : public Program {
   void notice(const std::string& message);
   // The prompt on `row` and the typed answer; "H" shows `help` and draws the
   // screen again, "Q" abandons the analysis when `quits`.
+  // On the food list with foods in it, "Q" asks first (abandonConfirmed).
   std::string ask(int row, const std::string& prompt, bool quits = true);
+  int completeFoods();
+  bool abandonConfirmed(int row);
   // Asks until `check` takes the answer; its reason shows framed on row 23.
   template <class Check>
   auto askUntil(int row, const std::string& prompt, Check check);
@@ -61,7 +65,9 @@ class AnalysisFrontEnd : public Program {
 
   // client_screen.cpp
   Next clientDataScreen();
+  Next sameClientAgain();
   void askStandard(ClientData& client);
+  bool askEnergyAnalyzer(int row);
   void energyAnalyzer();
 
   // nutrient_screen.cpp
@@ -108,6 +114,7 @@ class AnalysisFrontEnd : public Program {
   // that drawing the list reads no file.
   std::array<std::string, AnalysisBlock::kMaxFoods + 1> foodTexts_;
   int page_ = 0;
+  bool onFoodList_ = false;
   // Read on first use and kept while the program runs, so that no screen
   // reads them again.
   std::optional<FoodDetails> details_;

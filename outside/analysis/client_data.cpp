@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/codes.h"
 #include "common/foodbase.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -52,6 +53,15 @@ bool numberAndUnit(const std::string& text, float& amount, std::string& unit) {
 // measure and not as a long fraction.
 float tenths(float value) { return roundHalfEven(value * 10.0f) / 10.0f; }
 
+// A text of the screens and the printouts holds no control character (a
+// diet record could bring one that would move the cursor or end a line).
+bool hasControlCharacter(const std::string& text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string numberText(float value) { return trimmed(plainNumber(value)); }
@@ -72,6 +82,7 @@ Checked<std::string> checkName(const std::string& text) {
   std::string t = trimmed(text);
   if (t.empty()) return refused<std::string>("A NAME IS NEEDED");
   if (t.size() > kNameWidth) return refused<std::string>("THE NAME MAY HAVE AT MOST 30 CHARACTERS");
+  if (hasControlCharacter(t)) return refused<std::string>("THE NAME MAY HAVE NO CONTROL CHARACTERS");
   return taken(t);
 }
 
@@ -79,6 +90,7 @@ Checked<std::string> checkDate(const std::string& text) {
   std::string t = trimmed(text);
   if (t.empty()) return refused<std::string>("A DATE IS NEEDED");
   if (t.size() > kDateWidth) return refused<std::string>("THE DATE MAY HAVE AT MOST 20 CHARACTERS");
+  if (hasControlCharacter(t)) return refused<std::string>("THE DATE MAY HAVE NO CONTROL CHARACTERS");
   return taken(t);
 }
 
@@ -113,7 +125,7 @@ Checked<int16_t> checkPregnancy(const std::string& text, int16_t sex) {
   } else {
     return refused<int16_t>("PREGNANCY IS 0 - NONE, 1 - PREGNANT OR 2 - LACTATING");
   }
-  if (n != 0 && sex != 2) return refused<int16_t>("ONLY A FEMALE CLIENT CAN BE PREGNANT OR LACTATING");
+  if (n != kNotPregnant && sex != kFemale) return refused<int16_t>("ONLY A FEMALE CLIENT CAN BE PREGNANT OR LACTATING");
   return taken(n);
 }
 
@@ -179,6 +191,7 @@ Checked<float> checkServings(const std::string& text) {
   if (!wholeNumber(text, servings) || servings == 0.0f) {
     return refused<float>("SERVINGS ARE A NUMBER OTHER THAN 0");
   }
+  if (servings > kMaxServings) return refused<float>("SERVINGS ARE AT MOST 999");
   return taken(servings);
 }
 
@@ -225,7 +238,7 @@ void putClientData(AnalysisBlock& b, const ClientData& c) {
     b.heightInches = roundToInteger(c.height.amount);
     b.heightCentimetres = roundToInteger(c.height.amount * kCentimetresPerInch);
   }
-  b.heightUnit = c.height.metric ? 1.0f : 0.0f;
+  b.heightUnit = c.height.metric ? kMetricUnit : 0.0f;
   if (c.weight.metric) {
     b.weightB = c.weight.amount;
     b.weightA = tenths(c.weight.amount / kKilogramsPerPound);
@@ -233,13 +246,13 @@ void putClientData(AnalysisBlock& b, const ClientData& c) {
     b.weightA = c.weight.amount;
     b.weightB = tenths(c.weight.amount * kKilogramsPerPound);
   }
-  b.weightUnit = c.weight.metric ? 1.0f : 0.0f;
+  b.weightUnit = c.weight.metric ? kMetricUnit : 0.0f;
   b.activityLevel = c.activity;
   b.standardNumber = c.standard;
   b.reserved17[0] = c.standard == 1 ? c.proteinSet : 0;
   // The energy analyzer's results belong to the client they were worked out
   // for; new client data need it again.
-  b.energyAnalyzerFlag = 0;
+  b.energyAnalyzerFlag = kEnergyAnalyzerNotUsed;
   b.recommendedCalories = 0.0f;
 }
 
@@ -251,9 +264,9 @@ ClientData clientDataOf(const AnalysisBlock& b) {
   c.age = b.age;
   c.sex = b.sex;
   c.pregnancy = b.pregnancyState;
-  c.height = b.heightUnit == 1.0f ? Measure{static_cast<float>(b.heightCentimetres), true}
+  c.height = b.heightUnit == kMetricUnit ? Measure{static_cast<float>(b.heightCentimetres), true}
                                   : Measure{static_cast<float>(b.heightInches), false};
-  c.weight = b.weightUnit == 1.0f ? Measure{b.weightB, true} : Measure{b.weightA, false};
+  c.weight = b.weightUnit == kMetricUnit ? Measure{b.weightB, true} : Measure{b.weightA, false};
   c.activity = b.activityLevel;
   c.standard = b.standardNumber;
   c.proteinSet = b.reserved17[0];

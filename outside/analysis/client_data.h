@@ -57,6 +57,8 @@ struct FoodLine {
 inline constexpr int kNameWidth = 30;
 inline constexpr int kDateWidth = 20;
 inline constexpr float kOldestAge = 120.0f;
+// The most servings of one food line; more is taken for a typing slip.
+inline constexpr float kMaxServings = 999.0f;
 
 // A number as the plain number form writes it, without its blanks: "2", ".5".
 std::string numberText(float value);
@@ -85,7 +87,7 @@ Checked<int16_t> checkStandard(const std::string& text, const std::array<bool, k
 Checked<int16_t> checkProtein(const std::string& text);
 // A food code whose whole part is 1 to 8000; the whole part is kept.
 Checked<float> checkFoodCode(const std::string& text);
-// Any number but 0.
+// Any number but 0, at most kMaxServings.
 Checked<float> checkServings(const std::string& text);
 // "B", "L", "D", "S" or nothing.
 Checked<std::string> checkMealCode(const std::string& text);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/codes.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "outside/analysis/analysis_front_end.h"
@@ -38,6 +39,17 @@ const std::vector<std::string> kEnergyHelp = {
     "The costs are kilocalories per kilogram of body weight per hour.",
 };
 
+const std::vector<std::string> kAnalyzerAgainHelp = {
+    "The energy analyzer works out the client's calorie need from the hours spent",
+    "in common activities during the day. The activities of the last analysis",
+    "were cleared with it.",
+    "",
+    "Y - TYPE THE ACTIVITIES OF THIS DAY IN THE ENERGY ANALYZER.",
+    "N - THE CLIENT'S ACTIVITY LEVEL GIVES THE CALORIE NEED.",
+    "",
+    "Type Q to quit the analysis and return to the Master Options.",
+};
+
 const char* const kActivityMeanings[] = {
     " 1 - SEDENTARY: SITTING MOST OF THE DAY, LITTLE WALKING",
     " 2 - LIGHT: STANDING OR WALKING FOR PART OF THE DAY",
@@ -58,7 +70,7 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::clientDataScreen() {
   c.dataFor = askUntil(5, "DATA FOR 1 - A DAY, 2 - A MEAL, 3 - A RECIPE ->", checkDataFor);
   c.age = askUntil(6, "AGE IN YEARS ->", checkAge);
   c.sex = askUntil(7, "SEX (M OR F) ->", checkSex);
-  if (c.sex == 2) {
+  if (c.sex == kFemale) {
     c.pregnancy = askUntil(8, "0 - NOT PREGNANT, 1 - PREGNANT, 2 - LACTATING ->",
                            [&](const std::string& t) { return checkPregnancy(t, c.sex); });
   }
@@ -68,18 +80,44 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::clientDataScreen() {
   for (int k = 0; k < 4; ++k) show(12 + k, kActivityMeanings[k]);
   c.activity = askUntil(16, "ACTIVITY LEVEL (1 TO 4) ->", checkActivity);
   askStandard(c);
-
-  if (askUntil(22, "USE THE ENERGY ANALYZER (Y/N) ->", [](const std::string& t) {
-        Checked<bool> yes;
-        YesNo a = yesNoAnswer(t);
-        if (a == YesNo::kNeither) yes.error = "PLEASE ANSWER Y OR N";
-        yes.value = a == YesNo::kYes;
-        return yes;
-      })) {
-    energyAnalyzer();
-  }
+  if (askEnergyAnalyzer(22)) energyAnalyzer();
   nutrientScreen();
   return Next::kFoodEntry;
+}
+
+// Another analysis of the client of the last one (the re-enter flag "N").
+// The output stage has put its own calorie value into the standard and
+// cleared the energy analyzer's day with the last analysis, so the standard
+// is put in again for the client; after an energy analysis the analyzer is
+// offered again, and without it the activity level gives the calories.
+AnalysisFrontEnd::Next AnalysisFrontEnd::sameClientAgain() {
+  AnalysisBlock& b = block();
+  ClientStandard s = standardForClient(m_.drives, clientDataOf(b), b.nutrientCount);
+  if (!s.error.empty()) {
+    notice("** " + s.error + " **");
+    return Next::kClientData;
+  }
+  putStandard(b, s.standard, s.values);
+  const bool analyzed = b.energyAnalyzerFlag == 2;
+  b.energyAnalyzerFlag = 0;
+  b.recommendedCalories = 0.0f;
+  if (!analyzed) return Next::kFoodEntry;
+  startPage("< ANOTHER ANALYSIS >  " + b.clientName, kAnalyzerAgainHelp);
+  show(4, "THE LAST ANALYSIS OF THIS CLIENT USED THE ENERGY ANALYZER. ITS ACTIVITIES");
+  show(5, "BELONG TO THAT DAY AND WERE CLEARED WITH IT; WITHOUT THE ANALYZER THE");
+  show(6, "CALORIE NEED COMES FROM ACTIVITY LEVEL " + std::to_string(b.activityLevel) + ".");
+  if (askEnergyAnalyzer(8)) energyAnalyzer();
+  return Next::kFoodEntry;
+}
+
+bool AnalysisFrontEnd::askEnergyAnalyzer(int row) {
+  return askUntil(row, "USE THE ENERGY ANALYZER (Y/N) ->", [](const std::string& t) {
+    Checked<bool> yes;
+    YesNo a = yesNoAnswer(t);
+    if (a == YesNo::kNeither) yes.error = "PLEASE ANSWER Y OR N";
+    yes.value = a == YesNo::kYes;
+    return yes;
+  });
 }
 
 // Asks for the standard (and for the U.S.RDA the protein quality) until one

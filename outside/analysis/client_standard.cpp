@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/codes.h"
 #include "common/disk_error.h"
 #include "common/format_error.h"
 
@@ -58,7 +59,7 @@ ClientValues clientValues(const LoadedStandard& s, const ClientData& client) {
   }
 
   int infants = countOf(s.header, kInfantGroup);
-  int group = client.sex == 1 ? 2 : 3;
+  int group = client.sex == kMale ? 2 : 3;
   if (infants > 0 && client.age <= subgroup(s, kInfantGroup, infants).first) group = kInfantGroup;
   if (countOf(s.header, group) == 0) {
     out.error = "THE STANDARD HOLDS NO " + groupNames()[static_cast<size_t>(group - 1)] + " VALUES";
@@ -66,7 +67,7 @@ ClientValues clientValues(const LoadedStandard& s, const ClientData& client) {
   }
   out.values = applying(s, group, client.age).values;
 
-  if (client.pregnancy == 0) return out;
+  if (client.pregnancy == kNotPregnant) return out;
   int special = kPregnancyGroup + client.pregnancy - 1;
   if (countOf(s.header, special) == 0) return out;  // the standard adds nothing for the state
   const SubgroupValues& change = subgroup(s, special, 1);
@@ -105,7 +106,7 @@ std::vector<AllowanceRow> calorieAllowance(const LoadedStandard& s) {
 }
 
 float basalCalories(float kilograms, float centimetres, float age, int16_t sex) {
-  if (sex == 1) return 66.473f + 13.7516f * kilograms + 5.0033f * centimetres - 6.755f * age;
+  if (sex == kMale) return 66.473f + 13.7516f * kilograms + 5.0033f * centimetres - 6.755f * age;
   return 655.0955f + 9.5634f * kilograms + 1.8496f * centimetres - 4.6756f * age;
 }
 

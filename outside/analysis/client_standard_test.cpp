@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "common/print_mask.h"
+#include "common/numbers.h"
 #include "outside/analysis/energy_analyzer.h"
 #include "outside/analysis/fixed_items.h"
 #include "outside/analysis/standard_fixture.h"

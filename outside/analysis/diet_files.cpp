@@ -2,7 +2,6 @@
 #include "common/text.h"
 #include "outside/analysis/analysis_front_end.h"
 #include "outside/analysis/client_standard.h"
-#include "outside/analysis/diet_folder.h"
 #include "outside/analysis/fixed_items.h"
 
 namespace tov2::analysis {
@@ -29,7 +28,7 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::loadDietRecord() {
       message("A NAME IS 1 TO 30 LETTERS, DIGITS, \".\", \"-\" OR \"_\"");
       continue;
     }
-    std::optional<std::string> text = readDietFile(m_.drives.workspace(), dietRecordNamed(m_.drives.workspace(), name));
+    std::optional<std::string> text = m_.diets.read(dietRecordNamed(m_.diets, name));
     if (!text) {
       message("NO DIET RECORD NAMED " + name + " IN THE DIETS FOLDER");
       continue;
@@ -81,14 +80,14 @@ void AnalysisFrontEnd::storeDietRecord() {
     message("A NAME IS 1 TO 30 LETTERS, DIGITS, \".\", \"-\" OR \"_\"");
     return;
   }
-  if (dietFileExists(m_.drives.workspace(), name)) {
+  if (m_.diets.exists(name)) {
     YesNo replace = yesNoAnswer(ask(kRow, "A DIET RECORD " + name + " EXISTS. REPLACE IT (Y/N) ->", false));
     if (replace != YesNo::kYes) {
       clearMessage();
       return;
     }
   }
-  if (!writeDietFile(m_.drives.workspace(), name, dietRecordText(block()))) {
+  if (!m_.diets.write(name, dietRecordText(block()))) {
     message("THE DIET RECORD " + name + " CANNOT BE WRITTEN");
     return;
   }

@@ -3,6 +3,8 @@
 #include <map>
 #include <sstream>
 
+#include "common/key_value.h"
+#include "common/codes.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "outside/analysis/food_amount.h"
@@ -52,22 +54,25 @@ bool isDietRecordName(const std::string& name) {
   return true;
 }
 
+std::string dietRecordNamed(const DietRecords& diets, const std::string& name) {
+  for (const std::string& candidate : {name, name + ".diet"}) {
+    if (isDietRecordName(candidate) && diets.exists(candidate)) return candidate;
+  }
+  return "";
+}
+
 DietRecordReading readDietRecord(const std::string& text, const DietRecordContext& context) {
   DietRecordReading out;
   auto error = [&](int line, std::string reason) { out.errors.push_back({line, std::move(reason)}); };
   std::map<std::string, Value> client;
-  std::istringstream in(text);
-  std::string raw;
-  for (int number = 1; std::getline(in, raw); ++number) {
-    std::string line = trimmed(raw.substr(0, raw.find('#')));
-    if (line.empty()) continue;
-    auto eq = line.find('=');
-    if (eq == std::string::npos) {
+  for (const KeyValueLine& line : keyValueLines(text, Comments::kLineEnds)) {
+    const int number = line.number;
+    if (!line.isPair) {
       error(number, "NOT A \"KEY = VALUE\" LINE");
       continue;
     }
-    std::string key = lowerCase(trimmed(line.substr(0, eq)));
-    std::string value = trimmed(line.substr(eq + 1));
+    std::string key = lowerCase(line.key);
+    const std::string& value = line.value;
     if (key == "food") {
       std::vector<std::string> w = words(value);
       // Grams as two words ("150 g") are taken as one amount.
@@ -183,7 +188,7 @@ std::string dietRecordText(const AnalysisBlock& b) {
   out << "date = " << c.date << "\n";
   out << "data-for = " << kDataFor[(c.dataFor >= 1 && c.dataFor <= 3 ? c.dataFor : 1) - 1] << "\n";
   out << "age = " << numberText(c.age) << "\n";
-  out << "sex = " << (c.sex == 1 ? "male" : "female") << "\n";
+  out << "sex = " << (c.sex == kMale ? "male" : "female") << "\n";
   out << "pregnancy = " << kPregnancy[c.pregnancy >= 0 && c.pregnancy <= 2 ? c.pregnancy : 0] << "\n";
   out << "height = " << numberText(c.height.amount) << (c.height.metric ? " cm" : " in") << "\n";
   out << "weight = " << numberText(c.weight.amount) << (c.weight.metric ? " kg" : " lb") << "\n";

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/diet_records.h"
 #include "common/shared_block.h"
 #include "outside/analysis/client_data.h"
 
@@ -62,5 +63,8 @@ std::string dietRecordText(const AnalysisBlock& block);
 // letters, digits, ".", "-" and "_", not beginning with "." (nothing that
 // could reach outside the folder).
 bool isDietRecordName(const std::string& name);
+// The stored diet record a user names: NAME itself, else NAME.diet; "" for
+// none.
+std::string dietRecordNamed(const DietRecords& diets, const std::string& name);
 
 }  // namespace tov2::analysis

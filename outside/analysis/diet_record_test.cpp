@@ -28,7 +28,7 @@ DietRecordContext context() {
   c.standards = {true, true, true, false, true};
   c.nutrientCount = 24;
   c.today = "12/24/2026";
-  c.foodProblem = [](float code) { return code > 3000 ? std::string("NO SUCH FOOD ON THIS DISK") : ""; };
+  c.foodProblem = [](float code) { return code > 3000 ? std::string("NO SUCH FOOD IN THE DATA BASE") : ""; };
   c.servingGrams = [](float code) { return code == 1001 ? 40.0f : 0.0f; };
   return c;
 }
@@ -125,7 +125,7 @@ TEST(DietRecord, EveryErrorIsListedWithItsLineAndNothingIsTaken) {
       {with(2, "colour = red"), {"LINE 2: UNKNOWN KEY \"COLOUR\"", "THE CLIENT DATA HAVE NO CLIENT"}},
       {with(5, "age = 200"), {"LINE 5: THE AGE MUST BE A NUMBER OF YEARS ABOVE 0 UP TO 120"}},
       {with(13, "food = 8001 1 B"), {"LINE 13: A FOOD CODE IS A NUMBER FROM 1 TO 8000"}},
-      {with(13, "food = 3001 1"), {"LINE 13: NO SUCH FOOD ON THIS DISK"}},
+      {with(13, "food = 3001 1"), {"LINE 13: NO SUCH FOOD IN THE DATA BASE"}},
       {fortyOne, {"LINE 41: MORE THAN 40 FOODS"}},
       {with(14, "food = 12 0 X"),
        {"LINE 14: SERVINGS ARE A NUMBER OTHER THAN 0, OR GRAMS: 150 G", "LINE 14: THE MEAL CODE IS B, L, D, S OR NONE"}},
@@ -140,8 +140,12 @@ TEST(DietRecord, EveryErrorIsListedWithItsLineAndNothingIsTaken) {
       {with(3, "the date"), {"LINE 3: NOT A \"KEY = VALUE\" LINE"}},
       {with(14, "food = 12 150 g"), {"LINE 14: THE SERVING WEIGHT OF THIS FOOD IS NOT KNOWN: TYPE SERVINGS"}},
       {with(13, "food = 1001 -5 g B"), {"LINE 13: GRAMS ARE A NUMBER ABOVE 0: 150 G"}},
+      {with(13, "food = 1001 40000 g"), {"LINE 13: SO MANY GRAMS ARE MORE THAN 999 SERVINGS"}},
       {with(13, "food = 1001 150 g B X"),
        {"LINE 13: A FOOD IS A CODE, SERVINGS (OR GRAMS: 150 G) AND AN OPTIONAL MEAL CODE"}},
+      {with(14, "food = 12 1000"), {"LINE 14: SERVINGS ARE AT MOST 999"}},
+      {with(2, "client = JANE\x1B[2JDOE"), {"LINE 2: THE NAME MAY HAVE NO CONTROL CHARACTERS"}},
+      {with(3, "date = 12/24\x7F"), {"LINE 3: THE DATE MAY HAVE NO CONTROL CHARACTERS"}},
   };
   for (const Case& c : cases) {
     DietRecordReading r = readDietRecord(c.text, context());
@@ -149,6 +153,19 @@ TEST(DietRecord, EveryErrorIsListedWithItsLineAndNothingIsTaken) {
     for (const DietRecordError& e : r.errors) texts.push_back(e.text());
     EXPECT_EQ(texts, c.errors) << c.text;
   }
+}
+
+// A record saved by an editor that marks UTF-8 files reads as the same record.
+TEST(DietRecord, AByteOrderMarkAtTheStartIsIgnored) {
+  for (const std::string& text : {kGoodRecord, with(1, "")}) {
+    DietRecordReading marked = readDietRecord("\xEF\xBB\xBF" + text, context());
+    ASSERT_TRUE(marked.errors.empty()) << marked.errors[0].text();
+    ASSERT_TRUE(marked.record.whole());
+    EXPECT_EQ(marked.record.client->name, "JANE DOE");
+    EXPECT_EQ(marked.record.foods, readDietRecord(text, context()).record.foods);
+  }
+  DietRecordReading servings = readDietRecord(with(14, "food = 12 999"), context());
+  EXPECT_TRUE(servings.errors.empty());
 }
 
 TEST(DietRecord, TheRecordOfAnAnalysisReadsBackAsThatAnalysis) {

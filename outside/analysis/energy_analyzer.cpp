@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/codes.h"
+
 namespace tov2::analysis {
 
 const std::vector<Activity>& activities() {
@@ -63,7 +65,7 @@ void putEnergyAnalysis(AnalysisBlock& b, const std::vector<ActivityEntry>& entri
   b.digestionCalories = kDigestionShare * (b.basalCalories + exercise);
   b.totalExpenditure = b.basalCalories + exercise + b.digestionCalories;
   b.recommendedCalories = b.totalExpenditure;
-  b.energyAnalyzerFlag = 2;
+  b.energyAnalyzerFlag = kEnergyAnalyzerUsed;
 }
 
 }  // namespace tov2::analysis

@@ -21,7 +21,7 @@ void useEveryNutrient(AnalysisBlock& b) {
   }
 }
 
-std::string putFixedItems(AnalysisBlock& b, const Drives& drives) {
+std::string putFixedItems(AnalysisBlock& b, const Drives& drives, const Settings& settings) {
   b.valueMasks = kValueMasks;
   b.noDataText = kNoDataText;
   try {
@@ -45,13 +45,6 @@ std::string putFixedItems(AnalysisBlock& b, const Drives& drives) {
     return "** THE NUTRIENT FILE IS MISSING FROM TOV2 DISK 1 **";
   } catch (const FormatError&) {
     return "** THE NUTRIENT FILE ON TOV2 DISK 1 IS DAMAGED **";
-  }
-  Settings settings;
-  try {
-    settings = Settings::load(drives.workspace() / "settings");
-  } catch (const SettingsError&) {
-    // The settings were taken when the system started; a file changed since
-    // then gives no headings rather than stopping the analysis.
   }
   b.headingCount = static_cast<int16_t>(settings.headings.size());
   for (int h = 1; h <= AnalysisBlock::kMaxHeadings; ++h) {

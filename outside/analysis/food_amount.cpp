@@ -8,8 +8,12 @@ namespace tov2::analysis {
 Checked<FoodAmount> checkAmount(const std::string& text, float servingGrams) {
   std::string t = upperCase(trimmed(text));
   if (t.empty() || t.back() != 'G') {
+    float number = 0;
     Checked<float> servings = checkServings(text);
-    if (!servings.ok()) servings.error += ", OR GRAMS: 150 G";
+    // Text that is no number may have meant grams; too many servings did not.
+    if (!servings.ok() && !(wholeNumber(text, number) && number > kMaxServings)) {
+      servings.error += ", OR GRAMS: 150 G";
+    }
     return {{servings.value, 0.0f}, servings.error};
   }
   float grams = 0;
@@ -21,6 +25,7 @@ Checked<FoodAmount> checkAmount(const std::string& text, float servingGrams) {
   }
   float servings = significantDigits(grams / servingGrams, 4);
   if (servings == 0.0f) return {{}, "SO FEW GRAMS ARE NO SERVING AT ALL"};
+  if (servings > kMaxServings) return {{}, "SO MANY GRAMS ARE MORE THAN 999 SERVINGS"};
   return {{servings, grams}, ""};
 }
 

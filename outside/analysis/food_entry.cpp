@@ -23,11 +23,13 @@ const std::vector<std::string> kFoodHelp = {
     "N - NAME SEARCH:  find foods by category and part of their name.",
     "F - FIND:  type a few letters of any food's name and pick it from all foods.",
     "D - DELETE:  takes a line out of the list.",
-    "C - CHANGE:  types a line of the list again; RETURN keeps a code or servings.",
+    "C - CHANGE:  types a line of the list again; RETURN keeps a code, servings or",
+    "    meal code (N then takes the meal code away).",
     "P - PAGE:  shows the next 16 lines of a long list.",
     "S - STORE:  stores this analysis as a diet record in the diets folder.",
     "RETURN:  the list is complete; the printouts follow.",
-    "Q - QUIT:  abandons the analysis and returns to the Master Options.",
+    "Q - QUIT:  abandons the analysis and returns to the Master Options (with",
+    "    foods in the list it asks first, and offers to store them).",
 };
 
 constexpr int kPageLines = 16;
@@ -44,6 +46,7 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::foodEntry() {
   for (int i = 1; i <= count; ++i) foodTexts_[static_cast<size_t>(i)] = foodText(b.foodArray(i, 1));
   page_ = count > 0 ? (count - 1) / kPageLines : 0;
   startPage("< FOOD LIST >  " + b.clientName, kFoodHelp);
+  onFoodList_ = true;  // from here Q asks first while the list holds foods
   show(3, "NO.  CODE  SERVINGS  MEAL FOOD                           SERVING SIZE   GRAMS");
   show(kCommandRow, "N NAME SEARCH  F FIND  D DELETE  C CHANGE  P PAGE  S STORE  Q QUIT  < H >");
   foodIndex();  // built while the list is read, so that F answers at once
@@ -139,7 +142,18 @@ void AnalysisFrontEnd::enterFood(int line, bool keep) {
   if (amount.grams > 0.0f) {
     show(kFoodRow, padded("FOOD " + numberText(code) + "  " + foodTexts_[static_cast<size_t>(line)], 56) + amountText(amount));
   }
-  food.meal = askUntil(kPromptRow, "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->", checkMealCode);
+  const std::string meal = b.mealCodes(line);
+  if (keep && !meal.empty()) {
+    food.meal = askUntil(kPromptRow, "MEAL CODE (B, L, D, S, N FOR NONE, RETURN KEEPS " + meal + ") ->",
+                         [&](const std::string& t) {
+                           const std::string word = upperCase(trimmed(t));
+                           if (word.empty()) return Checked<std::string>{meal, ""};
+                           if (word == "N") return Checked<std::string>{"", ""};
+                           return checkMealCode(t);
+                         });
+  } else {
+    food.meal = askUntil(kPromptRow, "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->", checkMealCode);
+  }
   setFood(line, food);
 }
 
@@ -213,28 +227,12 @@ void AnalysisFrontEnd::changeFood() {
   enterFood(line, true);
 }
 
-namespace {
-
-// The food problem of a code whose disk `in` is in the drive of `prefix`.
-std::string problemOnDisk(const Drives& drives, const std::string& prefix, const DriveContents& in,
-                          float code) {
-  try {
-    float count = readFoodsInFile(drives, prefix, in.identity);
-    if (code > in.identity.highestStoredCode(count)) return "NO SUCH FOOD ON THIS DISK";
-  } catch (const DiskError&) {
-  } catch (const FormatError&) {
-  }
-  return "";
-}
-
-}  // namespace
-
+// Refused: a code past the last food of the disk of the set that holds it,
+// whatever disk is in the drive.
 std::string AnalysisFrontEnd::foodProblem(float code) {
-  const AnalysisBlock& b = block();
   int needed = diskOfFile(foodPlace(code).file);
-  DriveContents in = probeDrive(m_.drives, b.dataDrivePrefix);
-  if (!in.holds(needed)) return "";  // another disk: the printouts ask for it
-  return problemOnDisk(m_.drives, b.dataDrivePrefix, in, code);
+  if (code > highestStoredCode(m_.drives, needed)) return "NO SUCH FOOD IN THE DATA BASE";
+  return "";
 }
 
 std::string AnalysisFrontEnd::foodText(float code) {
@@ -243,7 +241,7 @@ std::string AnalysisFrontEnd::foodText(float code) {
   int needed = diskOfFile(foodPlace(code).file);
   DriveContents in = probeDrive(m_.drives, b.dataDrivePrefix);
   if (!in.holds(needed)) return "(ON TOV2 DISK " + std::to_string(needed) + ")";
-  if (!problemOnDisk(m_.drives, b.dataDrivePrefix, in, code).empty()) return "";
+  if (!foodProblem(code).empty()) return "";
   try {
     FoodRecord food = readFood(m_.drives, b.dataDrivePrefix, code);
     return padded(food.name, kFoodNameWidth) + " " + food.servingSize;

@@ -6,7 +6,7 @@
 namespace tov2::analysis {
 
 const FoodDetails& AnalysisFrontEnd::details() {
-  if (!details_) details_ = readFoodDetails(m_.drives.workspace());
+  if (!details_) details_ = readFoodDetails(m_.drives);
   return *details_;
 }
 
@@ -16,7 +16,7 @@ float AnalysisFrontEnd::servingGrams(float code) {
 }
 
 const FoodIndex& AnalysisFrontEnd::foodIndex() {
-  if (!index_) index_ = buildFoodIndex(m_.drives, details(), foodUses(m_.drives.workspace()));
+  if (!index_) index_ = buildFoodIndex(m_.drives, details(), foodUses(m_.diets));
   return *index_;
 }
 

@@ -13,7 +13,7 @@
 #include "common/format_error.h"
 #include "common/numbers.h"
 #include "common/text.h"
-#include "outside/analysis/diet_folder.h"
+#include "outside/analysis/diet_record.h"
 
 namespace tov2::analysis {
 namespace {
@@ -174,10 +174,11 @@ std::string foundFoodsText(const FoodIndex& index, const std::vector<int>& found
   return out;
 }
 
-std::map<int, int> foodUses(const std::filesystem::path& workspace) {
+std::map<int, int> foodUses(const DietRecords& diets) {
   std::map<int, int> uses;
-  for (const std::string& name : dietFileNames(workspace)) {
-    std::optional<std::string> text = readDietFile(workspace, name);
+  for (const std::string& name : diets.names()) {
+    if (!isDietRecordName(name)) continue;
+    std::optional<std::string> text = diets.read(name);
     if (!text) continue;
     std::istringstream in(*text);
     for (std::string line; std::getline(in, line);) {

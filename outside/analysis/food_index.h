@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/diet_records.h"
 #include "common/drives.h"
 #include "common/food_details.h"
 
@@ -65,7 +66,7 @@ std::vector<std::string> searchWords(const std::string& text);
 std::string foundFoodsText(const FoodIndex& index, const std::vector<int>& found);
 
 // How many food lines of the workspace's diet records name each food code.
-std::map<int, int> foodUses(const std::filesystem::path& workspace);
+std::map<int, int> foodUses(const DietRecords& diets);
 
 // The index of the foods of every category file on the program drive (a file
 // that cannot be read adds no food), with `details` and `uses`.

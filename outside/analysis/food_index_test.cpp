@@ -73,7 +73,7 @@ TEST(FoodIndex, NothingTypedListsTheFoodsMostUsedInTheDietRecords) {
   std::ofstream(t.workspace / "diets" / "monday") << "client = A\nfood = 20 1 B\nfood = 10 150 g # toast\n";
   std::ofstream(t.workspace / "diets" / "tuesday.diet") << "FOOD = 20 2\n# food = 30 1\nfood = 9999 1\n";
   std::ofstream(t.workspace / "diets" / ".hidden") << "food = 30 1\n";
-  std::map<int, int> uses = foodUses(t.workspace);
+  std::map<int, int> uses = foodUses(t.diets);
   EXPECT_EQ(uses, (std::map<int, int>{{10, 1}, {20, 2}}));
 
   appendCategoryFoods(t.drives, "DAIRY", {{"MILK SKIM", "1 CUP", 10}, {"CHEESE CHEDDAR", "1 OZ", 20}});

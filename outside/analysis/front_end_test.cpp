@@ -6,7 +6,6 @@
 #include "common/food_details.h"
 #include "common/foodbase.h"
 #include "common/nutrients.h"
-#include "outside/analysis/diet_folder.h"
 #include "outside/analysis/fixed_items.h"
 #include "outside/analysis/standard_fixture.h"
 #include "tests/support/analysis_fixture.h"
@@ -160,7 +159,7 @@ TEST(AnalysisFrontEnd, BadInputAtEveryPromptIsAskedAgain) {
   };
   for (const auto& [answer, because] : script) {
     std::string expected = because.empty() ? "" : "** " + because + " **";
-    e.t.keys.line(answer).then([&e, answer, expected] { EXPECT_EQ(e.t.row(23), expected) << answer; });
+    e.t.keys.line(answer).then([&e, answer = answer, expected] { EXPECT_EQ(e.t.row(23), expected) << answer; });
   }
   e.t.keys.line("");
   ASSERT_EQ(e.run(), "REPORTS");
@@ -177,21 +176,44 @@ TEST(AnalysisFrontEnd, BadInputAtEveryPromptIsAskedAgain) {
   EXPECT_EQ(a.mealCodes(1), "L");
 }
 
-TEST(AnalysisFrontEnd, ACodePastTheDisksLastFoodIsNotTaken) {
+// Every disk of the set tells by its CONFILE how far its foods go, so a code
+// past the last food of its disk is refused whatever disk is in the drive,
+// at the food list and in a diet record.
+TEST(AnalysisFrontEnd, ACodePastTheLastFoodOfItsDiskIsNotTakenWhateverDiskIsIn) {
+  const std::string noFood = "** NO SUCH FOOD IN THE DATA BASE **";
   FrontEnd e;
+  const std::string disk3 = tov2::testing::makeDataDisk3(e.t);
+  e.t.drives.insert('B', disk3);
+  addFood(e.t.drives, "B:", tov2::testing::foodRecord("PEAR, RAW", "1 PEAR", 0.3f, {}), 24);
+  e.t.drives.insert('B', "DISK2");
   e.janeDoe();
   e.t.keys.line("N").line("");
-  std::string past = std::to_string(static_cast<int>(e.codes[2]) + 1);
-  e.t.keys.line(past).then([&] {
-    EXPECT_EQ(e.t.row(23), "** NO SUCH FOOD ON THIS DISK **");
-    EXPECT_EQ(e.t.row(4), "");
-  });
+  const std::string pastDisk2 = std::to_string(static_cast<int>(e.codes[2]) + 1);
+  for (const std::string& code : {pastDisk2, std::string("4002"), std::string("7500")}) {
+    e.t.keys.line(code).then([&e, code, noFood] {
+      EXPECT_EQ(e.t.row(23), noFood) << code;
+      EXPECT_EQ(e.t.row(4), "") << code;
+    });
+  }
   // A food of disk 3 is taken without a name while disk 2 is in the drive.
   e.t.keys.line("4001").then([&] { EXPECT_EQ(e.t.row(20), "FOOD 4001  (ON TOV2 DISK 3)"); });
-  e.t.keys.line("1").line("").line("");
+  e.t.keys.line("1").line("");
+  // With disk 3 in the drive, disk 2's end still holds.
+  e.t.keys.then([&] { e.t.drives.insert('B', disk3); });
+  e.t.keys.line(pastDisk2).then([&] { EXPECT_EQ(e.t.row(23), noFood); });
+  e.t.keys.line("");
   ASSERT_EQ(e.run(), "REPORTS");
   EXPECT_EQ(e.t.shared.analysis.foodCount, 1.0f);
   EXPECT_EQ(e.t.shared.analysis.foodArray(1, 3), 41.0f);
+
+  e.t.shared.modeCode = 0;
+  e.t.keys.then([&] {
+    EXPECT_EQ(e.t.row(3), "** THE DIET RECORD PAST CANNOT BE USED **");
+    EXPECT_EQ(e.t.row(6), "LINE 15: NO SUCH FOOD IN THE DATA BASE");
+    EXPECT_EQ(e.t.row(7), "");
+  });
+  e.t.keys.key("\r").key("3").key("\r");
+  EXPECT_EQ(e.run(DietRecordFile{"PAST", e.janeDoeRecord() + "food = 7001 1\n"}), "START");
 }
 
 // The find screen takes a food from all foods of the category files; grams
@@ -249,8 +271,13 @@ TEST(AnalysisFrontEnd, ChangingOrDeletingALineKeepsWhatRETURNLeaves) {
   });
   e.t.keys.line("").then([&] { EXPECT_EQ(e.t.row(21), "SERVINGS OR GRAMS (RETURN KEEPS 2) ->"); });
   e.t.keys.line("").line("L");
-  // Line 2: another food and servings.
-  e.t.keys.line("C").line("2").line(e.code(2)).line(".5").line("");
+  // Line 2: another food and servings; RETURN keeps its meal code too.
+  e.t.keys.line("C").line("2").line(e.code(2)).line(".5").then([&] {
+    EXPECT_EQ(e.t.row(21), "MEAL CODE (B, L, D, S, N FOR NONE, RETURN KEEPS D) ->");
+  });
+  e.t.keys.line("");
+  // Line 1 again: N takes its meal code away.
+  e.t.keys.line("C").line("1").line("").line("").line("n");
   // RETURN at the line number: nothing deleted, nothing to explain.
   e.t.keys.line("D").line("").then([&] {
     EXPECT_EQ(e.t.row(23), "");
@@ -262,10 +289,10 @@ TEST(AnalysisFrontEnd, ChangingOrDeletingALineKeepsWhatRETURNLeaves) {
   EXPECT_EQ(a.foodCount, 2.0f);
   EXPECT_EQ(a.foodArray(1, 1), e.codes[0]);
   EXPECT_EQ(a.foodArray(1, 2), 2.0f);
-  EXPECT_EQ(a.mealCodes(1), "L");
+  EXPECT_EQ(a.mealCodes(1), "");
   EXPECT_EQ(a.foodArray(2, 1), e.codes[2]);
   EXPECT_EQ(a.foodArray(2, 2), 0.5f);
-  EXPECT_EQ(a.mealCodes(2), "");
+  EXPECT_EQ(a.mealCodes(2), "D");
   EXPECT_EQ(a.foodArray(2, 4), e.codes[2]);  // its record, with the code
 }
 
@@ -344,6 +371,49 @@ TEST(AnalysisFrontEnd, ADietRecordWithErrorsListsThemAllAndNothingOfItIsUsed) {
   EXPECT_EQ(e.t.shared.analysis.foodCount, 0.0f);
 }
 
+TEST(AnalysisFrontEnd, QAsksFirstOnlyWhereTheFoodsOfTheListWouldBeLost) {
+  // No foods yet, and any prompt before the food list: Q goes at once.
+  for (const bool atFoodList : {false, true}) {
+    FrontEnd e;
+    e.janeDoe();
+    if (atFoodList) e.t.keys.line("N").line("");
+    e.t.keys.line("q");
+    ASSERT_EQ(e.run(), "START") << atFoodList;
+    EXPECT_TRUE(e.t.keys.finished());
+  }
+
+  FrontEnd e;
+  e.janeDoe();
+  e.t.keys.line("N").line("");
+  e.t.keys.line(e.code(0)).line("2").line("B");
+  e.t.keys.line(e.code(1)).line("1").line("");
+  auto asked = [&](int foods) {
+    EXPECT_EQ(e.t.row(21), "ABANDON THIS ANALYSIS OF " + std::to_string(foods) + " FOODS? Y/N");
+    EXPECT_EQ(e.t.row(22), "S STORES IT AS A DIET RECORD FIRST");
+  };
+  e.t.keys.line("Q").then([&] { asked(2); });
+  // N: back at the prompt, the list as it was.
+  e.t.keys.key("x").key("n").then([&] {
+    EXPECT_EQ(e.t.row(21), "FOOD CODE, OR RETURN WHEN THE LIST IS COMPLETE ->");
+    EXPECT_EQ(e.t.row(22), "");
+    EXPECT_EQ(e.t.row(20), "FOODS IN THE LIST: 2 OF 40");
+  });
+  // Q at the servings of a third food: the two complete ones are counted,
+  // stored on S, and the analysis goes on Y.
+  e.t.keys.line(e.code(2)).line("q").then([&] { asked(2); });
+  e.t.keys.key("s").line("day1.diet").then([&] {
+    asked(2);
+    EXPECT_EQ(e.t.row(23), "** STORED AS THE DIET RECORD day1.diet **");
+  });
+  e.t.keys.key("Y");
+  ASSERT_EQ(e.run(), "START");
+  std::optional<std::string> text = e.t.diets.read("day1.diet");
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find("food = " + e.code(0) + " 2 B\nfood = " + e.code(1) + " 1\n"), std::string::npos)
+      << *text;
+  EXPECT_EQ(text->find("food = " + e.code(2)), std::string::npos) << *text;
+}
+
 TEST(AnalysisFrontEnd, AnAnalysisStoredAsADietRecordLoadsAgain) {
   FrontEnd e;
   e.janeDoe();
@@ -355,9 +425,9 @@ TEST(AnalysisFrontEnd, AnAnalysisStoredAsADietRecordLoadsAgain) {
   e.t.keys.line("S").line("jane.diet").then([&] {
     EXPECT_EQ(e.t.row(23), "** STORED AS THE DIET RECORD jane.diet **");
   });
-  e.t.keys.line("q");
+  e.t.keys.line("q").key("y");
   ASSERT_EQ(e.run(), "START");
-  std::optional<std::string> text = readDietFile(e.t.workspace, "jane.diet");
+  std::optional<std::string> text = e.t.diets.read("jane.diet");
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("leave-out = 20 21\nfood = " + e.code(0) + " 2 B\n"), std::string::npos) << *text;
 
@@ -366,7 +436,7 @@ TEST(AnalysisFrontEnd, AnAnalysisStoredAsADietRecordLoadsAgain) {
   e.t.keys.key("2").key("\r").line("nosuch").then([&] {
     EXPECT_EQ(e.t.row(23), "** NO DIET RECORD NAMED nosuch IN THE DIETS FOLDER **");
   });
-  e.t.keys.line("jane.diet");
+  e.t.keys.line("jane");  // the stored jane.diet: ".diet" may be left off
   ASSERT_EQ(e.run(), "REPORTS");
   EXPECT_EQ(e.t.shared.analysis.clientName, "JANE DOE");
   EXPECT_EQ(e.t.shared.analysis.foodCount, 1.0f);

@@ -14,7 +14,10 @@
 #include "common/nutrients.h"
 #include "common/standards.h"
 #include "common/tabular_file.h"
+#include "common/settings.h"
 #include "common/weekly_file.h"
+#include "common/diet_records.h"
+#include "outside/analysis/diet_record.h"
 #include "tests/support/analysis_fixture.h"
 
 namespace fs = std::filesystem;
@@ -66,6 +69,24 @@ std::string seedFile(Drives& d, const std::string& file) { return d.read(file); 
 // The weekly data files have names the user chose: any plain name that no
 // other format claims.
 bool isWeeklyName(const std::string& name);
+
+bool noDiskFile(const std::string&) { return false; }
+
+const std::string kSampleDiet = "SAMPLE.diet";
+
+// A diet record checked as the analysis front end checks one: every
+// standard there, codes past 4000 refused. Its errors are values; nothing
+// may be thrown.
+void readDiet(const Drives& d, const std::string&) {
+  std::optional<std::string> text = HostDietRecords((d.workspace() / "diets").string()).read(kSampleDiet);
+  if (!text) return;
+  analysis::DietRecordContext context;
+  context.standards.fill(true);
+  context.nutrientCount = kFoodValues;
+  context.today = "12/24/26";
+  context.foodProblem = [](float code) { return code > 4000 ? std::string("PAST THE LAST FOOD") : ""; };
+  analysis::readDietRecord(*text, context);
+}
 
 const std::vector<FileFormat> kFormats = {
     {"control file", [](const std::string& n) { return n == kControlFile; },
@@ -171,6 +192,38 @@ const std::vector<FileFormat> kFormats = {
        d.insert('B', "DISK2");
        return bytes;
      }},
+    {"diet record", noDiskFile, readDiet, kSampleDiet,
+     [](Drives&) -> std::string {
+       return "# a whole analysis\r\nclient = JANE DOE\ndate = 12/24/26\ndata-for = day\nage = 30\n"
+              "sex = female\npregnancy = lactating\nheight = 165 cm\nweight = 130 lb\nactivity = 2\n"
+              "standard = 1\nprotein = high\nleave-out = 20 21\nfood = 1001 2 B\nfood = 23 .5\n"
+              "FOOD = 3999 1.25 s   # a comment\n";
+     },
+     "diets/" + kSampleDiet},
+    {"settings file", noDiskFile,
+     [](const Drives& d, const std::string&) {
+       try {
+         Settings::load(d.workspace() / "settings");
+       } catch (const SettingsError&) {  // a line it cannot take: refused with the line named
+       }
+     },
+     "settings",
+     [](Drives&) {
+       Settings s;
+       s.printer = "command";
+       s.printerCommand = "lp -d front";
+       s.headings = {"NUTRITION CLINIC", "1 MAIN STREET"};
+       return s.text();
+     },
+     "settings"},
+    {"drives file", noDiskFile,
+     [](const Drives& d, const std::string&) {
+       Drives read(d.workspace());
+       read.diskIn('A');
+       read.diskIn('B');
+     },
+     "drives", [](Drives&) { return std::string("A: DISK1\nB: DISK2\nsize USER 362496\nprotect BLANK\n"); },
+     "drives"},
 };
 
 bool isWeeklyName(const std::string& name) {

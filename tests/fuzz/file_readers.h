@@ -16,13 +16,18 @@ struct FileFormat {
   std::string name;  // what the format is, for reports
   // True for the name of a file of this format.
   bool (*holds)(const std::string& fileName);
-  // Reads file `fileName` on drive A: whole with the project's readers. A
-  // damaged file may end in FormatError; nothing else may come out.
+  // Reads file `fileName` on drive A: (or the file of the workspace, see
+  // inWorkspace) whole with the project's readers. A damaged file may end in
+  // FormatError; nothing else may come out.
   void (*read)(const Drives& drives, const std::string& fileName);
   // The name and bytes of a sound file of the format, from the seed
   // workspace in `drives` (drive A: the program disk, B: data disk 2).
   std::string sampleName;
   std::string (*sample)(Drives& drives);
+  // For a file beside the disks (the settings, the drive state, a diet
+  // record): its path in the workspace, which `read` reads (holds() is then
+  // false for every disk file); "" for a file of a disk.
+  std::string inWorkspace = "";
 };
 
 const std::vector<FileFormat>& fileFormats();

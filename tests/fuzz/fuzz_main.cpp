@@ -1,15 +1,14 @@
-// tov2_fuzz [--keys N] [--files N] [--seed N] [--only NAME] [--plain]: the long
-// run of the fuzzers (--only: that program alone, no readers; --plain: random
-// keys only, without the programs' key languages).
+// tov2_fuzz [--keys N] [--files N] [--seed N] [--only NAME] [--plain]
+//           [--time-limit SECONDS]: the long run of the fuzzers (--only: that
+// program alone, no readers; --plain: random keys only, without the programs'
+// key languages; --time-limit: what each program's or format's run may take,
+// default 1200 s).
 // Each program of the registry gets N random keys (half without faults,
 // half with the drive and printer faults between them), each file format N
 // damaged files; each program and each format runs in a child process of its
-// own, so that a sanitizer report or a hang fails that one and the others
-// still run. One line for each (keys or files tried, per second, the
+// own, so that a sanitizer report, a crash or a run past the time limit (a
+// reader that loops) fails that one and the others still run. One line for each (keys or files tried, per second, the
 // result), then "N passed, N failed" over them all.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "app/registry.h"
+#include "tests/fuzz/child_run.h"
 #include "tests/fuzz/key_fuzzer.h"
 #include "tests/fuzz/reader_fuzzer.h"
 
@@ -24,37 +24,6 @@ using namespace tov2;
 using namespace tov2::fuzz;
 
 namespace {
-
-// Runs `work` in a child; its line comes back through a pipe. A child that
-// dies (a sanitizer report, a hang) fails with what it wrote to stderr.
-bool inChild(const std::string& what, const std::function<std::pair<bool, std::string>()>& work) {
-  int fds[2];
-  if (::pipe(fds) != 0) return false;
-  std::fflush(stdout);
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
-    auto [passed, line] = work();
-    if (::write(fds[1], line.data(), line.size()) < 0) std::_Exit(4);
-    std::_Exit(passed ? 0 : 1);
-  }
-  ::close(fds[1]);
-  std::string line;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) line.append(buffer, static_cast<size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  if (line.empty()) {
-    line = what + ": failed, the run ended with " +
-           (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
-                                : "status " + std::to_string(WEXITSTATUS(status)));
-  }
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
-  return passed;
-}
 
 std::string firstFailures(const std::vector<std::string>& failures) {
   std::string out;
@@ -70,6 +39,7 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 1;
   std::string only;
   bool spoken = true;
+  long timeLimit = 1200;
   for (int i = 1; i < argc; i += 2) {
     std::string arg = argv[i];
     if (arg == "--plain") {
@@ -86,11 +56,21 @@ int main(int argc, char** argv) {
       seed = std::strtoull(argv[i + 1], nullptr, 10);
     } else if (arg == "--only") {
       only = argv[i + 1];
+    } else if (arg == "--time-limit") {
+      timeLimit = std::atol(argv[i + 1]);
     } else {
-      std::fprintf(stderr, "usage: tov2_fuzz [--keys N] [--files N] [--seed N] [--only NAME] [--plain]\n");
+      std::fprintf(stderr, "usage: tov2_fuzz [--keys N] [--files N] [--seed N] [--only NAME] [--plain] "
+                           "[--time-limit SECONDS]\n");
       return 2;
     }
   }
+  // Each run in a child of its own, its line printed as it ends.
+  auto inChild = [&](const std::string& what, const std::function<std::pair<bool, std::string>()>& work) {
+    ChildRun run = runInChild(what, std::chrono::seconds(timeLimit), work);
+    std::printf("%s\n", run.line.c_str());
+    std::fflush(stdout);
+    return run.passed;
+  };
   int passed = 0;
   int failed = 0;
   Registry registry = systemRegistry();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/registry.h"
+#include "tests/fuzz/child_run.h"
 #include "tests/fuzz/key_fuzzer.h"
 #include "tests/fuzz/reader_fuzzer.h"
 
@@ -122,6 +123,27 @@ TEST(KeyFuzzerDeathTest, EndsTheRunWhenNoKeyIsReadForTheHangLimit) {
       },
       [](Machine&) { return std::string(); });
   EXPECT_EXIT(fuzzKeys(stuck, "START", options), ::testing::ExitedWithCode(3), "HANG: START read no key");
+}
+
+// The long run's driver: a run that does not end (a reader that loops) fails
+// at its time limit, and the driver goes on.
+TEST(FuzzDriver, ARunPastItsTimeLimitFailsAndTheNextRunsStill) {
+  const auto started = std::chrono::steady_clock::now();
+  ChildRun looping = runInChild("looping reader", std::chrono::seconds(1), []() -> std::pair<bool, std::string> {
+    for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  });
+  EXPECT_FALSE(looping.passed);
+  EXPECT_EQ(looping.line, "looping reader: failed, no end within 1 s");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  ChildRun sound = runInChild("sound reader", std::chrono::seconds(5),
+                              [] { return std::pair<bool, std::string>{true, "sound reader: passed"}; });
+  EXPECT_TRUE(sound.passed);
+  EXPECT_EQ(sound.line, "sound reader: passed");
+  ChildRun dying = runInChild("dying reader", std::chrono::seconds(5), []() -> std::pair<bool, std::string> {
+    std::abort();
+  });
+  EXPECT_FALSE(dying.passed);
+  EXPECT_EQ(dying.line, "dying reader: failed, the run ended with signal 6");
 }
 
 class ReaderOnDamagedFiles : public ::testing::TestWithParam<size_t> {};

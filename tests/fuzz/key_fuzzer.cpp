@@ -261,7 +261,7 @@ KeyFuzzResult fuzzKeys(const Registry& registry, const std::string& program,
   testing::TestMachine t;
   FuzzTerminal terminal(t, options);
   Console console(terminal, t.clock);
-  Machine machine{console, t.printer, t.drives, t.clock, t.shared};
+  Machine machine{console, t.printer, t.drives, t.clock, t.shared, t.settings, t.diets};
   if (needsAnalysisBlock(program)) prepareAnalysis(t);
   auto started = Clock::now();
   {

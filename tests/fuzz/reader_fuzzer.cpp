@@ -81,7 +81,9 @@ ReaderFuzzResult fuzzReader(const FileFormat& format, std::uint64_t seed, long f
   result.format = format.name;
   testing::TestMachine t;
   const std::string sound = format.sample(t.drives);
-  auto path = t.diskFile("DISK1", format.sampleName);
+  const auto path =
+      format.inWorkspace.empty() ? t.diskFile("DISK1", format.sampleName) : t.workspace / format.inWorkspace;
+  std::filesystem::create_directories(path.parent_path());
   {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << sound;
   }

@@ -1,7 +1,11 @@
-// Printer output as a test reads it: the lines (CR LF ends), and a line
-// built from {column, text} pieces.
+// Printer output as a test reads it: the lines (CR LF ends), the check of
+// them against the lines expected, and a line built from {column, text}
+// pieces.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -16,8 +20,18 @@ inline std::vector<std::string> printedLines(const std::string& output) {
     lines.push_back(output.substr(from, end - from));
     from = end + 2;
   }
-  if (from < output.size()) lines.push_back(output.substr(from));
+  if (from < output.size()) lines.push_back(output.substr(from));  // an unfinished line
   return lines;
+}
+
+// Each printed line against the one expected; a missing line shows as
+// "<none>".
+inline void expectLines(const std::string& output, const std::vector<std::string>& expected) {
+  const std::vector<std::string> lines = printedLines(output);
+  for (size_t k = 0; k < std::max(lines.size(), expected.size()); ++k) {
+    EXPECT_EQ(k < lines.size() ? lines[k] : "<none>", k < expected.size() ? expected[k] : "<none>")
+        << "line " << k + 1;
+  }
 }
 
 // columns({{1, "NAME"}, {16, "(G)"}}): each text from its column (from 1).

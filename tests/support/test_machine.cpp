@@ -33,7 +33,8 @@ TestMachine::TestMachine()
     : workspace(makeWorkspace()),
       port(new TestPrinterPort),
       printer(std::unique_ptr<PrinterPort>(port)),
-      drives(workspace) {}
+      drives(workspace),
+      diets((workspace / "diets").string()) {}
 
 TestMachine::~TestMachine() {
   std::error_code ec;

@@ -28,7 +28,9 @@ class TestMachine {
   Printer printer;
   Drives drives;
   SharedBlock shared;
-  Machine machine{console, printer, drives, clock, shared};
+  Settings settings;  // the defaults; a test sets what it needs
+  HostDietRecords diets;
+  Machine machine{console, printer, drives, clock, shared, settings, diets};
 
   Screen& screen() { return console.screen(); }
   // Row r of the screen with trailing blanks removed.

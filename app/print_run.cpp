@@ -1,0 +1,181 @@
+#include "app/print_run.h"
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+
+#include "common/console.h"
+#include "common/cp437.h"
+#include "common/keys.h"
+#include "common/program.h"
+#include "common/screen_routines.h"
+#include "common/text.h"
+#include "reports/csv_export.h"
+
+namespace tov2 {
+namespace {
+
+constexpr float kFromReports = -69.0f;
+
+// The screen asked for a key the run has not got to give.
+class NeedsUser : public InputEnded {
+ public:
+  NeedsUser() : InputEnded("the run needs the user") {}
+};
+
+// Keys given to one program at a time; the screen is never shown.
+class HeadlessTerminal : public Terminal {
+ public:
+  void give(std::deque<std::string> keys) { keys_ = std::move(keys); }
+  void show(const Screen&) override {}
+  std::string readKey() override {
+    if (keys_.empty()) throw NeedsUser();
+    std::string k = std::move(keys_.front());
+    keys_.pop_front();
+    return k;
+  }
+
+ private:
+  std::deque<std::string> keys_;
+};
+
+// The date of the real clock; the pauses of messages nobody reads take no time.
+class QuietClock : public Clock {
+ public:
+  explicit QuietClock(const Clock& clock) : clock_(clock) {}
+  void pause(int) override {}
+  CalendarDate today() const override { return clock_.today(); }
+
+ private:
+  const Clock& clock_;
+};
+
+// Every job, as the programs ended them, held for the end of the run.
+class HeldJobs : public PrinterPort {
+ public:
+  struct Job {
+    std::string words;
+    std::string bytes;
+  };
+  void send(const std::string& bytes) override { current_.bytes += bytes; }
+  void endJob() override {
+    if (!current_.bytes.empty()) jobs_.push_back(std::move(current_));
+    current_ = Job{};
+  }
+  void discardJob() override { current_ = Job{}; }
+  void nameJob(const std::string& words) override { current_.words = words; }
+  std::string goesTo() const override { return goesTo_; }
+  const std::vector<Job>& jobs() const { return jobs_; }
+  void goesLike(const PrinterPort& port) { goesTo_ = port.goesTo(); }
+
+ private:
+  std::vector<Job> jobs_;
+  Job current_;
+  std::string goesTo_;
+};
+
+// The rows under the title bar that hold something, as plain text, but for
+// the RETURN prompt nobody can answer.
+std::vector<std::string> screenLines(const Screen& screen) {
+  std::vector<std::string> lines;
+  for (int r = 2; r <= kRows; ++r) {
+    std::string line;
+    for (char c : screen.rowText(r)) line += cp437::asciiLookalike(static_cast<uint8_t>(c));
+    line = trimmed(line);
+    if (!line.empty() && line != kReturnPrompt) lines.push_back(line);
+  }
+  return lines;
+}
+
+std::deque<std::string> keysFor(const std::string& program, float modeCode,
+                                const std::vector<int>& printouts) {
+  const std::deque<std::string> exitToMasterMenu = {"8", key::kEnter};
+  if (program == "REPORTS" && modeCode != kFromReports) {
+    std::deque<std::string> keys;
+    for (int p : printouts) keys.push_back(std::to_string(p));
+    keys.push_back(key::kEnter);
+    if (printouts.empty()) keys.push_back("C");  // on the no-printouts screen
+    keys.insert(keys.end(), exitToMasterMenu.begin(), exitToMasterMenu.end());
+    return keys;
+  }
+  if (program == "REPORTS") return exitToMasterMenu;
+  if (program == "ADVICE") return {key::kEnter};  // no custom messages
+  return {};
+}
+
+PrintRunResult failed(std::vector<std::string> lines) { return PrintRunResult{false, std::move(lines)}; }
+
+}  // namespace
+
+PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& shared,
+                            const Settings& settings, DietRecords& diets, PrinterPort& printer, const Registry& registry,
+                            const std::vector<int>& printouts) {
+  HeadlessTerminal terminal;
+  QuietClock quiet(clock);
+  Console console(terminal, quiet);
+  auto* held = new HeldJobs;
+  held->goesLike(printer);
+  Printer heldPrinter{std::unique_ptr<PrinterPort>(held)};
+  Machine machine{console, heldPrinter, drives, quiet, shared, settings, diets};
+
+  // The CSV file is told only when this run wrote it (its time changed).
+  auto csvWritten = [&drives] {
+    std::error_code ec;
+    const std::filesystem::path folder = drives.workspace() / reports::kExportFolder;
+    std::filesystem::file_time_type newest = std::filesystem::file_time_type::min();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+      newest = std::max(newest, entry.last_write_time(ec));
+    }
+    return newest;
+  };
+  const std::filesystem::file_time_type before = csvWritten();
+
+  std::string next = "ANALYSIS";
+  shared.modeCode = 0;
+  bool reported = false;
+  while (next != "START") {
+    // The front end starts the output stage only with a whole analysis; the
+    // output stage ends at the proceed options' exit to the master menu.
+    if (next.empty() || (next == "ANALYSIS" && reported) ||
+        (next != "ANALYSIS" && next != "REPORTS" && next != "ADVICE")) {
+      return failed({"the run went on to " + (next.empty() ? std::string("the end") : next)});
+    }
+    if (next == "REPORTS") reported = true;
+    const ProgramFactory* factory = registry.find(next);
+    if (!factory) return failed({"no program " + next});
+    terminal.give(keysFor(next, shared.modeCode, printouts));
+    std::unique_ptr<Program> program = (*factory)(machine);
+    try {
+      next = program->run();
+    } catch (const NeedsUser&) {
+      std::vector<std::string> lines = {"stopped in " + next + " where it asks:"};
+      for (const std::string& l : screenLines(console.screen())) lines.push_back("  " + l);
+      return failed(lines);
+    }
+    program.reset();
+    heldPrinter.handOver();  // as between the programs on the screens
+  }
+  if (!reported) return failed({"the diet record does not hold a whole analysis"});
+
+  PrintRunResult result{true, {}};
+  for (const HeldJobs::Job& job : held->jobs()) {
+    try {
+      printer.nameJob(job.words);
+      printer.send(job.bytes);
+      printer.endJob();
+    } catch (const PrinterError& e) {
+      printer.discardJob();
+      std::vector<std::string> lines = {std::string(describe(e.kind())) +
+                                        (e.detail().empty() ? "" : ": " + e.detail())};
+      if (!result.lines.empty()) lines.push_back("printed before it:");
+      for (const std::string& l : result.lines) lines.push_back("  " + l);
+      return failed(lines);
+    }
+    if (std::string where = printer.whereJobWent(); !where.empty()) result.lines.push_back(where);
+  }
+  const std::string csv = reports::csvExportName(shared.analysis);
+  if (csvWritten() > before) result.lines.push_back("CSV SAVED AS " + reports::kExportFolder + "/" + csv);
+  return result;
+}
+
+}  // namespace tov2

@@ -1,0 +1,110 @@
+#include "app/print_run.h"
+
+#include <gtest/gtest.h>
+
+#include "app/registry.h"
+#include "common/foodbase.h"
+#include "common/scripted_terminal.h"
+#include "outside/analysis/standard_fixture.h"
+#include "tests/support/analysis_fixture.h"
+#include "tests/support/test_machine.h"
+
+namespace tov2 {
+namespace {
+
+// A workspace with the small RDA and three foods on the data disk in B:,
+// and a diet record of a whole analysis of them.
+struct PrintRun {
+  PrintRun() {
+    analysis::testing::writeSmallStandard(t.drives);
+    for (const char* name : {"APPLE, RAW", "BREAD, \"WHOLE\" WHEAT", "MILK, SKIM"}) {
+      FoodRecord food = testing::foodRecord(name, "1 SERVING", 0.2f, {});
+      for (size_t n = 0; n < 24; ++n) food.values[n] = static_cast<float>(n * 3 + name[0] % 7);
+      codes.push_back(std::to_string(static_cast<int>(addFood(t.drives, "B:", food, 24).code)));
+    }
+  }
+  analysis::DietRecordFile record(const std::string& foods = "") const {
+    return {"jane.diet",
+            "client = JANE DOE\ndate = 12/24/26\ndata-for = day\nage = 30\nsex = female\n"
+            "height = 65 in\nweight = 130 lb\nactivity = 2\nstandard = 2\n"
+            "food = " + codes[0] + " 2 B\nfood = " + codes[1] + " .5\nfood = " + codes[2] + " 1 D\n" +
+                foods};
+  }
+  PrintRunResult print(const std::vector<int>& printouts, const std::string& foods = "") {
+    return runPrintouts(t.drives, t.clock, t.shared, t.settings, t.diets, *t.port, systemRegistry(record(foods)), printouts);
+  }
+
+  testing::TestMachine t;
+  std::vector<std::string> codes;
+};
+
+TEST(PrintRun, ThePrintoutsAreByteForByteThoseOfTheScreensRun) {
+  const std::vector<int> printouts = {1, 2, 3, 4, 6};
+  PrintRun screens;
+  for (int p : printouts) screens.t.keys.key(std::to_string(p));
+  screens.t.keys.key("\r");   // the selection menu
+  screens.t.keys.key("\r");   // the client printout's messages
+  screens.t.keys.key("8").key("\r");  // the proceed options' exit
+  try {
+    runSystem(screens.t.machine, systemRegistry(screens.record()), "ANALYSIS");
+    FAIL() << "the master menu took no keys";
+  } catch (const ScriptExhausted&) {
+  }
+  bool atMasterMenu = false;
+  for (int r = 1; r <= kRows; ++r) atMasterMenu = atMasterMenu || screens.t.row(r).find("EXIT TOV2") != std::string::npos;
+  EXPECT_TRUE(atMasterMenu);
+  // On the screens too the client printout, from its title on, is one job.
+  const std::string& onScreens = screens.t.port->output();
+  const size_t title = onScreens.find('\f');
+  ASSERT_NE(title, std::string::npos);
+  for (size_t end : screens.t.port->jobEnds()) {
+    EXPECT_TRUE(end <= title || end == onScreens.size()) << end << " of " << onScreens.size();
+  }
+
+  PrintRun headless;
+  PrintRunResult run = headless.print(printouts);
+  ASSERT_TRUE(run.ok) << (run.lines.empty() ? "" : run.lines[0]);
+  const std::string& printed = headless.t.port->output();
+  EXPECT_NE(printed.find("JANE DOE"), std::string::npos);
+  EXPECT_NE(printed.find("==< CLIENT PRINTOUT >"), std::string::npos);
+  EXPECT_NE(printed.find("CLIENT: JANE DOE"), std::string::npos);
+  EXPECT_EQ(printed, screens.t.port->output());
+  // The analysis printouts and the client printout, each a job of its own.
+  EXPECT_EQ(headless.t.port->jobsEnded(), 2);
+  EXPECT_EQ(headless.t.port->jobName(), "JANE DOE CLIENT");
+  EXPECT_EQ(run.lines, std::vector<std::string>{"CSV SAVED AS exports/JANE-DOE-12-24-26.csv"});
+  EXPECT_EQ(headless.t.fileBytes("DISK1", "CPFILE"), screens.t.fileBytes("DISK1", "CPFILE"));
+}
+
+TEST(PrintRun, WithoutPrintoutsOnlyTheCsvFileIsWritten) {
+  PrintRun r;
+  PrintRunResult run = r.print({});
+  ASSERT_TRUE(run.ok);
+  EXPECT_EQ(r.t.port->output(), "");
+  EXPECT_TRUE(std::filesystem::exists(r.t.workspace / "exports" / "JANE-DOE-12-24-26.csv"));
+}
+
+TEST(PrintRun, ARecordWithAnErrorOrAPrinterFaultPrintsNothing) {
+  PrintRun bad;
+  PrintRunResult run = bad.print({1, 6}, "food = 1 0\n");
+  EXPECT_FALSE(run.ok);
+  ASSERT_GE(run.lines.size(), 3u);
+  EXPECT_EQ(run.lines[0], "stopped in ANALYSIS where it asks:");
+  EXPECT_EQ(run.lines[1], "  ** THE DIET RECORD jane.diet CANNOT BE USED **");
+  bool named = false;
+  for (const std::string& l : run.lines) named = named || l.find("LINE 13: ") != std::string::npos;
+  EXPECT_TRUE(named) << run.lines.back();
+  EXPECT_EQ(bad.t.port->output(), "");
+  EXPECT_EQ(bad.t.port->jobsEnded(), 0);
+
+  PrintRun faulty;
+  faulty.t.port->fail(PrinterErrorKind::kFault);
+  run = faulty.print({1});
+  EXPECT_FALSE(run.ok);
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_EQ(run.lines[0], describe(PrinterErrorKind::kFault));
+  EXPECT_EQ(faulty.t.port->output(), "");
+}
+
+}  // namespace
+}  // namespace tov2

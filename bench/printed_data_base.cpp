@@ -1,0 +1,84 @@
+#include "bench/printed_data_base.h"
+
+#include "app/workspace.h"
+#include "common/clock.h"
+#include "common/console.h"
+#include "common/diet_records.h"
+#include "common/foodbase.h"
+#include "common/keys.h"
+#include "common/scripted_terminal.h"
+#include "common/settings.h"
+#include "dbedit/data_base_editor.h"
+
+namespace tov2::bench {
+namespace {
+
+constexpr int kNutrients = 24;
+
+// Fills the data disk in drive B: (files offset + 1 to offset + 40) with
+// 4000 foods and marks it full.
+void fillDataDisk(Drives& drives, int offset) {
+  for (int k = 1; k <= kFilesPerDisk; ++k) {
+    const int file = offset + k;
+    std::string bytes;
+    for (int r = 1; r <= kFoodsPerFile; ++r) {
+      FoodRecord food;
+      food.name = "FOOD " + std::to_string(100 * (file - 1) + r) + ", COOKED, WITH SALT";
+      food.servingSize = "1 CUP";
+      food.cost = 0.25f * static_cast<float>(r % 7);
+      for (int v = 0; v < kNutrients; ++v) {
+        food.values[v] = v % 5 == 0 ? -1.0f : static_cast<float>(r * (v + 1)) / 7.0f;
+      }
+      bytes += foodRecordBytes(food, kNutrients);
+    }
+    drives.rewrite("B:" + foodFileName(file), bytes);
+  }
+  DiskIdentity full{static_cast<float>(offset + kFilesPerDisk), static_cast<float>(offset)};
+  writeDiskIdentity(drives, "B:", full);
+  writeFoodsInFile(drives, "B:", full, 100);
+}
+
+}  // namespace
+
+PrintedDataBase usdaDataBase(const std::filesystem::path& dir) {
+  ensureWorkspace(dir, WorkspaceData::kFull);
+  return {dir, "DISK2", "DISK3", 7000};
+}
+
+PrintedDataBase syntheticDataBase(const std::filesystem::path& dir) {
+  ensureWorkspace(dir, WorkspaceData::kSeedOnly);
+  Drives drives(dir);
+  drives.insert('B', "DISK2");
+  fillDataDisk(drives, 0);
+  const std::string disk3 = drives.newBlankDisk();
+  drives.insert('B', disk3);
+  initializeDataDisk(drives, "B:", kFilesPerDisk);
+  fillDataDisk(drives, kFilesPerDisk);
+  return {dir, "DISK2", disk3, 8000};
+}
+
+Times printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> port) {
+  Drives drives(base.workspace);
+  drives.insert('B', base.disk2);
+  ScriptedTerminal keys;
+  TestClock clock;
+  Console console(keys, clock);
+  Printer printer(std::move(port));
+  SharedBlock shared;
+  shared.colourSet = 7;
+  Settings settings;
+  HostDietRecords diets((base.workspace / "diets").string());
+  Machine machine{console, printer, drives, clock, shared, settings, diets};
+  keys.key("3").key(key::kEnter).line("1").line(std::to_string(base.lastCode));
+  keys.then([&] { drives.insert('B', base.disk3); }).key(key::kEnter);  // the request for disk 3
+  keys.key(key::kEnter);                                                // printout complete
+  dbedit::DataBaseEditor editor(machine);
+  Stopwatch watch;
+  try {
+    editor.run();
+  } catch (const ScriptExhausted&) {
+  }
+  return watch.elapsed();
+}
+
+}  // namespace tov2::bench

@@ -1,0 +1,66 @@
+// Whole files of the host's file system, read and written the one safe way:
+// the disks, the drive state, the settings, the diet records, the importers
+// and the tools all go through these, so none opens a file of its own.
+//
+// A read never follows a link at the file's name and never waits on a pipe or
+// a device; only a regular file is read. A write puts the new bytes under a
+// temporary name unique to the process and the write, syncs them, renames
+// them over the file and syncs the folder, so the file is the old or the new
+// one whole whenever the process or the machine stops.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tov2 {
+
+// A host file operation that failed: the errno it failed with and its text.
+class HostFileError : public std::runtime_error {
+ public:
+  HostFileError(int error, const std::filesystem::path& path);
+  int error() const { return error_; }
+  // The host's text for the error ("No space left on device").
+  std::string reason() const;
+
+ private:
+  int error_;
+};
+
+// Opens an existing file with `flags` (O_RDONLY, O_RDWR, O_WRONLY | O_APPEND)
+// without following a link and without blocking. Returns the descriptor, or
+// -1 with errno: ENOENT when nothing is there, ELOOP for a link, EISDIR for a
+// folder, ENXIO for anything else that is no regular file (a pipe, a device).
+int openHostFile(const std::filesystem::path& path, int flags);
+
+// Writes all of `bytes` to an open descriptor; 0 or the errno of the failure.
+int writeFully(int fd, std::string_view bytes);
+
+inline constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
+
+// The whole file. Throws HostFileError with openHostFile's errno, or EFBIG
+// when the file holds more than `limit` bytes (read no further than that).
+std::string readHostFile(const std::filesystem::path& path, std::size_t limit = kAnySize);
+
+// Creates or replaces the whole file (a link in its place is replaced, never
+// written through). Throws HostFileError; the old file is then as it was and
+// no temporary is left behind.
+void writeHostFile(const std::filesystem::path& path, std::string_view bytes);
+
+// True when a regular file stands at the path (a link to one is no file).
+bool hostFileExists(const std::filesystem::path& path);
+
+// Makes the folder and those above it when absent; throws HostFileError.
+void makeHostFolder(const std::filesystem::path& folder);
+
+// True for the name of a temporary that no running write will finish: one of
+// a process that has ended, or of the earlier fixed form "NAME~".
+bool isStaleTemporary(const std::string& name);
+
+// Removes the stale temporaries in a folder (what writes killed half way left).
+void clearStaleTemporaries(const std::filesystem::path& folder);
+
+}  // namespace tov2

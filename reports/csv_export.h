@@ -1,0 +1,22 @@
+// The analysis as a CSV file a spreadsheet opens, written at every printout
+// run into the workspace's exports/ folder as CLIENT-DATE.csv. One header
+// record (CODE, FOOD, SERVINGS, MEAL, then each nutrient in use with its unit,
+// "PROTEIN (G)"), one record per food of the list (its nutrient amounts for
+// its servings), then the TOTAL, STANDARD and PERCENT OF STANDARD records.
+// A value the analysis does not know (no data, no standard) is an empty
+// field, never 0. Calories are compared with the recommended calories.
+#pragma once
+
+#include <string>
+
+#include "common/shared_block.h"
+
+namespace tov2::reports {
+
+inline const std::string kExportFolder = "exports";
+
+std::string analysisCsv(const AnalysisBlock& a);
+// CLIENT-DATE.csv of the client name and the date text ("JANE-DOE-12-24-2026.csv").
+std::string csvExportName(const AnalysisBlock& a);
+
+}  // namespace tov2::reports

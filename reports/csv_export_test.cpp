@@ -1,0 +1,71 @@
+#include "reports/csv_export.h"
+
+#include <gtest/gtest.h>
+
+#include "common/keys.h"
+#include "reports/report_writer.h"
+#include "tests/support/analysis_fixture.h"
+#include "tests/support/csv_reader.h"
+
+namespace tov2::reports {
+namespace {
+
+using tov2::testing::addFood;
+using tov2::testing::fillAnalysis;
+using tov2::testing::foodWith;
+using tov2::testing::storeFood;
+
+TEST(CsvExport, EveryRunWritesTheAnalysisForASpreadsheetAndNamesIt) {
+  for (const bool printing : {false, true}) {
+    tov2::testing::TestMachine t;
+    AnalysisBlock& a = fillAnalysis(t);
+    a.clientName = "MARY O'SMITH, JR.";
+    FoodRecord cheese = foodWith("CHEESE, \"LITE\"", -1, {{1, 110}, {2, 7}, {3, 9}, {14, 180}});
+    cheese.values[19] = -1;  // vitamin C unknown
+    storeFood(t, "DISK2", 1150, foodWith("APPLE", 0.3f, {{1, 80}, {2, 0.3f}, {20, 8}}));
+    storeFood(t, "DISK2", 3450, cheese);
+    addFood(a, 1150, 2, "B");
+    addFood(a, 3450, 0.5f, "");
+    std::string told;
+    t.clock.onPause = [&](int) {
+      if (t.row(23).find(".csv") != std::string::npos) told = t.row(23);
+    };
+    if (printing) {
+      t.keys.key("1").key(key::kEnter);
+    } else {
+      t.keys.key(key::kEnter).key("c");  // the run without printouts
+    }
+    t.keys.key("8").key(key::kEnter);
+    ReportWriter reports(t.machine);
+    EXPECT_EQ(tov2::testing::runUntilHandOver(reports), "START");
+
+    const std::string name = "MARY-O-SMITH-JR-12-24-2026.csv";
+    EXPECT_EQ(told, "** ANALYSIS SAVED AS exports/" + name + " **");
+    const tov2::testing::CsvRows rows = tov2::testing::readCsvFile(t.workspace / "exports" / name);
+    ASSERT_EQ(rows.size(), 1u + 2u + 3u) << printing;
+    for (const auto& row : rows) EXPECT_EQ(row.size(), 4u + 24u);
+    EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 6),
+              (std::vector<std::string>{"CODE", "FOOD", "SERVINGS", "MEAL", "CALORIES (KCAL)", "PROTEIN (G)"}));
+    EXPECT_EQ(rows[0][4 + 13], "SODIUM (MG)");
+    EXPECT_EQ(std::vector<std::string>(rows[1].begin(), rows[1].begin() + 6),
+              (std::vector<std::string>{"1150", "APPLE", "2", "B", "160", "0.6"}));
+    EXPECT_EQ(std::vector<std::string>(rows[2].begin(), rows[2].begin() + 6),
+              (std::vector<std::string>{"3450", "CHEESE, \"LITE\"", "0.5", "", "55", "3.5"}));
+    EXPECT_EQ(rows[1][4 + 19], "16");
+    EXPECT_EQ(rows[2][4 + 19], "");  // missing, not 0
+    EXPECT_EQ(rows[2][4 + 18], "0");
+    EXPECT_EQ(rows[3][1], "TOTAL");
+    EXPECT_EQ(rows[3][4], "215");
+    EXPECT_EQ(rows[3][4 + 19], "16");
+    EXPECT_EQ(rows[4][1], "STANDARD U.S.RDA");
+    EXPECT_EQ(rows[4][4], "2000");  // the recommended calories
+    EXPECT_EQ(rows[4][4 + 13], "");  // sodium has no standard value
+    EXPECT_EQ(rows[5][1], "PERCENT OF STANDARD");
+    EXPECT_EQ(rows[5][4], "10.8");
+    EXPECT_EQ(rows[5][4 + 19], "26.7");  // 16 of the 60 mg of vitamin C
+    EXPECT_EQ(rows[5][4 + 13], "");
+  }
+}
+
+}  // namespace
+}  // namespace tov2::reports
