@@ -1,7 +1,6 @@
 #include "app/workspace.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -14,6 +13,7 @@
 
 #include "common/drives.h"
 #include "common/foodbase.h"
+#include "common/host_file.h"
 #include "common/settings.h"
 #include "importers/food_filing.h"
 #include "importers/standard_tables.h"
@@ -35,7 +35,13 @@ namespace {
 // a line, "#" starting a comment.
 std::vector<std::pair<std::string, int>> seedDataDisks(const fs::path& list) {
   std::vector<std::pair<std::string, int>> disks;
-  std::ifstream in(list);
+  std::string text;
+  try {
+    text = readHostFile(list);
+  } catch (const HostFileError&) {
+    return disks;
+  }
+  std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream words(line);
@@ -83,7 +89,7 @@ void ensureWorkspace(const fs::path& dir, WorkspaceData data) {
     throw std::runtime_error("CANNOT CREATE THE WORKSPACE " + dir.string());
   }
   if (!fs::exists(dir / "settings")) {
-    std::ofstream(dir / "settings") << Settings{}.text();
+    writeHostFile(dir / "settings", Settings{}.text());
   }
   Drives drives(dir);
   drives.insert('A', "DISK1");

@@ -10,8 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -20,6 +18,7 @@
 #include "common/clock.h"
 #include "common/console.h"
 #include "common/foodbase.h"
+#include "common/host_file.h"
 #include "common/keys.h"
 #include "common/scripted_terminal.h"
 #include "dbedit/data_base_editor.h"
@@ -96,10 +95,7 @@ double timePlainIo(const fs::path& workspace, const std::string& disk3, const st
   size_t read = 0;
   for (int file = 1; file <= 2 * kFilesPerDisk; ++file) {
     const std::string disk = file <= kFilesPerDisk ? "DISK2" : disk3;
-    std::ifstream in(workspace / "disks" / disk / foodFileName(file), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    read += bytes.str().size();
+    read += readHostFile(workspace / "disks" / disk / foodFileName(file)).size();
   }
   std::FILE* out = std::fopen((workspace / "printed").c_str(), "wb");
   if (!out) return -1;
