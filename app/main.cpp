@@ -11,6 +11,7 @@
 #include "app/diet_argument.h"
 #include "app/registry.h"
 #include "app/workspace.h"
+#include "common/host_drives.h"
 #include "common/curses_terminal.h"
 #include "common/pdf_printer.h"
 #include "common/screen_routines.h"
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
     }
     ensureWorkspace(workspace);
     Settings settings = Settings::load(workspace / "settings");
-    Drives drives(workspace);
+    HostDrives drives(workspace);
     applyDriveBay(drives, command);
     drives.setDiskChanger(settings.diskChanger);
     SharedBlock shared;

@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "common/host_drives.h"
 #include "common/drives.h"
 #include "common/foodbase.h"
 #include "common/host_file.h"
@@ -55,7 +56,7 @@ std::vector<std::pair<std::string, int>> seedDataDisks(const fs::path& list) {
 void makeDisks(const fs::path& dir, const fs::path& seed) {
   for (const auto& [disk, offset] : seedDataDisks(seed / "data_disks")) {
     fs::create_directories(dir / "disks" / disk);
-    Drives drives(dir);
+    HostDrives drives(dir);
     drives.insert('B', disk);
     initializeDataDisk(drives, "B:", offset);
   }
@@ -76,7 +77,7 @@ void ensureWorkspace(const fs::path& dir, WorkspaceData data) {
     madeDisks = fs::create_directories(dir / "disks");
     makeDisks(dir, fs::path(TOV2_SEED_DIR));
     if (data != WorkspaceData::kSeedOnly) {
-      Drives drives(dir);
+      HostDrives drives(dir);
       drives.insert('A', "DISK1");
       writeStandardTables(drives, fs::path(TOV2_DATA_DIR) / "standards");
     }
@@ -91,7 +92,7 @@ void ensureWorkspace(const fs::path& dir, WorkspaceData data) {
   if (!fs::exists(dir / "settings")) {
     writeHostFile(dir / "settings", Settings{}.text());
   }
-  Drives drives(dir);
+  HostDrives drives(dir);
   drives.insert('A', "DISK1");
   drives.insert('B', "DISK2");
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/command_line.h"
+#include "common/host_drives.h"
 #include "common/categories.h"
 #include "common/drives.h"
 #include "common/foodbase.h"
@@ -70,7 +71,7 @@ TEST(Workspace, ANewWorkspaceHoldsTheStandardsAndTheUsdaFoods) {
   testing::TestMachine t;  // for its folder, removed afterwards
   const fs::path dir = t.workspace.parent_path() / "user";
   ensureWorkspace(dir);
-  Drives drives(dir);
+  HostDrives drives(dir);
   EXPECT_EQ(drives.diskIn('A'), "DISK1");
   EXPECT_EQ(drives.diskIn('B'), "DISK2");
   for (int n = 1; n <= 5; ++n) EXPECT_TRUE(standardExists(drives, n)) << n;

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/workspace.h"
+#include "common/host_drives.h"
 #include "common/clock.h"
 #include "common/console.h"
 #include "common/foodbase.h"
@@ -63,7 +64,7 @@ void fillDataDisk(Drives& drives, int offset) {
 // One printout of codes 1 to 8000 through the editor; returns its time and
 // leaves the printed bytes in `printed`.
 double timePrintout(const fs::path& workspace, const std::string& disk3, std::string& printed) {
-  Drives drives(workspace);
+  HostDrives drives(workspace);
   drives.insert('B', "DISK2");
   ScriptedTerminal keys;
   TestClock clock;
@@ -114,7 +115,7 @@ int main() {
   ensureWorkspace(workspace);
   std::string disk3;
   {
-    Drives drives(workspace);
+    HostDrives drives(workspace);
     fillDataDisk(drives, 0);
     disk3 = drives.newBlankDisk();
     drives.insert('B', disk3);

@@ -1,3 +1,4 @@
+#include "common/host_drives.h"
 #include "common/foodbase.h"
 
 #include <gtest/gtest.h>
@@ -268,7 +269,7 @@ TEST(AddingFoods, TwoProcessesAddingAtOnceNeverShareACode) {
   writeFoodsInFile(t.drives, "B:", id, 0);
   constexpr int kEach = 70;
   std::vector<int> statuses = testing::runInProcesses(2, [&](int p) {
-    Drives drives(t.workspace);
+    HostDrives drives(t.workspace);
     for (int i = 0; i < kEach; ++i) {
       FoodRecord food;
       food.name = "P" + std::to_string(p) + " FOOD " + std::to_string(i);

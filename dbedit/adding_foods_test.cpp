@@ -1,6 +1,7 @@
 #include <memory>
 #include <set>
 
+#include "common/host_drives.h"
 #include "common/analysis_food_file.h"
 #include "common/numbers.h"
 #include "dbedit/editor_test_support.h"
@@ -189,7 +190,7 @@ TEST_F(AddingFoods, TwoCopiesAddingAtOnceGiveEveryFoodItsOwnCode) {
     TestClock clock;
     Console console(keys, clock);
     Printer printer{std::make_unique<TestPrinterPort>()};
-    Drives drives(t.workspace);
+    HostDrives drives(t.workspace);
     SharedBlock shared;
     Machine machine{console, printer, drives, clock, shared, t.settings, t.diets};
     keys.key("1").key(key::kEnter);

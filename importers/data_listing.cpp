@@ -1,5 +1,6 @@
 #include "importers/data_listing.h"
 
+#include "common/host_drives.h"
 #include "common/categories.h"
 #include "common/disk_probe.h"
 #include "common/drives.h"
@@ -12,7 +13,7 @@
 namespace tov2 {
 
 std::string dataListing(const std::filesystem::path& workspace) {
-  Drives drives(workspace);
+  HostDrives drives(workspace);
   std::string out = "Data disks:\n";
   for (const std::string& disk : drives.disks()) {
     DriveContents c = probeDisk(drives, disk);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "common/host_drives.h"
 #include "common/categories.h"
 #include "common/disk_probe.h"
 #include "common/drives.h"
@@ -60,11 +61,11 @@ int storedFoods(const Drives& drives) {
 
 }  // namespace
 
-int storedFoods(const fs::path& workspace) { return storedFoods(Drives(workspace)); }
+int storedFoods(const fs::path& workspace) { return storedFoods(HostDrives(workspace)); }
 
 FilingSummary fileFoodSet(const fs::path& workspace, const FoodSet& set, bool replace,
                           const std::function<void(int, int)>& progress) {
-  Drives drives(workspace);
+  HostDrives drives(workspace);
   const std::string programDisk = diskOfSet(drives, 1);
   if (programDisk.empty()) throw ImportRefused("the workspace has no program disk (TOV2 DISK 1)");
   const int held = storedFoods(drives);
@@ -85,7 +86,7 @@ FilingSummary fileFoodSet(const fs::path& workspace, const FoodSet& set, bool re
   try {
     // Data disk 2, and disk 3 when the set passes code 4000.
     fs::create_directories(staging / "disks" / kStagedProgram);
-    Drives staged(staging);
+    HostDrives staged(staging);
     staged.insert('A', kStagedProgram);
     for (const std::string& d : kNewDisks) fs::create_directories(staging / "disks" / d);
     staged.insert('B', kNewDisks[0]);

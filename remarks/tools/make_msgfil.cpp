@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "common/host_drives.h"
 #include "common/host_file.h"
 #include "common/msgfil.h"
 
@@ -61,7 +62,7 @@ std::string msgfilBytes(const std::vector<tov2::MessageLines>& messages) {
   fs::create_directories(scratch / "disks" / "SEED");
   std::string bytes;
   {
-    tov2::Drives drives(scratch);
+    tov2::HostDrives drives(scratch);
     drives.insert(tov2::Drives::kProgramDrive, "SEED");
     for (int n = 1; n <= tov2::kMessageCount; ++n) tov2::writeMessage(drives, n, messages[n - 1]);
     bytes = drives.read(tov2::kMessageFile);

@@ -153,7 +153,7 @@ class FuzzTerminal : public Terminal {
 
   // One fault of the drives or the printer, or one put right.
   void chaos() {
-    Drives& d = t_.drives;
+    FaultyDrives& d = t_.drives;
     std::vector<std::string> disks = d.disks();
     const std::string& disk = disks[static_cast<size_t>(upTo(static_cast<int>(disks.size()) - 1))];
     char drive = chance(50) ? 'A' : 'B';

@@ -32,7 +32,7 @@ TestMachine::TestMachine()
     : workspace(makeWorkspace()),
       port(new TestPrinterPort),
       printer(std::unique_ptr<PrinterPort>(port)),
-      drives(workspace),
+      hostDrives(workspace),
       diets((workspace / "diets").string()) {}
 
 TestMachine::~TestMachine() {
