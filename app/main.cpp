@@ -137,7 +137,8 @@ int main(int argc, char** argv) {
     std::cerr << "\n" << e.message() << "\n";
     return 1;
   } catch (const DiskError& e) {
-    std::cerr << diskErrorMessage(e.kind(), e.file()) << "\n";
+    std::cerr << diskErrorMessage(e.kind(), e.file())
+              << (e.reason().empty() ? "" : " (" + e.reason() + ")") << "\n";
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "** TOV2 STOPPED: " << e.what() << " **\n";

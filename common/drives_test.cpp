@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <future>
@@ -177,6 +178,15 @@ TEST(DriveSafety, AWriteThatFailsOnAFullDiskLeavesNoNewFileAndTheOldBytes) {
     EXPECT_EQ(failureOf([&] { t.drives.writeRecord("B:OLD", 100, 20, "X"); }), DiskErrorKind::kDiskFull);
     EXPECT_EQ(failureOf([&] { t.drives.append("B:OLD", std::string(3000, 'x')); }),
               DiskErrorKind::kDiskFull);
+    // The host's own words stay with the error, for the details after the screens.
+    try {
+      t.drives.rewrite("B:OLD", std::string(3000, 'x'));
+      ADD_FAILURE() << "no disk error";
+    } catch (const DiskError& e) {
+      EXPECT_EQ(e.kind(), DiskErrorKind::kDiskFull);
+      EXPECT_EQ(e.reason(), std::strerror(EFBIG));
+      EXPECT_EQ(std::string(e.what()), "B:OLD: disk full (" + e.reason() + ")");
+    }
   }
   EXPECT_FALSE(fs::exists(t.diskFile("BLANK", "RDA2")));
   EXPECT_FALSE(fs::exists(t.diskFile("BLANK", "CPFILE")));

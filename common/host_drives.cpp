@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <system_error>
 
@@ -184,7 +185,7 @@ std::string HostDrives::newBlankDisk() {
   for (int n = 2; fs::exists(workspace_ / "disks" / name); ++n) name = "BLANK" + std::to_string(n);
   std::error_code ec;
   fs::create_directories(workspace_ / "disks" / name, ec);
-  if (ec) throw DiskError(kindOf(ec.value()), name);
+  if (ec) throw DiskError(kindOf(ec.value()), name, ec.message());
   return name;
 }
 
@@ -276,13 +277,13 @@ void HostDrives::append(const std::string& file, const std::string& bytes) {
   // A new file appears whole or not at all.
   if (isAbsent(at.path)) return writeWhole(at.path, file, bytes);
   Opened o = openForWriting(at.path, O_WRONLY | O_APPEND);
-  if (o.fd < 0) throw DiskError(writeFailure(errno), file);
+  if (o.fd < 0) throw DiskError(writeFailure(errno), file, std::strerror(errno));
   int err = writeFully(o.fd, bytes);
   if (err && !o.created && ::ftruncate(o.fd, static_cast<off_t>(old)) != 0) { /* best effort */ }
   if (::close(o.fd) != 0 && !err) err = errno;
   if (err) {
     if (o.created) ::unlink(at.path.c_str());
-    throw DiskError(kindOf(err), file);
+    throw DiskError(kindOf(err), file, std::strerror(err));
   }
 }
 
@@ -290,7 +291,7 @@ std::string HostDrives::readRecord(const std::string& file, int length, long n) 
   Located at = locate(file);
   if (length <= 0 || n < 1) throw DiskError(DiskErrorKind::kDeviceError, file);
   int fd = openDiskFile(at.path, O_RDONLY);
-  if (fd < 0) throw DiskError(openFailure(errno), file);
+  if (fd < 0) throw DiskError(openFailure(errno), file, std::strerror(errno));
   std::string record(static_cast<size_t>(length), ' ');
   off_t at_ = static_cast<off_t>(n - 1) * length;
   size_t got = 0;
@@ -317,7 +318,7 @@ void HostDrives::writeRecord(const std::string& file, int length, long n, const 
     return writeWhole(at.path, file, std::string(static_cast<size_t>(start), ' ') + record);
   }
   Opened o = openForWriting(at.path, O_RDWR);
-  if (o.fd < 0) throw DiskError(writeFailure(errno), file);
+  if (o.fd < 0) throw DiskError(writeFailure(errno), file, std::strerror(errno));
   int err = 0;
   if (static_cast<std::uintmax_t>(start) > old) {
     std::string gap(static_cast<size_t>(start) - old, ' ');
@@ -330,14 +331,14 @@ void HostDrives::writeRecord(const std::string& file, int length, long n, const 
   if (::close(o.fd) != 0 && !err) err = errno;
   if (err) {
     if (o.created) ::unlink(at.path.c_str());
-    throw DiskError(kindOf(err), file);
+    throw DiskError(kindOf(err), file, std::strerror(err));
   }
 }
 
 void HostDrives::remove(const std::string& file) {
   Located at = locate(file);
   if (!fs::is_regular_file(at.path)) throw DiskError(DiskErrorKind::kFileNotFound, file);
-  if (::unlink(at.path.c_str()) != 0) throw DiskError(kindOf(errno), file);
+  if (::unlink(at.path.c_str()) != 0) throw DiskError(kindOf(errno), file, std::strerror(errno));
 }
 
 void HostDrives::rename(const std::string& from, const std::string& to) {
@@ -346,7 +347,7 @@ void HostDrives::rename(const std::string& from, const std::string& to) {
   if (!fs::is_regular_file(a.path)) throw DiskError(DiskErrorKind::kFileNotFound, from);
   if (fs::exists(b.path)) throw DiskError(DiskErrorKind::kFileAlreadyExists, to);
   if (a.disk != b.disk) throw DiskError(DiskErrorKind::kDeviceError, to);
-  if (std::rename(a.path.c_str(), b.path.c_str()) != 0) throw DiskError(kindOf(errno), from);
+  if (std::rename(a.path.c_str(), b.path.c_str()) != 0) throw DiskError(kindOf(errno), from, std::strerror(errno));
 }
 
 }  // namespace tov2
