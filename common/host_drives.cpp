@@ -139,7 +139,7 @@ void HostDrives::saveState() const {
   std::ostringstream out;
   for (auto& [drive, disk] : inDrive_) out << drive << ": " << disk << "\n";
   try {
-    writeHostFile(workspace_ / "drives", out.str());
+    writeHostFile(workspace_ / "drives", out.str(), Sync::kUnsynced);
   } catch (const HostFileError& e) {
     throw DiskError(DiskErrorKind::kDeviceError, "drive state", e.reason());
   }
