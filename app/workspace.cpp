@@ -11,9 +11,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "common/host_drives.h"
 #include "common/drives.h"
 #include "common/foodbase.h"
+#include "common/host_drives.h"
 #include "common/host_file.h"
 #include "common/settings.h"
 #include "importers/food_filing.h"

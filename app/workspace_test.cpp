@@ -8,10 +8,10 @@
 #include <fstream>
 
 #include "app/command_line.h"
-#include "common/host_drives.h"
 #include "common/categories.h"
 #include "common/drives.h"
 #include "common/foodbase.h"
+#include "common/host_drives.h"
 #include "common/standards.h"
 #include "importers/food_filing.h"
 #include "tests/support/test_machine.h"

@@ -15,10 +15,10 @@
 #include <unistd.h>
 
 #include "app/workspace.h"
-#include "common/host_drives.h"
 #include "common/clock.h"
 #include "common/console.h"
 #include "common/foodbase.h"
+#include "common/host_drives.h"
 #include "common/host_file.h"
 #include "common/keys.h"
 #include "common/scripted_terminal.h"

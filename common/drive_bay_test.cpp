@@ -1,4 +1,3 @@
-#include "common/host_drives.h"
 #include "common/drive_bay.h"
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "common/host_drives.h"
 #include "common/keys.h"
 #include "tests/support/test_machine.h"
 

@@ -1,4 +1,3 @@
-#include "common/host_drives.h"
 #include "common/drives.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "common/host_drives.h"
 #include "common/foodbase.h"
 
 #include <gtest/gtest.h>
 #include <set>
 
 #include "common/format_error.h"
+#include "common/host_drives.h"
 #include "common/items.h"
 #include "tests/support/test_machine.h"
 

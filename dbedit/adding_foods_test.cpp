@@ -1,8 +1,8 @@
 #include <memory>
 #include <set>
 
-#include "common/host_drives.h"
 #include "common/analysis_food_file.h"
+#include "common/host_drives.h"
 #include "common/numbers.h"
 #include "dbedit/editor_test_support.h"
 

@@ -1,11 +1,11 @@
 #include "importers/data_listing.h"
 
-#include "common/host_drives.h"
 #include "common/categories.h"
 #include "common/disk_probe.h"
 #include "common/drives.h"
 #include "common/foodbase.h"
 #include "common/format_error.h"
+#include "common/host_drives.h"
 #include "common/nutrients.h"
 #include "common/standards.h"
 #include "importers/food_filing.h"

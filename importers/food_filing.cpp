@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
-#include "common/host_drives.h"
 #include "common/categories.h"
 #include "common/disk_probe.h"
 #include "common/drives.h"
 #include "common/foodbase.h"
+#include "common/host_drives.h"
 #include "common/items.h"
 #include "common/nutrients.h"
 

@@ -14,9 +14,9 @@
 #include <random>
 #include <thread>
 
-#include "common/host_drives.h"
 #include "common/foodbase.h"
 #include "common/format_error.h"
+#include "common/host_drives.h"
 #include "common/msgfil.h"
 #include "common/nutrients.h"
 #include "common/standards.h"
