@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     ensureWorkspace(workspace);
-    Settings settings = Settings::load(workspace / "settings");
+    Settings settings = Settings::load(linksFollowed(workspace / "settings"));
     HostDrives drives(workspace);
     applyDriveBay(drives, command);
     drives.setDiskChanger(settings.diskChanger);

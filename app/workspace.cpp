@@ -30,6 +30,12 @@ fs::path defaultWorkspace() {
   return "workspace";
 }
 
+fs::path linksFollowed(const fs::path& file) {
+  std::error_code ec;
+  fs::path target = fs::weakly_canonical(file, ec);
+  return ec ? file : target;
+}
+
 namespace {
 
 // The seed's list of disks to make as fresh data disks: "<disk> <file offset>"
