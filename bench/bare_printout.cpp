@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/host_drives.h"
 #include "common/foodbase.h"
 #include "common/nutrients.h"
 
@@ -161,7 +162,7 @@ constexpr size_t kName = 30, kServing = 13, kCostAt = 43, kValuesAt = 47;
 
 void barePrintout(const PrintedDataBase& base, int fd) {
   const std::filesystem::path disks = base.workspace / "disks";
-  const NutrientNames nutrients = readNutrients(Drives(base.workspace));
+  const NutrientNames nutrients = readNutrients(HostDrives(base.workspace));
   const size_t count = nutrients.size();
   Out out(fd);
   std::string bytes;

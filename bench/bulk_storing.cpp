@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/workspace.h"
+#include "common/host_drives.h"
 #include "common/drives.h"
 #include "common/foodbase.h"
 #include "common/nutrients.h"
@@ -79,7 +80,7 @@ void blankDataDisks(const fs::path& workspace) {
 }
 
 void storeFoodByFood(const fs::path& workspace, const FoodSet& set) {
-  Drives drives(workspace);
+  HostDrives drives(workspace);
   drives.insert('A', "DISK1");
   const int nutrients = static_cast<int>(readNutrients(drives, "A:" + kNutrientFile).size());
   testing::storeFoodByFood(drives, set, nutrients, "DISK2", "DISK3");

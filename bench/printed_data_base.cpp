@@ -1,6 +1,7 @@
 #include "bench/printed_data_base.h"
 
 #include "app/workspace.h"
+#include "common/host_drives.h"
 #include "common/clock.h"
 #include "common/console.h"
 #include "common/diet_records.h"
@@ -47,7 +48,7 @@ PrintedDataBase usdaDataBase(const std::filesystem::path& dir) {
 
 PrintedDataBase syntheticDataBase(const std::filesystem::path& dir) {
   ensureWorkspace(dir, WorkspaceData::kSeedOnly);
-  Drives drives(dir);
+  HostDrives drives(dir);
   drives.insert('B', "DISK2");
   fillDataDisk(drives, 0);
   const std::string disk3 = drives.newBlankDisk();
@@ -58,7 +59,7 @@ PrintedDataBase syntheticDataBase(const std::filesystem::path& dir) {
 }
 
 Times printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> port) {
-  Drives drives(base.workspace);
+  HostDrives drives(base.workspace);
   drives.insert('B', base.disk2);
   ScriptedTerminal keys;
   TestClock clock;
@@ -67,8 +68,8 @@ Times printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> po
   SharedBlock shared;
   shared.colourSet = 7;
   Settings settings;
-  HostDietRecords diets((base.workspace / "diets").string());
-  Machine machine{console, printer, drives, clock, shared, settings, diets};
+  HostFolder diets((base.workspace / "diets").string());
+  Machine machine{console, printer, drives, clock, shared, settings, diets, diets};
   keys.key("3").key(key::kEnter).line("1").line(std::to_string(base.lastCode));
   keys.then([&] { drives.insert('B', base.disk3); }).key(key::kEnter);  // the request for disk 3
   keys.key(key::kEnter);                                                // printout complete

@@ -12,11 +12,11 @@ bool isPlainName(const std::string& name) {
 
 }  // namespace
 
-bool HostDietRecords::exists(const std::string& name) const {
+bool HostFolder::exists(const std::string& name) const {
   return isPlainName(name) && hostFileExists(folder_ + "/" + name);
 }
 
-std::optional<std::string> HostDietRecords::read(const std::string& name) const {
+std::optional<std::string> HostFolder::read(const std::string& name) const {
   if (!isPlainName(name)) return std::nullopt;
   try {
     return readHostFile(folder_ + "/" + name);
@@ -25,7 +25,7 @@ std::optional<std::string> HostDietRecords::read(const std::string& name) const 
   }
 }
 
-bool HostDietRecords::write(const std::string& name, const std::string& text) {
+bool HostFolder::write(const std::string& name, const std::string& text) {
   if (!isPlainName(name)) return false;
   try {
     makeHostFolder(folder_);

@@ -2,13 +2,12 @@
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <unistd.h>
 
 #include "common/categories.h"
 #include "common/format_error.h"
+#include "common/host_file.h"
 #include "common/shell_command.h"
 #include "common/text.h"
 #include "importers/food_choice.h"
@@ -188,10 +187,11 @@ FoodSet chooseIfctFoods(const std::vector<SourceFood>& foods, int maxFoods) {
 std::string ifctTable(const fs::path& cache) {
   using std::chrono::seconds;
   auto readAll = [](const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    try {
+      return readHostFile(p);
+    } catch (const HostFileError&) {
+      return std::string();
+    }
   };
   const fs::path tarball = cache / kIfctTarball;
   if (!fs::exists(tarball) || sha512Integrity(readAll(tarball)) != kIfctIntegrity) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <sstream>
 
 #include "common/format_error.h"
+#include "common/host_file.h"
 #include "importers/table_values.h"
 
 namespace tov2 {
@@ -109,11 +109,13 @@ void writeStandardTable(Drives& drives, const StandardTable& table) {
 void writeStandardTables(Drives& drives, const std::filesystem::path& folder) {
   for (int n = 1; n <= 5; ++n) {
     const std::string name = standardFileName(n) + ".txt";
-    std::ifstream in(folder / name, std::ios::binary);
-    if (!in) throw FormatError(name, "MISSING");
-    std::ostringstream text;
-    text << in.rdbuf();
-    StandardTable table = parseStandardTable(text.str(), name);
+    std::string text;
+    try {
+      text = readHostFile(folder / name);
+    } catch (const HostFileError&) {
+      throw FormatError(name, "MISSING");
+    }
+    StandardTable table = parseStandardTable(text, name);
     if (table.header.number != n) throw FormatError(name, "HOLDS ANOTHER STANDARD");
     writeStandardTable(drives, table);
   }

@@ -151,6 +151,7 @@ TEST(AnalysisFrontEnd, BadInputAtEveryPromptIsAskedAgain) {
       {"8001", "A FOOD CODE IS A NUMBER FROM 1 TO 8000"},
       {e.code(0), ""},
       {"0", "SERVINGS ARE A NUMBER OTHER THAN 0"},
+      {"1000", "SERVINGS ARE AT MOST 999"},
       {"1", ""},
       {"X", "THE MEAL CODE IS B, L, D, S OR NONE"},
       {"L", ""},
