@@ -147,7 +147,7 @@ TEST(Averaging, StoreClearStoreInOneRunAndNoSecondStore) {
   r.option(1).t.keys.key("s");
   EXPECT_EQ(r.run(), "START");
   EXPECT_EQ(refused, "** THIS DATA HAS ALREADY BEEN STORED FOR AVERAGING **");
-  EXPECT_EQ(readAveragingFile(r.t.drives, "A:", 24).days, 1);
+  EXPECT_EQ(readAveragingFile(r.t.drives, "A:", 31).days, 1);
 }
 
 TEST(Averaging, NothingToAverage) {

@@ -60,7 +60,7 @@ class PrintoutTest : public ::testing::Test {
 };
 
 TEST_F(PrintoutTest, SpreadsheetOfTwentyNutrientsRunsOnThreeLinesARow) {
-  for (int n : {4, 5, 6, 24}) a.analysisNutrientFlags(n) = 1;
+  for (int n : {4, 5, 6, 24, 25, 26, 27, 28, 29, 30, 31}) a.analysisNutrientFlags(n) = 1;
   a.standardValues(12) = -1;  // no iron in this standard
   FoodRecord soup = foodWith("CHICKEN SOUP", 0.2f, {{1, 100}, {2, -1}, {7, 0.00025f}, {8, 4.995f}, {9, 5}});
   soup.servingSize = "1 CUP";
@@ -145,7 +145,7 @@ TEST_F(PrintoutTest, SpreadsheetTitleOfEachStandard) {
     a.standardNumber = c.standard;
     a.standardName = "SPORTS CLINIC";
     printSpreadsheetHeading(job, a);
-    EXPECT_EQ(linesOf(t.port->output()).at(11), c.title);
+    EXPECT_EQ(linesOf(t.port->output()).at(12), c.title);
   }
 }
 
