@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "common/totals_note.h"
 
 namespace tov2::reports {
 namespace {
@@ -94,6 +95,13 @@ void printGraphic(PrintJob& job, const AnalysisBlock& a, const CalorieDistributi
   job.at(25).text("FAT         - ").text(a.fatSource).lineEnd();
   printBarGraph(job, a, a.standardFractions);
   printTwoThirdsList(job, a, a.standardFractions);
+  // Under the bars and the totals above them.
+  for (const std::string& line : totalsNoteLines(a, [&](int n) {
+         return a.analysisNutrientFlags(n) != 1 &&
+                (a.standardValues(n) != -1.0f || n == kSodium || n == kCalories);
+       })) {
+    job.line(line);
+  }
 }
 
 }  // namespace tov2::reports

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "common/print_mask.h"
 #include "common/text.h"
+#include "common/totals_note.h"
 #include "reports/computations.h"
 
 namespace tov2::reports {
@@ -108,6 +109,9 @@ void printSpreadsheetTotals(PrintJob& job, const AnalysisBlock& a) {
   job.text("     TOTAL FOR EACH NUTRIENT").at(40).text("TOTAL COST - ").masked("###.##", a.totalCost);
   job.lineEnd();
   printRow(job, a, [&](int n) { return valueField(a, a.nutrientTotals(n), false); });
+  for (const std::string& line : totalsNoteLines(a, [&](int n) { return a.analysisNutrientFlags(n) != 1; })) {
+    job.line(line);
+  }
 }
 
 }  // namespace tov2::reports
