@@ -90,7 +90,7 @@ std::string withoutBrackets(const std::string& text) {
 namespace {
 
 bool generic(const std::string& part) {
-  static const std::set<std::string> words = {"ALL", "BROILERS OR FRYERS", "ALL TYPES",
+  static const std::set<std::string> words = {"ALL", "BROILERS OR FRYERS", "BROILER OR FRYERS", "ALL TYPES",
                                                "ALL VARIETIES", "ALL AREAS", "ALL COMMERCIAL VARIETIES"};
   return words.count(part) || part.rfind("INCLUDES ", 0) == 0 || part.rfind("(INCLUDES", 0) == 0;
 }

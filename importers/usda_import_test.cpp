@@ -24,6 +24,8 @@
 #include "importers/food_servings.h"
 #include "importers/usda_food_file.h"
 #include "importers/usda_source.h"
+#include "importers/standard_tables.h"
+#include "common/standards.h"
 #include "tests/support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -443,6 +445,135 @@ TEST(UsdaImport, TheWholeOfSr26) {
     EXPECT_EQ(filed.onDisk2, 4000);
     EXPECT_EQ(filed.onDisk3, count - 4000);
     expectFullImport(t, count, set, descriptions);
+  }
+}
+
+// The first word of a description: the main word its name holds whole.
+std::string mainWord(const std::string& description) {
+  std::string d = upperCase(description);
+  return d.substr(0, d.find_first_of(" ,"));
+}
+
+TEST(UsdaImport, TheShippedNamesAndServings) {
+  if (!haveSr26()) GTEST_SKIP() << "no USDA SR26 tables at " << kSr26;
+  std::vector<SourceFood> sr26 = readUsdaTables(kSr26);
+  std::map<std::string, const SourceFood*> source;
+  for (const SourceFood& f : sr26) source[f.id] = &f;
+  FoodSet set = chooseUsdaFoods(sr26, kDefaultMaxFoods);
+  std::set<std::pair<int, std::string>> names;
+  for (const SetFood& f : set.foods) {
+    if (f.category == 0) continue;
+    const SourceFood& s = *source.at(f.source);
+    SCOPED_TRACE(s.description);
+    EXPECT_LE(f.name.size(), 30u);
+    EXPECT_TRUE(names.insert({f.category, f.name}).second) << "two foods named " << f.name;
+    // The main word whole, at the start.
+    const std::string main = mainWord(s.description);
+    EXPECT_EQ(f.name.substr(0, main.size() + 1), main.substr(0, 30) + (f.name.size() > main.size() ? " " : ""));
+    // No number at the end that the description does not hold.
+    size_t blank = f.name.rfind(' ');
+    std::string last = blank == std::string::npos ? "" : f.name.substr(blank + 1);
+    if (!last.empty() && std::all_of(last.begin(), last.end(), ::isdigit)) {
+      EXPECT_NE(upperCase(s.description).find(last), std::string::npos) << f.name;
+    }
+    // A household measure of the source gives the serving; 100 G only without one.
+    EXPECT_LE(f.servingSize.size(), 12u);
+    EXPECT_EQ(f.servingSize == "100 G", s.measures.empty()) << f.servingSize;
+  }
+  // Well-known foods: the name and the serving they are recorded by.
+  const std::array<std::array<std::string, 3>, 14> known = {{
+      {"01123", "EGG WHOLE RAW FRESH", "1 LARGE"},
+      {"01129", "EGG WHOLE COOKED HARD-BOILED", "1 LARGE"},
+      {"09040", "BANANAS RAW", "1 MEDIUM"},
+      {"09003", "APPLES RAW WITH SKIN", "1 MEDIUM"},
+      {"11124", "CARROTS RAW", "1 MEDIUM"},
+      {"14209", "COFFEE BREWED FROM GROUNDS", "1 CUP"},
+      {"14003", "ALCOHOLIC BEV BEER REG", "12 FL OZ"},
+      {"14106", "ALCOHOLIC BEV WINE TABLE WHITE", "5 FL OZ"},
+      {"19296", "HONEY", "1 TBSP"},
+      {"01009", "CHEESE CHEDDAR", "1 OZ"},
+      {"12061", "NUTS ALMONDS", "1 OZ"},
+      {"04053", "OIL OLIVE SALAD OR COOKING", "1 TBSP"},
+      {"05062", "CHICKEN BREAST SKINLESS RAW", "1 PIECE"},
+      {"01077", "MILK WHL W/ ADDED VITAMIN D", "1 CUP"},
+  }};
+  for (const auto& [id, name, serving] : known) {
+    auto at = std::find_if(set.foods.begin(), set.foods.end(), [&](const SetFood& f) { return f.source == id; });
+    ASSERT_NE(at, set.foods.end()) << id;
+    EXPECT_EQ(at->name, name) << id;
+    EXPECT_EQ(at->servingSize, serving) << id;
+  }
+  // The alcohol codes hold the ranked beverages, most commonly drunk first.
+  std::vector<std::string> drinks;
+  for (int code = 1; code <= kDefaultMaxFoods; ++code) {
+    if (isAlcoholCode(static_cast<float>(code))) drinks.push_back(set.foods[code - 1].source);
+  }
+  EXPECT_EQ(drinks, (std::vector<std::string>{
+                        "14003", "14006", "14096", "14106", "14084", "14037", "14051", "14050",
+                        "14049", "14052", "14550", "14551", "14532", "14533", "14160", "14602",
+                        "14097", "14134", "14113", "14099", "14132", "14057", "14536", "14414",
+                        "14534", "14415", "14034", "14010", "14017", "14531", "14019"}));
+}
+
+// A day of two medium carrots and a serving of a fortified cereal, against
+// each standard's woman of 30: vitamin A and folate in the form the standard
+// gives, worked out by hand from the USDA columns.
+TEST(UsdaImport, ACarrotAndFortifiedCerealDayAgainstEveryStandard) {
+  if (!haveSr26()) GTEST_SKIP() << "no USDA SR26 tables at " << kSr26;
+  FoodSet shipped = readFoodFile(fs::path(TOV2_DATA_DIR) / kUsdaFoodFile);
+  auto food = [&](int category, const std::string& name) {
+    for (const SetFood& f : shipped.foods) {
+      if (f.category == category && f.name == name) return f.record();
+    }
+    ADD_FAILURE() << name;
+    return FoodRecord{};
+  };
+  const FoodRecord carrot = food(27, "CARROTS RAW");                // 1 MEDIUM, 61 g
+  const FoodRecord cereal = food(5, "CEREALS RTE WHL GRAIN TOTAL");  // 0.75 CUP, 30 g
+  std::array<float, 32> day{};
+  for (size_t k = 0; k < day.size(); ++k) day[k] = 2 * carrot.values[k] + cereal.values[k];
+  // Carrots per 100 g: 16706 IU, 835 ug RAE, no retinol (so 1670 ug RE),
+  // folate 19 ug all food folate. The cereal: 1667 IU, 498 ug RAE all
+  // retinol (498 ug RE), total folate 1333 ug of which 1314 folic acid,
+  // 2253 ug DFE.
+  constexpr int kIu = 15, kFolate = 22, kRae = 24, kRe = 25, kDfe = 26;
+  EXPECT_NEAR(day[kIu], 2 * 16706 * 0.61f + 1667 * 0.3f, 0.1f);
+  EXPECT_NEAR(day[kRae], 2 * 835 * 0.61f + 498 * 0.3f, 0.01f);   // 1168.1
+  EXPECT_NEAR(day[kRe], 2 * 1670 * 0.61f + 498 * 0.3f, 0.01f);   // 2186.8
+  EXPECT_NEAR(day[kFolate], 2 * 19 * 0.61f + 1333 * 0.3f, 0.01f);  // 423.08
+  EXPECT_NEAR(day[kDfe], 2 * 19 * 0.61f + 2253 * 0.3f, 0.01f);   // 699.08
+
+  testing::TestMachine t;
+  writeStandardTables(t.drives, fs::path(TOV2_DATA_DIR) / "standards");
+  struct Case {
+    int standard;
+    int vitaminA, folate;    // the slots the standard gives
+    float aPercent, folatePercent;  // by hand
+  };
+  const Case cases[] = {
+      {1, kIu, kFolate, 20881.4f / 5000 * 100, 423.08f / 400 * 100},
+      {2, kRe, kFolate, 2186.8f / 800 * 100, 423.08f / 180 * 100},
+      {3, kRe, kDfe, 2186.8f / 500 * 100, 699.08f / 400 * 100},
+      {4, kRe, kFolate, 2186.8f / 800 * 100, 423.08f / 185 * 100},
+      {5, kRae, kDfe, 1168.1f / 700 * 100, 699.08f / 400 * 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.standard);
+    SubgroupValues woman;
+    if (c.standard == 1) {
+      woman = readSubgroup(t.drives, 1, kLowProteinRecord);
+    } else {
+      StandardHeader h = readStandardHeader(t.drives, c.standard);
+      for (int k = h.counts[2]; k >= 1; --k) {
+        SubgroupValues s = readSubgroup(t.drives, c.standard, subgroupRecord(h, 3, k));
+        if (s.first >= 30) woman = s;
+      }
+    }
+    for (int slot : {kIu, kRae, kRe, kFolate, kDfe}) {
+      EXPECT_EQ(woman.values[slot] > 0, slot == c.vitaminA || slot == c.folate) << slot;
+    }
+    EXPECT_NEAR(day[c.vitaminA] / woman.values[c.vitaminA] * 100, c.aPercent, 0.1f);
+    EXPECT_NEAR(day[c.folate] / woman.values[c.folate] * 100, c.folatePercent, 0.1f);
   }
 }
 
