@@ -132,7 +132,8 @@ FilingSummary fileFoodSet(const fs::path& workspace, const FoodSet& set, bool re
   }
   NutrientNames nutrients = readNutrients(drives, "A:" + kNutrientFile);
   if (nutrients.size() < kSeedNutrients) {
-    throw ImportRefused("the nutrient names file of the workspace has fewer than 24 nutrients");
+    throw ImportRefused("the nutrient names file of the workspace has fewer than " +
+                        std::to_string(kSeedNutrients) + " nutrients");
   }
   const fs::path disks = "disks";
   FoodSetFolders where;

@@ -11,11 +11,12 @@
 namespace tov2 {
 namespace {
 
-// The value columns of the tables: the seed nutrients 1 to 24 in order.
-const std::array<std::string, 24> kColumns = {
-    "kcal", "prot",   "fat",     "satfat", "monofat", "polyfat", "chol",  "carb",
-    "fiber", "calcium", "phos",   "iron",   "potas",   "sodium",  "zinc",  "vita",
-    "thiamin", "ribo",  "niacin", "vitc",   "b6",      "b12",     "folate", "panto"};
+// The value columns of the tables: the seed nutrients 1 to 31 in order.
+const std::array<std::string, 31> kColumns = {
+    "kcal",    "prot",   "fat",    "satfat", "monofat", "polyfat", "chol",   "carb",
+    "fiber",   "calcium", "phos",  "iron",   "potas",   "sodium",  "zinc",   "vita",
+    "thiamin", "ribo",   "niacin", "vitc",   "b6",      "b12",     "folate", "panto",
+    "rae",     "re",     "dfe",    "magnes", "vite",    "vitd",    "selen"};
 
 const std::array<std::string, 2> kProteinSets = {"LOW-QUALITY-PROTEIN", "HIGH-QUALITY-PROTEIN"};
 
