@@ -1,14 +1,11 @@
-// Option 3: the stored data of a range of food codes on the printer, a block
-// of twelve lines per food. The range may run across both data disks: past
-// the end of a full disk the next one is asked for; past the last food of a
-// disk that is not full the printout ends.
+#include "dbedit/food_printout.h"
+
 #include <cmath>
 
 #include "common/disk_probe.h"
 #include "common/numbers.h"
 #include "common/print_job.h"
 #include "common/screen.h"
-#include "dbedit/data_base_editor.h"
 
 namespace tov2::dbedit {
 namespace {
@@ -107,11 +104,9 @@ void printBlock(PrintJob& job, std::string& block, float code, const FoodPlace& 
 
 }  // namespace
 
-std::string DataBaseEditor::printFoodData() {
+std::string FoodPrintout::run() {
   if (!enterRange()) return "";
-  code_ = startCode_;
-  findPlace();
-  if (!requestDataDisk()) return "";
+  if (!foodRoutines_.requestDataDisk(startCode_)) return "";
   showPrinting();
   setLastPrintable();
   float stoppedAt = 0.0f;
@@ -120,20 +115,20 @@ std::string DataBaseEditor::printFoodData() {
   } catch (const PrintJobAbandoned&) {
     return "";
   }
-  titleBar();
-  routines_.printAt(5, 1, stoppedAt == 0.0f ? "** PRINTOUT COMPLETE **"
-                                            : "** PRINTOUT STOPPED - FOOD CODES FROM" +
-                                                  plainNumber(stoppedAt) + "NOT PRINTED **");
-  routines_.returnWait();
+  c_.titleBar();
+  c_.routines.printAt(5, 1, stoppedAt == 0.0f ? "** PRINTOUT COMPLETE **"
+                                              : "** PRINTOUT STOPPED - FOOD CODES FROM" +
+                                                    plainNumber(stoppedAt) + "NOT PRINTED **");
+  c_.routines.returnWait();
   return "";
 }
 
-// The starting and ending code; false when the user quits with Q.
-bool DataBaseEditor::enterRange() {
-  Screen& s = screen();
-  lastValid_ = false;
-  titleBar();
-  routines_.printAt(18, 1,
+bool FoodPrintout::enterRange() {
+  ScreenRoutines& r = c_.routines;
+  Screen& s = c_.screen();
+  printable_ = {};
+  c_.titleBar();
+  r.printAt(18, 1,
       "NOTE - You MUST enter both a starting and ending food code number to obtain a          "
       "printout.  If you need a printout for only one food item, enter that            "
       "food code number for both the starting and ending numbers.  ");
@@ -141,68 +136,58 @@ bool DataBaseEditor::enterRange() {
   s.printLine(
       "       food code number must be greater than or equal to the starting food code        "
       "number.");
-  routines_.printAt(24, 29, "* PRINTER MUST BE ON *");
+  r.printAt(24, 29, "* PRINTER MUST BE ON *");
 
-  routines_.printAt(3, 1, "Enter starting food code");
-  if (!enterFoodCode()) return false;
-  startCode_ = code_;
-  routines_.printAt(10, 1, "Starting food code - " + plainNumber(startCode_));
+  r.printAt(3, 1, "Enter starting food code");
+  const std::optional<float> start = foodRoutines_.enterFoodCode();
+  if (!start) return false;
+  startCode_ = *start;
+  r.printAt(10, 1, "Starting food code - " + plainNumber(startCode_));
   for (;;) {
-    routines_.printAt(5, 1, std::string(79, ' '));
-    routines_.printAt(3, 1, "Enter ending food code  ");
-    if (!enterFoodCode()) return false;
-    endCode_ = code_;
-    routines_.printAt(11, 1, "Ending food code   - " + plainNumber(endCode_));
+    r.printAt(5, 1, std::string(79, ' '));
+    r.printAt(3, 1, "Enter ending food code  ");
+    const std::optional<float> end = foodRoutines_.enterFoodCode();
+    if (!end) return false;
+    endCode_ = *end;
+    r.printAt(11, 1, "Ending food code   - " + plainNumber(endCode_));
     if (endCode_ >= startCode_) break;
-    message(7, "** ERROR - INVALID ENDING FOOD CODE **");
+    c_.message(7, "** ERROR - INVALID ENDING FOOD CODE **");
   }
   for (int row : {3, 5}) {
-    routines_.printAt(row, 1, std::string(79, ' '));
+    r.printAt(row, 1, std::string(79, ' '));
   }
   return true;
 }
 
-void DataBaseEditor::showPrinting() {
-  titleBar();
-  routines_.printAt(5, 1, "** PRINTING IN PROGRESS **");
-  m_.console.show();
+void FoodPrintout::showPrinting() {
+  c_.titleBar();
+  c_.routines.printAt(5, 1, "** PRINTING IN PROGRESS **");
+  c_.machine.console.show();
 }
 
-// The highest code that may be printed from the disk in the data drive: its
-// last stored food when it is not full (the end of the data base), else its
-// capacity.
-void DataBaseEditor::setLastPrintable() {
-  foodsInFile_ = readFoodsInFile(m_.drives, prefixes_.dataDrive, disk_);
-  const float next = disk_.nextFreeCode(foodsInFile_);
-  if (next <= disk_.capacity()) {
-    lastPrintable_ = next - 1.0f;
-    lastValid_ = true;
-  } else {
-    lastPrintable_ = disk_.capacity();
-  }
+void FoodPrintout::setLastPrintable() {
+  printable_ = printableCodes(foodRoutines_.disk(), foodRoutines_.foodsInFile());
 }
 
 // Codes are compared by their whole part, the part that places them: a
 // code of 8000.5 prints food 8000 and cannot ask for a disk past the last.
-float DataBaseEditor::printRange() {
-  PrintJob job(m_.printer, routines_);
+float FoodPrintout::printRange() {
+  PrintJob job(c_.machine.printer, c_.routines);
   job.onRetry([this] { showPrinting(); });
-  FoodFileReader reader(m_.drives, prefixes_.dataDrive);
+  FoodFileReader reader(c_.machine.drives, c_.prefixes.dataDrive);
   std::string piece;
   float current = startCode_;
   float stoppedAt = 0.0f;
   for (;;) {
     if (current > endCode_) break;
-    if (std::floor(current) > lastPrintable_) {
-      if (lastValid_) {
-        message(7, "** LAST VALID FOOD CODE ENCOUNTERED **");
-        m_.console.pause(1000);
+    if (std::floor(current) > printable_.last) {
+      if (printable_.endsDataBase) {
+        c_.message(7, "** LAST VALID FOOD CODE ENCOUNTERED **");
+        c_.machine.console.pause(1000);
         endCode_ = current - 1.0f;
         continue;
       }
-      code_ = current;
-      findPlace();
-      if (!requestDataDisk()) {  // the printout ends at the last food printed
+      if (!foodRoutines_.requestDataDisk(current)) {  // the printout ends at the last food printed
         stoppedAt = std::floor(current);
         break;
       }
@@ -211,9 +196,9 @@ float DataBaseEditor::printRange() {
       setLastPrintable();
       continue;
     }
-    code_ = current;
-    findPlace();
-    printBlock(job, piece, current, place_, disk_.diskNumber(), reader.food(place_), nutrients_);
+    const FoodPlace place = foodPlace(current);
+    printBlock(job, piece, current, place, foodRoutines_.disk().diskNumber(), reader.food(place),
+               c_.nutrients);
     current += 1.0f;
   }
   job.end();
