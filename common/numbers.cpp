@@ -385,20 +385,27 @@ PrintMask::PrintMask(std::string_view mask) {
 // half a unit of their last digit (at most t 10^-6) of a half, where the 7
 // digits are worked out and rounded in turn. False where the number is
 // too large for this road.
-bool PrintMask::rounded(float value, uint32_t& n) const {
+namespace {
+
+// The rounding of a value near a half of the field's last place: its 7
+// digits worked out and rounded there in turn.
+[[gnu::noinline]] uint32_t roundedBySevenDigits(float value, int decimals) {
+  const SevenDigits d = sevenDigits(value);
+  const int x = d.pointAt - 7 + decimals;  // here below 1
+  return x < -7  ? 0
+         : x < 0 ? divideByTen(d.digits + static_cast<uint32_t>(kTen[-x] / 2), -x)
+                 : d.digits;
+}
+
+}  // namespace
+
+[[gnu::always_inline]] inline bool PrintMask::rounded(float value, uint32_t& n) const {
   const double t = std::fabs(static_cast<double>(value)) * scale_;
   if (!(t < 1e7)) return false;
   const auto whole = static_cast<uint32_t>(t);
   const double fraction = t - whole;
-  if (std::fabs(fraction - 0.5) > 0.5e-6 * t) {
-    n = whole + (fraction > 0.5 ? 1 : 0);
-    return true;
-  }
-  const SevenDigits d = sevenDigits(value);
-  const int x = d.pointAt - 7 + decimals_;  // here below 1
-  n = x < -7 ? 0
-      : x < 0 ? divideByTen(d.digits + static_cast<uint32_t>(kTen[-x] / 2), -x)
-              : d.digits;
+  n = std::fabs(fraction - 0.5) > 0.5e-6 * t ? whole + (fraction > 0.5 ? 1 : 0)
+                                              : roundedBySevenDigits(value, decimals_);
   return true;
 }
 
