@@ -409,41 +409,45 @@ namespace {
   return true;
 }
 
+bool PrintMask::put(char* at, float value) const {
+  uint32_t n = 0;
+  if (width_ == 0 || !rounded(value, n)) return false;
+  const bool negative = value < 0.0f && n != 0;
+  const uint32_t whole = divideByTen(n, decimals_);
+  const int room = places_ - (negative ? 1 : 0);
+  if (room < 0 || whole >= kTen[room]) return false;
+  // The layout of blanks and literals, then in place the fraction, the whole
+  // part ("0" when a place is free) and the sign.
+  std::memcpy(at, layout_, sizeof layout_);
+  char* const end = at + before_.size() + places_;
+  if (point_) {
+    uint32_t fraction = n - whole * static_cast<uint32_t>(kTen[decimals_]);
+    char* digit = end + 1 + decimals_;
+    for (int left = decimals_; left >= 2; left -= 2, fraction /= 100) {
+      digit -= 2;
+      std::memcpy(digit, kDigitPairs + 2 * (fraction % 100), 2);
+    }
+    if (digit > end + 1) *--digit = static_cast<char>('0' + fraction);
+  }
+  char* begin = end;
+  if (whole != 0) {
+    begin = writeDigits(end, whole);
+  } else if (room > 0) {
+    *--begin = '0';
+  }
+  if (negative) begin[-1] = '-';
+  return true;
+}
+
 void PrintMask::append(std::string& out, float value) const {
   if (!field_) {
     out.append(before_);
     return;
   }
-  uint32_t n = 0;
-  if (width_ > 0 && rounded(value, n)) {
-    const bool negative = value < 0.0f && n != 0;
-    const uint32_t whole = divideByTen(n, decimals_);
-    const int room = places_ - (negative ? 1 : 0);
-    if (room >= 0 && whole < kTen[room]) {
-      // The text in its fixed width, the layout of blanks and literals first,
-      // then in place the fraction, the whole part ("0" when a place is
-      // free) and the sign.
-      const size_t at = out.size();
-      out.append(layout_, width_);
-      char* const end = out.data() + at + before_.size() + places_;
-      if (point_) {
-        uint32_t fraction = n - whole * static_cast<uint32_t>(kTen[decimals_]);
-        char* digit = end + 1 + decimals_;
-        for (int left = decimals_; left >= 2; left -= 2, fraction /= 100) {
-          digit -= 2;
-          std::memcpy(digit, kDigitPairs + 2 * (fraction % 100), 2);
-        }
-        if (digit > end + 1) *--digit = static_cast<char>('0' + fraction);
-      }
-      char* begin = end;
-      if (whole != 0) {
-        begin = writeDigits(end, whole);
-      } else if (room > 0) {
-        *--begin = '0';
-      }
-      if (negative) begin[-1] = '-';
-      return;
-    }
+  char text[kRoom];
+  if (put(text, value)) {
+    out.append(text, width_);
+    return;
   }
   // Any other field or value: the digits and their zeros as text.
   const SevenDigits d = sevenDigits(value);

@@ -2,6 +2,7 @@
 // of twelve lines per food. The range may run across both data disks: past
 // the end of a full disk the next one is asked for; past the last food of a
 // disk that is not full the printout ends.
+#include <algorithm>
 #include <cmath>
 
 #include "common/disk_probe.h"
@@ -40,21 +41,23 @@ class FoodFileReader {
   std::string bytes_;
 };
 
+// The room a value's text may take: nine positions, but a float too wide
+// for the whole-number field prints whole after "%" (" %-" and 39 digits).
+constexpr size_t kValueRoom = 64;
+
 // One value in its nine print positions: three decimals below 100, whole
 // from 100 up. A value that rounds to 100 or more in three decimals (99.9996)
 // or has more than two digits before the point (-10) takes the whole-number
-// field too, so that every value keeps its nine positions.
-void appendPrintedValue(std::string& line, float value) {
+// field too, so that every value keeps its nine positions. Written at `at`
+// (kValueRoom characters free); returns where the text ends.
+char* printedValue(char* at, float value) {
   static const PrintMask kDecimals(" ##.###  ");
   static const PrintMask kWhole(" ######  ");
-  constexpr size_t kWidth = 9;
-  if (value < 100.0f) {
-    const size_t before = line.size();
-    kDecimals.append(line, value);
-    if (line.size() - before == kWidth) return;
-    line.resize(before);
-  }
-  kWhole.append(line, value);
+  if (value < 100.0f && kDecimals.put(at, value)) return at + kDecimals.width();
+  if (kWhole.put(at, value)) return at + kWhole.width();
+  std::string text;
+  kWhole.append(text, value);
+  return std::copy(text.begin(), text.end(), at);
 }
 
 // "At column n" in a block being put together from column 1: blanks up to
@@ -93,12 +96,20 @@ void printBlock(PrintJob& job, std::string& block, float code, const FoodPlace& 
   block.append("SERVING SIZE: ").append(food.servingSize).append("COST: ");
   appendPlainNumber(block, food.cost);
   lineEnd(block, line);
+  // Each line of values is written in place, into room made for it at once.
   const int n = static_cast<int>(nutrients.size());
   for (int j = 1; j <= kValueLines; ++j) {
+    size_t room = 0;
+    for (int k = j; k <= n; k += kValueLines) room += nutrients[k - 1].shortName.size() + kValueRoom;
+    const size_t start = block.size();
+    block.resize(start + room);
+    char* at = block.data() + start;
     for (int k = j; k <= n; k += kValueLines) {
-      block.append(nutrients[k - 1].shortName);
-      appendPrintedValue(block, food.values[k - 1]);
+      const std::string& name = nutrients[k - 1].shortName;
+      at = std::copy(name.begin(), name.end(), at);
+      at = printedValue(at, food.values[k - 1]);
     }
+    block.resize(static_cast<size_t>(at - block.data()));
     lineEnd(block, line);
   }
   lineEnd(block, line);
