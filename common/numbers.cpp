@@ -195,6 +195,21 @@ char* writeDigits(char* end, uint64_t n) {
 // Written into a fixed buffer: every unmasked number of a printout passes
 // here.
 void appendPlainNumber(std::string& out, float value) {
+  // Whole numbers below 10^7 (codes, counts, -1) are their own 7 digits.
+  const float magnitude = std::fabs(value);
+  if (magnitude < 1e7f) {
+    const auto whole = static_cast<uint32_t>(magnitude);
+    if (static_cast<float>(whole) == magnitude) {
+      char text[10];
+      char* const end = text + sizeof text - 1;
+      *end = ' ';
+      char* begin = whole == 0 ? end - 1 : writeDigits(end, whole);
+      if (whole == 0) *begin = '0';
+      *--begin = value < 0.0f ? '-' : ' ';
+      out.append(begin, static_cast<size_t>(text + sizeof text - begin));
+      return;
+    }
+  }
   const SevenDigits d = sevenDigits(value);
   // The 7 digits, trailing zeros cut ("0" for zero).
   char digits[7] = {'0'};

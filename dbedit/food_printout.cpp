@@ -22,14 +22,15 @@ class FoodFileReader {
  public:
   FoodFileReader(const Drives& drives, const std::string& dataPrefix)
       : drives_(drives), prefix_(dataPrefix) {}
-  FoodRecord food(const FoodPlace& place) {
+  const FoodRecord& food(const FoodPlace& place) {
     if (place.file != file_) {
       bytes_ = drives_.read(prefix_ + foodFileName(place.file));
       file_ = place.file;
     }
     const size_t at = static_cast<size_t>(place.record - 1) * kFoodRecordLength;
     const std::string_view all = bytes_;
-    return foodFromRecord(at < all.size() ? all.substr(at, kFoodRecordLength) : "");
+    foodFromRecord(at < all.size() ? all.substr(at, kFoodRecordLength) : "", food_);
+    return food_;
   }
   // After a disk change the same file number names another disk's file.
   void forget() { file_ = 0; }
@@ -39,6 +40,7 @@ class FoodFileReader {
   std::string prefix_;
   int file_ = 0;
   std::string bytes_;
+  FoodRecord food_;  // the last food read, its texts' room used again
 };
 
 // The room a value's text may take: nine positions, but a float too wide
