@@ -101,7 +101,7 @@ constexpr auto kFloatPowers = [] {
 
 // |value| = m 2^e (m and e from the float's bits) times 10^k, k chosen so
 // that the whole part has 7 digits; the remainder decides the rounding. The
-// values printouts print (from 10^-12 to below 2^24) take one 64-bit
+// values printouts print (from 10^-6 to below 2^24) take one 64-bit
 // multiply and shift; the others the same arithmetic in 128 bits, which hold
 // every float.
 SevenDigits sevenDigits(float value) {
