@@ -26,12 +26,15 @@ class FoodFileReader {
     if (place.file != file_) {
       bytes_ = drives_.read(prefix_ + foodFileName(place.file));
       file_ = place.file;
+      title_ = foodFileTitle(file_);
     }
     const size_t at = static_cast<size_t>(place.record - 1) * kFoodRecordLength;
     const std::string_view all = bytes_;
     foodFromRecord(at < all.size() ? all.substr(at, kFoodRecordLength) : "", food_);
     return food_;
   }
+  // "FILE12": the file of the last food read.
+  const std::string& title() const { return title_; }
   // After a disk change the same file number names another disk's file.
   void forget() { file_ = 0; }
 
@@ -41,6 +44,7 @@ class FoodFileReader {
   int file_ = 0;
   std::string bytes_;
   FoodRecord food_;  // the last food read, its texts' room used again
+  std::string title_;
 };
 
 // The room a value's text may take: nine positions, but a float too wide
@@ -52,9 +56,9 @@ constexpr size_t kValueRoom = 64;
 // or has more than two digits before the point (-10) takes the whole-number
 // field too, so that every value keeps its nine positions. Written at `at`
 // (kValueRoom characters free); returns where the text ends.
+const PrintMask kDecimals(" ##.###  ");
+const PrintMask kWhole(" ######  ");
 char* printedValue(char* at, float value) {
-  static const PrintMask kDecimals(" ##.###  ");
-  static const PrintMask kWhole(" ######  ");
   if (value < 100.0f && kDecimals.put(at, value)) return at + kDecimals.width();
   if (kWhole.put(at, value)) return at + kWhole.width();
   std::string text;
@@ -80,13 +84,13 @@ void lineEnd(std::string& block, size_t& lineStart) {
 // The twelve lines of one food, put together in `block` (a buffer the whole
 // printout reuses) and sent in one piece: a printout of thousands of foods
 // then makes no string per field and one printer call per food.
-void printBlock(PrintJob& job, std::string& block, float code, const FoodPlace& place, int disk,
+void printBlock(PrintJob& job, std::string& block, float code, const std::string& fileTitle, int disk,
                 const FoodRecord& food, const NutrientNames& nutrients) {
   size_t line = 0;
   block.assign("FOOD CODE: ");
   appendPlainNumber(block, code);
   toColumn(block, line, 20);
-  block.append("FILE: ").append(foodFileTitle(place.file));
+  block.append("FILE: ").append(fileTitle);
   toColumn(block, line, 40);
   block.append("DISK: ");
   appendPlainNumber(block, static_cast<float>(disk));
@@ -219,7 +223,8 @@ void DataBaseEditor::printRange() {
     }
     code_ = current;
     findPlace();
-    printBlock(job, piece, current, place_, disk_.diskNumber(), reader.food(place_), nutrients_);
+    const FoodRecord& food = reader.food(place_);
+    printBlock(job, piece, current, reader.title(), disk_.diskNumber(), food, nutrients_);
     current += 1.0f;
   }
   job.end();
