@@ -71,7 +71,15 @@ Times printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> po
   HostFolder diets((base.workspace / "diets").string());
   Machine machine{console, printer, drives, clock, shared, settings, diets, diets};
   keys.key("3").key(key::kEnter).line("1").line(std::to_string(base.lastCode));
-  keys.then([&] { drives.insert('B', base.disk3); }).key(key::kEnter);  // the request for disk 3
+  // The request for disk 3: the user's insert (which stores the drive state)
+  // is not the printout's work, and its time is not counted.
+  Times inserting;
+  keys.then([&] {
+        Stopwatch insert;
+        drives.insert('B', base.disk3);
+        inserting = insert.elapsed();
+      })
+      .key(key::kEnter);
   keys.key(key::kEnter);                                                // printout complete
   dbedit::DataBaseEditor editor(machine);
   Stopwatch watch;
@@ -79,7 +87,8 @@ Times printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> po
     editor.run();
   } catch (const ScriptExhausted&) {
   }
-  return watch.elapsed();
+  const Times run = watch.elapsed();
+  return {run.wall - inserting.wall, run.cpu - inserting.cpu};
 }
 
 }  // namespace tov2::bench

@@ -1,5 +1,6 @@
 #include "dbedit/food_printout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/disk_probe.h"
@@ -18,15 +19,19 @@ class FoodFileReader {
  public:
   FoodFileReader(const Drives& drives, const std::string& dataPrefix)
       : drives_(drives), prefix_(dataPrefix) {}
-  FoodRecord food(const FoodPlace& place) {
+  const FoodRecord& food(const FoodPlace& place) {
     if (place.file != file_) {
       bytes_ = drives_.read(prefix_ + foodFileName(place.file));
       file_ = place.file;
+      title_ = foodFileTitle(file_);
     }
     const size_t at = static_cast<size_t>(place.record - 1) * kFoodRecordLength;
     const std::string_view all = bytes_;
-    return foodFromRecord(at < all.size() ? all.substr(at, kFoodRecordLength) : "");
+    foodFromRecord(at < all.size() ? all.substr(at, kFoodRecordLength) : "", food_);
+    return food_;
   }
+  // "FILE12": the file of the last food read.
+  const std::string& title() const { return title_; }
   // After a disk change the same file number names another disk's file.
   void forget() { file_ = 0; }
 
@@ -35,23 +40,27 @@ class FoodFileReader {
   std::string prefix_;
   int file_ = 0;
   std::string bytes_;
+  FoodRecord food_;  // the last food read, its texts' room used again
+  std::string title_;
 };
+
+// The room a value's text may take: nine positions, but a float too wide
+// for the whole-number field prints whole after "%" (" %-" and 39 digits).
+constexpr size_t kValueRoom = 64;
 
 // One value in its nine print positions: three decimals below 100, whole
 // from 100 up. A value that rounds to 100 or more in three decimals (99.9996)
 // or has more than two digits before the point (-10) takes the whole-number
-// field too, so that every value keeps its nine positions.
-void appendPrintedValue(std::string& line, float value) {
-  static const PrintMask kDecimals(" ##.###  ");
-  static const PrintMask kWhole(" ######  ");
-  constexpr size_t kWidth = 9;
-  if (value < 100.0f) {
-    const size_t before = line.size();
-    kDecimals.append(line, value);
-    if (line.size() - before == kWidth) return;
-    line.resize(before);
-  }
-  kWhole.append(line, value);
+// field too, so that every value keeps its nine positions. Written at `at`
+// (kValueRoom characters free); returns where the text ends.
+const PrintMask kDecimals(" ##.###  ");
+const PrintMask kWhole(" ######  ");
+char* printedValue(char* at, float value) {
+  if (value < 100.0f && kDecimals.put(at, value)) return at + kDecimals.width();
+  if (kWhole.put(at, value)) return at + kWhole.width();
+  std::string text;
+  kWhole.append(text, value);
+  return std::copy(text.begin(), text.end(), at);
 }
 
 // "At column n" in a block being put together from column 1: blanks up to
@@ -72,13 +81,13 @@ void lineEnd(std::string& block, size_t& lineStart) {
 // The twelve lines of one food, put together in `block` (a buffer the whole
 // printout reuses) and sent in one piece: a printout of thousands of foods
 // then makes no string per field and one printer call per food.
-void printBlock(PrintJob& job, std::string& block, float code, const FoodPlace& place, int disk,
+void printBlock(PrintJob& job, std::string& block, float code, const std::string& fileTitle, int disk,
                 const FoodRecord& food, const NutrientNames& nutrients) {
   size_t line = 0;
   block.assign("FOOD CODE: ");
   appendPlainNumber(block, code);
   toColumn(block, line, 20);
-  block.append("FILE: ").append(foodFileTitle(place.file));
+  block.append("FILE: ").append(fileTitle);
   toColumn(block, line, 40);
   block.append("DISK: ");
   appendPlainNumber(block, static_cast<float>(disk));
@@ -90,12 +99,20 @@ void printBlock(PrintJob& job, std::string& block, float code, const FoodPlace& 
   block.append("SERVING SIZE: ").append(food.servingSize).append("COST: ");
   appendPlainNumber(block, food.cost);
   lineEnd(block, line);
+  // Each line of values is written in place, into room made for it at once.
   const int n = static_cast<int>(nutrients.size());
   for (int j = 1; j <= kValueLines; ++j) {
+    size_t room = 0;
+    for (int k = j; k <= n; k += kValueLines) room += nutrients[k - 1].shortName.size() + kValueRoom;
+    const size_t start = block.size();
+    block.resize(start + room);
+    char* at = block.data() + start;
     for (int k = j; k <= n; k += kValueLines) {
-      block.append(nutrients[k - 1].shortName);
-      appendPrintedValue(block, food.values[k - 1]);
+      const std::string& name = nutrients[k - 1].shortName;
+      at = std::copy(name.begin(), name.end(), at);
+      at = printedValue(at, food.values[k - 1]);
     }
+    block.resize(static_cast<size_t>(at - block.data()));
     lineEnd(block, line);
   }
   lineEnd(block, line);
@@ -197,7 +214,7 @@ float FoodPrintout::printRange() {
       continue;
     }
     const FoodPlace place = foodPlace(current);
-    printBlock(job, piece, current, place, foodRoutines_.disk().diskNumber(), reader.food(place),
+    printBlock(job, piece, current, reader.title(), foodRoutines_.disk().diskNumber(), reader.food(place),
                c_.nutrients);
     current += 1.0f;
   }
