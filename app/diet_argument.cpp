@@ -1,9 +1,9 @@
 #include "app/diet_argument.h"
 
 #include <cerrno>
-#include <system_error>
 
 #include "app/command_line.h"
+#include "app/workspace.h"
 #include "common/host_file.h"
 
 namespace fs = std::filesystem;
@@ -12,14 +12,9 @@ namespace tov2 {
 
 std::string readDietArgument(const fs::path& file) {
   const std::string named = "the diet record " + file.string();
-  // A link the user names is followed here, once; the file it leads to is
-  // then opened as every file is, following none.
-  std::error_code ec;
-  fs::path target = fs::weakly_canonical(file, ec);
-  if (ec) target = file;
   std::string text;
   try {
-    text = readHostFile(target, kMaxDietRecordBytes);
+    text = readHostFile(linksFollowed(file), kMaxDietRecordBytes);
   } catch (const HostFileError& e) {
     switch (e.error()) {
       case EISDIR: throw UsageError(named + " is a folder, not a file");

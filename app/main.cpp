@@ -15,6 +15,7 @@
 #include "app/workspace.h"
 #include "common/curses_terminal.h"
 #include "common/drive_bay.h"
+#include "common/host_drives.h"
 #include "common/pdf_printer.h"
 #include "common/screen_routines.h"
 #include "common/format_error.h"
@@ -82,15 +83,15 @@ std::filesystem::path dietRecordPath(const std::filesystem::path& file,
                                      const std::filesystem::path& workspace) {
   std::error_code ec;
   if (std::filesystem::exists(std::filesystem::symlink_status(file, ec)) || file.has_parent_path()) return file;
-  std::string name = analysis::dietRecordNamed(HostDietRecords((workspace / "diets").string()), file.string());
+  std::string name = analysis::dietRecordNamed(HostFolder((workspace / "diets").string()), file.string());
   return name.empty() ? file : workspace / "diets" / name;
 }
 
 // --find: the foods that hold the words, one a line; 1 when none does.
 int findFoods(const CommandLine& command, const std::filesystem::path& workspace) {
   ensureWorkspace(workspace);
-  Drives drives(workspace);
-  HostDietRecords diets((workspace / "diets").string());
+  HostDrives drives(workspace);
+  HostFolder diets((workspace / "diets").string());
   analysis::FoodIndex index =
       analysis::buildFoodIndex(drives, readFoodDetails(drives), analysis::foodUses(diets));
   std::string query;
@@ -140,18 +141,19 @@ int main(int argc, char** argv) {
       return 0;
     }
     ensureWorkspace(workspace);
-    Settings settings = Settings::load(workspace / "settings");
-    Drives drives(workspace);
+    Settings settings = Settings::load(linksFollowed(workspace / "settings"));
+    HostDrives drives(workspace);
     applyDriveBay(drives, command);
     drives.setDiskChanger(settings.diskChanger);
     SharedBlock shared;
     shared.colourSet = static_cast<int16_t>(settings.colourSet);
     RealClock clock;
-    HostDietRecords diets((workspace / "diets").string());
+    HostFolder diets((workspace / "diets").string());
+    HostFolder exports((workspace / "exports").string(), "exports");
     if (command.printing) {
       std::unique_ptr<PrinterPort> port = printerPort(settings, workspace);
       PrintRunResult run =
-          runPrintouts(drives, clock, shared, settings, diets, *port, systemRegistry(std::move(diet)), command.printouts);
+          runPrintouts(drives, clock, shared, settings, diets, exports, *port, systemRegistry(std::move(diet)), command.printouts);
       for (size_t i = 0; i < run.lines.size(); ++i) {
         if (run.ok) {
           std::cout << run.lines[i] << "\n";
@@ -166,7 +168,7 @@ int main(int argc, char** argv) {
       CursesTerminal terminal(
           [&drives](Terminal& direct, const Screen& under) { DriveBay(drives, direct).run(under); });
       Console console(terminal, clock);
-      Machine machine{console, printer, drives, clock, shared, settings, diets};
+      Machine machine{console, printer, drives, clock, shared, settings, diets, exports};
       runSystem(machine, systemRegistry(std::move(diet)), command.first);
     }
     // The terminal's own screen is gone with the terminal (most terminals
@@ -189,7 +191,8 @@ int main(int argc, char** argv) {
     std::cerr << "\n" << e.message() << "\n";
     return 1;
   } catch (const DiskError& e) {
-    std::cerr << diskErrorMessage(e.kind(), e.file()) << "\n";
+    std::cerr << diskErrorMessage(e.kind(), e.file())
+              << (e.reason().empty() ? "" : " (" + e.reason() + ")") << "\n";
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "** TOV2 STOPPED: " << e.what() << " **\n";

@@ -1,5 +1,7 @@
 #include "app/print_run.h"
 
+#include <map>
+
 #include <algorithm>
 #include <deque>
 #include <filesystem>
@@ -105,10 +107,28 @@ std::deque<std::string> keysFor(const std::string& program, float modeCode,
 
 PrintRunResult failed(std::vector<std::string> lines) { return PrintRunResult{false, std::move(lines)}; }
 
+// The export files of the run, held like its print jobs and written only
+// once the whole run has ended well.
+class HeldExports : public ExportFiles {
+ public:
+  explicit HeldExports(const ExportFiles& to) : to_(to) {}
+  bool write(const std::string& name, const std::string& text) override {
+    held_[name] = text;
+    return true;
+  }
+  std::string placeOf(const std::string& name) const override { return to_.placeOf(name); }
+  const std::map<std::string, std::string>& held() const { return held_; }
+
+ private:
+  const ExportFiles& to_;
+  std::map<std::string, std::string> held_;
+};
+
 }  // namespace
 
 PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& shared,
-                            const Settings& settings, DietRecords& diets, PrinterPort& printer, const Registry& registry,
+                            const Settings& settings, DietRecords& diets, ExportFiles& exports,
+                            PrinterPort& printer, const Registry& registry,
                             const std::vector<int>& printouts) {
   HeadlessTerminal terminal;
   QuietClock quiet(clock);
@@ -116,19 +136,9 @@ PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& sha
   auto* held = new HeldJobs;
   held->goesLike(printer);
   Printer heldPrinter{std::unique_ptr<PrinterPort>(held)};
-  Machine machine{console, heldPrinter, drives, quiet, shared, settings, diets};
+  HeldExports heldExports(exports);
+  Machine machine{console, heldPrinter, drives, quiet, shared, settings, diets, heldExports};
 
-  // The CSV file is told only when this run wrote it (its time changed).
-  auto csvWritten = [&drives] {
-    std::error_code ec;
-    const std::filesystem::path folder = drives.workspace() / reports::kExportFolder;
-    std::filesystem::file_time_type newest = std::filesystem::file_time_type::min();
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-      newest = std::max(newest, entry.last_write_time(ec));
-    }
-    return newest;
-  };
-  const std::filesystem::file_time_type before = csvWritten();
 
   std::string next = "ANALYSIS";
   shared.modeCode = 0;
@@ -173,8 +183,10 @@ PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& sha
     }
     if (std::string where = printer.whereJobWent(); !where.empty()) result.lines.push_back(where);
   }
-  const std::string csv = reports::csvExportName(shared.analysis);
-  if (csvWritten() > before) result.lines.push_back("CSV SAVED AS " + reports::kExportFolder + "/" + csv);
+  for (const auto& [name, text] : heldExports.held()) {
+    if (!exports.write(name, text)) return failed({exports.placeOf(name) + " CANNOT BE WRITTEN"});
+    result.lines.push_back("CSV SAVED AS " + exports.placeOf(name));
+  }
   return result;
 }
 

@@ -33,9 +33,11 @@ struct PrintRunResult {
 
 // `registry` holds the programs, its ANALYSIS loading the diet record;
 // `printouts` the selection menu numbers (none: the run without printouts,
-// which writes the CSV file alone). `clock` gives the date; no pause waits.
+// which writes the CSV file alone). The print jobs and the export files
+// reach `printer` and `exports` only when the whole run has ended well. `clock` gives the date; no pause waits.
 PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& shared,
-                            const Settings& settings, DietRecords& diets, PrinterPort& printer, const Registry& registry,
+                            const Settings& settings, DietRecords& diets, ExportFiles& exports,
+                            PrinterPort& printer, const Registry& registry,
                             const std::vector<int>& printouts);
 
 }  // namespace tov2

@@ -31,7 +31,7 @@ struct PrintRun {
                 foods};
   }
   PrintRunResult print(const std::vector<int>& printouts, const std::string& foods = "") {
-    return runPrintouts(t.drives, t.clock, t.shared, t.settings, t.diets, *t.port, systemRegistry(record(foods)), printouts);
+    return runPrintouts(t.drives, t.clock, t.shared, t.settings, t.diets, t.exports, *t.port, systemRegistry(record(foods)), printouts);
   }
 
   testing::TestMachine t;

@@ -1,7 +1,6 @@
 #include "app/workspace.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -15,6 +14,7 @@
 #include "common/categories.h"
 #include "common/drives.h"
 #include "common/foodbase.h"
+#include "common/host_drives.h"
 #include "common/host_file.h"
 #include "common/nutrients.h"
 #include "common/settings.h"
@@ -35,13 +35,25 @@ fs::path defaultWorkspace() {
   return "workspace";
 }
 
+fs::path linksFollowed(const fs::path& file) {
+  std::error_code ec;
+  fs::path target = fs::weakly_canonical(file, ec);
+  return ec ? file : target;
+}
+
 namespace {
 
 // The seed's list of disks to make as fresh data disks: "<disk> <file offset>"
 // a line, "#" starting a comment.
 std::vector<std::pair<std::string, int>> seedDataDisks(const fs::path& list) {
   std::vector<std::pair<std::string, int>> disks;
-  std::ifstream in(list);
+  std::string text;
+  try {
+    text = readHostFile(list);
+  } catch (const HostFileError&) {
+    return disks;
+  }
+  std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream words(line);
@@ -106,7 +118,7 @@ void makeWorkspace(const fs::path& dir, WorkspaceData data) {
   if (isThere(dir / "drives")) writeHostFile(drivesFile, readHostFile(dir / "drives"));
   const bool foods = data == WorkspaceData::kFull;
   makeDisks(disks, fs::path(TOV2_SEED_DIR), foods);
-  Drives drives(staged.root());
+  HostDrives drives(staged.root());
   if (data != WorkspaceData::kSeedOnly) {
     drives.insert('A', "DISK1");
     writeStandardTables(drives, fs::path(TOV2_DATA_DIR) / "standards");

@@ -11,6 +11,12 @@ namespace tov2 {
 // TOV2_WORKSPACE when set, else ./workspace.
 std::filesystem::path defaultWorkspace();
 
+// A file the user names or keeps elsewhere through a link (a settings file,
+// the diet record of --diet) with its links followed, once, here; the file
+// is then read as every file is, following none. The path as it is when it
+// cannot be resolved.
+std::filesystem::path linksFollowed(const std::filesystem::path& file);
+
 // Creates the workspace when it has no disks folder yet: each disk the seed's
 // data_disks list names is made a fresh data disk, every folder of the seed's
 // disks/ becomes a disk (its files copied over generated ones), plus an empty

@@ -21,6 +21,8 @@
 #include "common/foodbase.h"
 #include "common/host_file.h"
 #include "common/staged_set.h"
+#include "common/host_drives.h"
+#include "common/settings.h"
 #include "common/standards.h"
 #include "importers/food_filing.h"
 #include "tests/support/test_machine.h"
@@ -53,6 +55,19 @@ TEST(Workspace, AFailedCreationTakesAwayOnlyWhatItMade) {
   EXPECT_EQ(contents(dir / "drives"), "KEPT");
 }
 
+// A settings file kept elsewhere through a link is still the settings: the
+// link is followed once, before the file is read without following any.
+TEST(Workspace, ASettingsFileBehindALinkIsRead) {
+  testing::TestMachine t;
+  fs::path kept = t.workspace.parent_path() / "my-settings";
+  std::ofstream(kept) << "colour-set = 11\n";
+  fs::remove(t.workspace / "settings");
+  fs::create_symlink(kept, t.workspace / "settings");
+  EXPECT_EQ(Settings::load(linksFollowed(t.workspace / "settings")).colourSet, 11);
+  EXPECT_THROW(Settings::load((t.workspace / "settings").string()), SettingsError);
+  EXPECT_EQ(linksFollowed(t.workspace / "none" / "x"), fs::weakly_canonical(t.workspace) / "none" / "x");
+}
+
 TEST(Workspace, ASecondTov2OnTheWorkspaceIsRefusedUntilTheFirstEnds) {
   testing::TestMachine t;
   {
@@ -80,7 +95,7 @@ TEST(Workspace, ANewWorkspaceHoldsTheStandardsAndTheUsdaFoods) {
   testing::TestMachine t;  // for its folder, removed afterwards
   const fs::path dir = t.workspace.parent_path() / "user";
   ensureWorkspace(dir);
-  Drives drives(dir);
+  HostDrives drives(dir);
   EXPECT_EQ(drives.diskIn('A'), "DISK1");
   EXPECT_EQ(drives.diskIn('B'), "DISK2");
   for (int n = 1; n <= 5; ++n) EXPECT_TRUE(standardExists(drives, n)) << n;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/host_drives.h"
 #include "common/foodbase.h"
 #include "common/nutrients.h"
 
@@ -31,36 +32,50 @@ std::string readWhole(const std::filesystem::path& path) {
   return bytes;
 }
 
+// The output: a buffer written through a pointer, handed to the file 64 KiB
+// at a time.
 class Out {
  public:
-  explicit Out(int fd) : fd_(fd) { buffer_.reserve(2 * kWriteSize); }
-  ~Out() { flush(); }
-  void put(char c) { buffer_ += c; }
-  void put(std::string_view s) { buffer_.append(s); }
-  void blanks(size_t n) { buffer_.append(n, ' '); }
-  // Blanks up to column `column` (from 1) of the line begun at `lineStart`.
-  void column(size_t lineStart, size_t column) { blanks(lineStart + column - 1 - buffer_.size()); }
-  size_t size() const { return buffer_.size(); }
+  explicit Out(int fd) : fd_(fd), buffer_(2 * kWriteSize, ' '), at_(buffer_.data()) {}
+  ~Out() { writeOut(static_cast<size_t>(at_ - buffer_.data())); }
+  void put(char c) { *at_++ = c; }
+  void put(std::string_view s) {
+    std::memcpy(at_, s.data(), s.size());
+    at_ += s.size();
+  }
+  void blanks(size_t n) {
+    std::memset(at_, ' ', n);
+    at_ += n;
+  }
+  // Blanks up to column `column` (from 1) of the line begun at `line`.
+  void column(const char* line, size_t column) { blanks(static_cast<size_t>(line + column - 1 - at_)); }
+  const char* here() const { return at_; }
   void integer(uint64_t n) {
     char digits[20];
     size_t k = 0;
     do digits[k++] = static_cast<char>('0' + n % 10); while ((n /= 10) != 0);
-    while (k > 0) buffer_ += digits[--k];
+    while (k > 0) *at_++ = digits[--k];
   }
   void lineEnd() {
-    buffer_ += "\r\n";
-    if (buffer_.size() >= kWriteSize) writeOut(kWriteSize);
+    put("\r\n");
   }
-  void flush() { writeOut(buffer_.size()); }
+  // After each food: a full 64 KiB goes to the file.
+  void maybeWrite() {
+    const size_t used = static_cast<size_t>(at_ - buffer_.data());
+    if (used < kWriteSize) return;
+    writeOut(kWriteSize);
+    std::memmove(buffer_.data(), buffer_.data() + kWriteSize, used - kWriteSize);
+    at_ -= kWriteSize;
+  }
 
  private:
   void writeOut(size_t n) {
     if (n == 0) return;
     if (::write(fd_, buffer_.data(), n) != static_cast<ssize_t>(n)) throw std::runtime_error("write");
-    buffer_.erase(0, n);
   }
   int fd_;
   std::string buffer_;
+  char* at_;
 };
 
 // |v| rounded to 7 significant digits (a half away from zero), then to
@@ -74,13 +89,12 @@ uint64_t rounded(float v, int decimals) {
     const uint64_t d = (static_cast<uint64_t>(a) + kTen[k] / 2) / kTen[k];
     return d * kTen[k + static_cast<size_t>(decimals)];
   }
-  int k = 0;  // a x 10^k lies in [10^6, 10^7): exact in a double
-  double x = a;
-  while (x < 1e6) {
-    x *= 10.0;
-    ++k;
-  }
-  const auto d = static_cast<uint64_t>(x + 0.5);
+  // a x 10^k lies in [10^6, 10^7), exact in a double.
+  static constexpr double kLow[] = {1e6, 1e5, 1e4, 1e3, 1e2, 1e1, 1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6};
+  static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+  int k = 0;
+  while (a < kLow[k]) ++k;
+  const auto d = static_cast<uint64_t>(a * kScale[k] + 0.5);
   if (k <= decimals) return d * kTen[decimals - k];
   const uint64_t p = kTen[k - decimals];
   return (d + p / 2) / p;
@@ -161,7 +175,7 @@ constexpr size_t kName = 30, kServing = 13, kCostAt = 43, kValuesAt = 47;
 
 void barePrintout(const PrintedDataBase& base, int fd) {
   const std::filesystem::path disks = base.workspace / "disks";
-  const NutrientNames nutrients = readNutrients(Drives(base.workspace));
+  const NutrientNames nutrients = readNutrients(HostDrives(base.workspace));
   const size_t count = nutrients.size();
   Out out(fd);
   std::string bytes;
@@ -173,7 +187,7 @@ void barePrintout(const PrintedDataBase& base, int fd) {
       bytes = readWhole(disks / (disk == 2 ? base.disk2 : base.disk3) / foodFileName(file));
     }
     const char* food = bytes.data() + static_cast<size_t>(record) * kFoodRecordLength;
-    size_t line = out.size();
+    const char* line = out.here();
     out.put("FOOD CODE: ");
     plain(out, static_cast<float>(code));
     out.column(line, 20);
@@ -200,6 +214,7 @@ void barePrintout(const PrintedDataBase& base, int fd) {
       out.lineEnd();
     }
     out.lineEnd();
+    out.maybeWrite();
   }
 }
 

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "app/workspace.h"
+#include "bench/figure.h"
+#include "common/host_drives.h"
 #include "common/drives.h"
 #include "common/foodbase.h"
 #include "common/nutrients.h"
@@ -79,7 +81,7 @@ void blankDataDisks(const fs::path& workspace) {
 }
 
 void storeFoodByFood(const fs::path& workspace, const FoodSet& set) {
-  Drives drives(workspace);
+  HostDrives drives(workspace);
   drives.insert('A', "DISK1");
   const int nutrients = static_cast<int>(readNutrients(drives, "A:" + kNutrientFile).size());
   testing::storeFoodByFood(drives, set, nutrients, "DISK2", "DISK3");
@@ -93,6 +95,15 @@ void report(const char* what, const Series& whole, const Series& byFood) {
               byFood.median(&Time::wall), byFood.least(&Time::wall), byFood.most(&Time::wall),
               byFood.median(&Time::cpu), byFood.median(&Time::wall) / wall, kGoalSeconds,
               wall < kGoalSeconds ? "met" : "MISSED");
+  // The figure lines of the closing table of make bench, in milliseconds.
+  auto inMs = [](const Series& series) {
+    std::vector<bench::Times> ms;
+    for (const Time& t : series.times) ms.push_back({t.wall * 1000.0, t.cpu * 1000.0});
+    return ms;
+  };
+  bench::printTimedFigure(std::string(what) + ", whole files", inMs(whole), kGoalSeconds * 1000.0);
+  bench::printRatioFigure(std::string(what) + ", food by food / whole files", inMs(byFood),
+                          inMs(whole));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "app/workspace.h"
 #include "bench/figure.h"
 #include "common/categories.h"
+#include "common/host_drives.h"
 #include "common/food_details.h"
 #include "common/keys.h"
 #include "common/text.h"
@@ -54,7 +55,7 @@ const CommonFood kCommonFoods[] = {
     {"coffee brewed", "coffee brewed tap", "Coffee, brewed from grounds, prepared with tap water", "COFFEE"},
     {"honey", "honey", "Honey", "HONEY"},
     {"yogurt plain", "yogurt plain whole", "Yogurt, plain, whole milk", "YOGURT"},
-    {"chicken breast roasted", "chick brea rst", "Chicken, broilers or fryers, breast, meat only, cooked, roasted", "FRYERS BRE"},
+    {"chicken breast roasted", "chick brea rst", "Chicken, broilers or fryers, breast, meat only, cooked, roasted", "CHICKEN BRE"},
     {"brown rice cooked", "rice brown long ckd", "Rice, brown, long-grain, cooked", "RICE BROWN"},
     {"broccoli boiled", "broccoli boiled", "Broccoli, cooked, boiled, drained, without salt", "BROCCOLI"},
     {"olive oil", "olive oil", "Oil, olive, salad or cooking", "OLIVE"},
@@ -129,7 +130,7 @@ int main() {
   tov2::testing::TestMachine t;
   std::filesystem::remove_all(t.workspace / "disks");
   ensureWorkspace(t.workspace, WorkspaceData::kFull);
-  Drives drives(t.workspace);
+  HostDrives drives(t.workspace);
   addPracticeFoods(drives);
   writeDietRecords(t.workspace);
   ScreenRoutines routines(t.console, 7, Look{.title = "Diet Analysis", .titleCol = 66});
@@ -207,6 +208,11 @@ int main() {
       continue;
     }
     int byName = nameSearchKeys(drives, target->category, target->code, f.nameSearch, highlighted);
+    if (byName < 0) {
+      allFound = false;
+      std::printf("  %-24s NOT FOUND by the name search of \"%s\"\n", f.food, f.nameSearch);
+      continue;
+    }
     total += best;
     totalNameSearch += byName;
     std::printf("  %-24s %-24s %5d   %-30s %5d\n", f.food, ("\"" + bestTyped + "\"").c_str(), best,

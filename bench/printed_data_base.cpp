@@ -1,6 +1,7 @@
 #include "bench/printed_data_base.h"
 
 #include "app/workspace.h"
+#include "common/host_drives.h"
 #include "common/clock.h"
 #include "common/console.h"
 #include "common/diet_records.h"
@@ -47,7 +48,7 @@ PrintedDataBase usdaDataBase(const std::filesystem::path& dir) {
 
 PrintedDataBase syntheticDataBase(const std::filesystem::path& dir) {
   ensureWorkspace(dir, WorkspaceData::kSeedOnly);
-  Drives drives(dir);
+  HostDrives drives(dir);
   drives.insert('B', "DISK2");
   fillDataDisk(drives, 0);
   const std::string disk3 = drives.newBlankDisk();
@@ -58,7 +59,7 @@ PrintedDataBase syntheticDataBase(const std::filesystem::path& dir) {
 }
 
 Times printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> port) {
-  Drives drives(base.workspace);
+  HostDrives drives(base.workspace);
   drives.insert('B', base.disk2);
   ScriptedTerminal keys;
   TestClock clock;
@@ -67,10 +68,18 @@ Times printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> po
   SharedBlock shared;
   shared.colourSet = 7;
   Settings settings;
-  HostDietRecords diets((base.workspace / "diets").string());
-  Machine machine{console, printer, drives, clock, shared, settings, diets};
+  HostFolder diets((base.workspace / "diets").string());
+  Machine machine{console, printer, drives, clock, shared, settings, diets, diets};
   keys.key("3").key(key::kEnter).line("1").line(std::to_string(base.lastCode));
-  keys.then([&] { drives.insert('B', base.disk3); }).key(key::kEnter);  // the request for disk 3
+  // The request for disk 3: the user's insert (which stores the drive state)
+  // is not the printout's work, and its time is not counted.
+  Times inserting;
+  keys.then([&] {
+        Stopwatch insert;
+        drives.insert('B', base.disk3);
+        inserting = insert.elapsed();
+      })
+      .key(key::kEnter);
   keys.key(key::kEnter);                                                // printout complete
   dbedit::DataBaseEditor editor(machine);
   Stopwatch watch;
@@ -78,7 +87,8 @@ Times printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> po
     editor.run();
   } catch (const ScriptExhausted&) {
   }
-  return watch.elapsed();
+  const Times run = watch.elapsed();
+  return {run.wall - inserting.wall, run.cpu - inserting.cpu};
 }
 
 }  // namespace tov2::bench

@@ -25,7 +25,8 @@ PrintedDataBase syntheticDataBase(const std::filesystem::path& dir);
 // DBEDIT's food data printout of codes 1 to lastCode, headless, to `port`
 // (in the benchmark a file port, as `printer = file` makes). Returns the time
 // of the editor's run: from the Editing Options menu to the end of the
-// printout, the request for data disk 3 included.
+// printout, the request for data disk 3 included (but not the simulated
+// user's insert of the disk).
 Times printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> port);
 
 }  // namespace tov2::bench

@@ -16,11 +16,11 @@ bool isPlainName(const std::string& name) {
 
 }  // namespace
 
-bool HostDietRecords::exists(const std::string& name) const {
+bool HostFolder::exists(const std::string& name) const {
   return isPlainName(name) && hostFileExists(folder_ + "/" + name);
 }
 
-std::vector<std::string> HostDietRecords::names() const {
+std::vector<std::string> HostFolder::names() const {
   std::vector<std::string> names;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
@@ -31,7 +31,7 @@ std::vector<std::string> HostDietRecords::names() const {
   return names;
 }
 
-std::optional<std::string> HostDietRecords::read(const std::string& name) const {
+std::optional<std::string> HostFolder::read(const std::string& name) const {
   if (!isPlainName(name)) return std::nullopt;
   try {
     return readHostFile(folder_ + "/" + name);
@@ -40,7 +40,7 @@ std::optional<std::string> HostDietRecords::read(const std::string& name) const 
   }
 }
 
-bool HostDietRecords::write(const std::string& name, const std::string& text) {
+bool HostFolder::write(const std::string& name, const std::string& text) {
   if (!isPlainName(name)) return false;
   try {
     makeHostFolder(folder_);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/export_files.h"
+
 namespace tov2 {
 
 class DietRecords {
@@ -23,20 +25,24 @@ class DietRecords {
   virtual bool write(const std::string& name, const std::string& text) = 0;
 };
 
-// The records as files of a host folder (<workspace>/diets), made when the
-// first is stored. Only a regular file is a record: a link or a pipe in its
-// place is not read. Temporaries that stopped writes left are cleared before
-// the first write.
-class HostDietRecords : public DietRecords {
+// Diet records or export files as files of a folder of the workspace
+// (<workspace>/diets, <workspace>/exports), made when the first is stored.
+// Only a regular file is read: a link or a pipe in its place is not.
+// Temporaries that stopped writes left are cleared before the first write.
+class HostFolder : public DietRecords, public ExportFiles {
  public:
-  explicit HostDietRecords(std::string folder) : folder_(std::move(folder)) {}
+  // `folder` the host folder; `shownAs` its name as placeOf tells it.
+  explicit HostFolder(std::string folder, std::string shownAs = "")
+      : folder_(std::move(folder)), shownAs_(std::move(shownAs)) {}
   bool exists(const std::string& name) const override;
   std::vector<std::string> names() const override;
   std::optional<std::string> read(const std::string& name) const override;
   bool write(const std::string& name, const std::string& text) override;
+  std::string placeOf(const std::string& name) const override { return shownAs_ + "/" + name; }
 
  private:
   std::string folder_;
+  std::string shownAs_;
   bool cleared_ = false;
 };
 

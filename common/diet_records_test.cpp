@@ -22,7 +22,7 @@ std::string bytesOf(const fs::path& p) {
 
 // A link planted at the fixed temporary name of earlier versions is never
 // written through, and it goes with the other leftovers of stopped writes.
-TEST(HostDietRecords, AStoreWritesThroughNoLinkAndClearsWhatStoppedWritesLeft) {
+TEST(HostFolder, AStoreWritesThroughNoLinkAndClearsWhatStoppedWritesLeft) {
   testing::TestMachine t;
   fs::path folder = t.workspace / "diets";
   fs::create_directories(folder);
@@ -44,7 +44,7 @@ TEST(HostDietRecords, AStoreWritesThroughNoLinkAndClearsWhatStoppedWritesLeft) {
   EXPECT_EQ(names, (std::vector<std::string>{"jane", "linked"}));
 }
 
-TEST(HostDietRecords, OnlyARegularFileOfAPlainNameIsARecord) {
+TEST(HostFolder, OnlyARegularFileOfAPlainNameIsARecord) {
   testing::TestMachine t;
   fs::path folder = t.workspace / "diets";
   fs::create_directories(folder);
@@ -64,7 +64,7 @@ TEST(HostDietRecords, OnlyARegularFileOfAPlainNameIsARecord) {
   std::ofstream(folder / "old~99999999.1") << "half";
   fs::create_directories(folder / "sub");
   EXPECT_EQ(t.diets.names(), (std::vector<std::string>{"jane", "mary.diet"}));
-  EXPECT_EQ(HostDietRecords((t.workspace / "none").string()).names(), std::vector<std::string>{});
+  EXPECT_EQ(HostFolder((t.workspace / "none").string()).names(), std::vector<std::string>{});
 }
 
 }  // namespace

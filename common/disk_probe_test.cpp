@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "tests/support/test_machine.h"
 
 namespace tov2 {
@@ -121,6 +128,31 @@ TEST(DiskProbe, HighestStoredCodeOfEachDiskOfTheSet) {
   t.drives.eject('B');
   EXPECT_EQ(highestStoredCode(t.drives, 2), 1157.0f);
   EXPECT_EQ(highestStoredCode(t.drives, 3), 4020.0f);
+}
+
+// The changer reads the CONFILE of every disk: a pipe there is no CONFILE and
+// is never waited on, and a link there is not followed (here to the CONFILE
+// of disk 3, which would make two disks 3).
+TEST(DiskChanger, APipeOrALinkNamedConfileIsNoControlFileAndNothingWaits) {
+  TestMachine t;
+  t.drives.setDiskChanger(true);
+  std::string disk3 = diskWithControlFile(t, " 41 , 40 \r\n");
+  std::string piped = t.drives.newBlankDisk();
+  std::string linked = t.drives.newBlankDisk();
+  ASSERT_EQ(::mkfifo((t.diskFile(piped, "CONFILE")).c_str(), 0644), 0);
+  std::filesystem::create_symlink(t.diskFile(disk3, "CONFILE"), t.diskFile(linked, "CONFILE"));
+  t.drives.insert('B', "DISK2");
+
+  auto change = std::async(std::launch::async, [&] { return changeDisk(t.drives, "B:", 3); });
+  if (change.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+    ADD_FAILURE() << "the changer waited on the pipe";
+    ::close(::open(t.diskFile(piped, "CONFILE").c_str(), O_WRONLY | O_NONBLOCK));
+  }
+  DiskChange done = change.get();
+  EXPECT_EQ(done.outcome, DiskChange::kInserted);
+  EXPECT_EQ(done.disk, disk3);
+  EXPECT_EQ(probeDisk(t.drives, piped).state, probeDisk(t.drives, "BLANK").state);
+  EXPECT_EQ(probeDisk(t.drives, linked).state, probeDisk(t.drives, "BLANK").state);
 }
 
 }  // namespace

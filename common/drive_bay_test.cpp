@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "common/host_drives.h"
 #include "common/keys.h"
 #include "tests/support/test_machine.h"
 
@@ -53,7 +54,7 @@ class DriveBayTest : public ::testing::Test {
     });
   }
   // The drive state as a later run of the system reads it from the workspace.
-  std::optional<std::string> remembered(char drive) { return Drives(t.workspace).diskIn(drive); }
+  std::optional<std::string> remembered(char drive) { return HostDrives(t.workspace).diskIn(drive); }
 
   testing::TestMachine t;
   RecordingTerminal terminal{t.keys};

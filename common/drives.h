@@ -1,19 +1,14 @@
-// The two floppy drives and the disks of the workspace. A disk is a folder
-// under <workspace>/disks; a drive holds one disk or none. Programs name files
-// as DOS does: an optional drive prefix ("A:", "B:") and an upper-case name;
-// no prefix means the current drive, A:, the program drive.
+// The two floppy drives and their disks, the seam through which programs
+// reach every file of the system. A drive holds one disk or none. Programs
+// name files as DOS does: an optional drive prefix ("A:", "B:") and an
+// upper-case name; no prefix means the current drive, A:, the program drive.
 //
-// Every operation opens the file, does one thing and closes it again. Failures
-// are thrown as DiskError with the kind the programs tell apart. Which disk is
-// in which drive, disk sizes and write-protect tabs live in <workspace>/drives
-// and survive between runs.
+// Every operation does one thing to one file. Failures are thrown as
+// DiskError with the kind the programs tell apart.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -45,87 +40,73 @@ class DiskLock {
 // digits, nothing else (no drive, path, dot or extension).
 bool isPlainDosName(const std::string& name);
 
+// What a disk file name is, shared by every kind of drives: the DOS name of
+// the file ("CONFILE", "FILE12.DAT"; no path, no blanks) and the drive it
+// names ("B:NAME", "B:"), the program drive when it names none.
+bool isDosName(const std::string& name);
+bool isDiskName(const std::string& name);
+char namedDrive(const std::string& file);
+
+// The drives as the programs see them. HostDrives keeps the disks as folders
+// of the workspace, MemoryDrives in memory for tests, and FaultyDrives wraps
+// either with the faults tests and the fuzzer inject (a full disk, a
+// write-protect tab).
 class Drives {
  public:
   static constexpr char kProgramDrive = 'A';
 
-  // Reads the drive state of the workspace (creating none of it).
-  explicit Drives(std::filesystem::path workspace);
+  virtual ~Drives() = default;
 
   // --- the drive bay: what the user does with the disks ---
-  std::vector<std::string> disks() const;  // every disk of the workspace, sorted
-  std::optional<std::string> diskIn(char drive) const;
+  virtual std::vector<std::string> disks() const = 0;  // every disk, sorted
+  virtual std::optional<std::string> diskIn(char drive) const = 0;
   // Puts a disk into a drive (taking it out of the other drive first).
-  void insert(char drive, const std::string& disk);
-  void eject(char drive);
+  virtual void insert(char drive, const std::string& disk) = 0;
+  virtual void eject(char drive) = 0;
   // Makes a new, empty (blank formatted) disk and returns its name.
-  std::string newBlankDisk();
-  // Size of a disk in bytes; 0 means unlimited. Writes beyond it fail with
-  // disk full and leave the disk unchanged.
-  void setCapacity(const std::string& disk, std::uintmax_t bytes);
-  void setWriteProtected(const std::string& disk, bool on);
+  virtual std::string newBlankDisk() = 0;
   // Whether the "insert the disk" loops may put a disk of the set in for the
   // user (the disk-changer setting; off unless the caller turns it on).
-  void setDiskChanger(bool on) { diskChanger_ = on; }
-  bool diskChanger() const { return diskChanger_; }
-  // A whole file of a workspace disk, in a drive or not (the changer reads
-  // the CONFILE of every disk). Throws kFileNotFound when absent.
-  std::string readOnDisk(const std::string& disk, const std::string& name) const;
-
-  // The workspace folder: its settings and diets/ live beside the disks.
-  const std::filesystem::path& workspace() const { return workspace_; }
-  // The text of the food details file beside the disks (food_details.h),
-  // "" when there is none or it cannot be read; replaced whole (HostFileError
-  // when it cannot be).
-  std::string readFoodDetailsFile() const;
-  void writeFoodDetailsFile(const std::string& text);
+  virtual void setDiskChanger(bool on) = 0;
+  virtual bool diskChanger() const = 0;
+  // A whole file of a disk, in a drive or not (the changer reads the CONFILE
+  // of every disk). Throws kFileNotFound when absent.
+  virtual std::string readOnDisk(const std::string& disk, const std::string& name) const = 0;
+  // Bytes the files of a disk take.
+  virtual std::uintmax_t used(const std::string& disk) const = 0;
 
   // --- files, for the programs ---
-  bool exists(const std::string& file) const;
+  virtual bool exists(const std::string& file) const = 0;
   // Only a regular file is a disk file: a link, a pipe or a device in its
   // place reads as file not found, a folder as kNotAFile; writes refuse them.
   // Whole contents of a file. Throws kFileNotFound when it is absent.
-  std::string read(const std::string& file) const;
-  // Creates or replaces a whole file. Written under a temporary name and
-  // renamed over the old file, so a failure leaves the old file as it was.
-  void rewrite(const std::string& file, const std::string& bytes);
+  virtual std::string read(const std::string& file) const = 0;
+  // Creates or replaces a whole file in one step, so a failure leaves the old
+  // file as it was.
+  virtual void rewrite(const std::string& file, const std::string& bytes) = 0;
   // Appends to a file, creating it when absent.
-  void append(const std::string& file, const std::string& bytes);
+  virtual void append(const std::string& file, const std::string& bytes) = 0;
   // Record n (from 1) of a random file of fixed-length records; a record
   // never written reads as blanks. Throws kFileNotFound when the file is absent.
-  std::string readRecord(const std::string& file, int length, long n) const;
+  virtual std::string readRecord(const std::string& file, int length, long n) const = 0;
   // Writes record n, creating the file when absent; bytes are cut or padded
   // with blanks to the record length, and a gap before it is filled with blanks.
-  void writeRecord(const std::string& file, int length, long n, const std::string& bytes);
-  void remove(const std::string& file);
+  virtual void writeRecord(const std::string& file, int length, long n,
+                           const std::string& bytes) = 0;
+  virtual void remove(const std::string& file) = 0;
   // Throws kFileAlreadyExists when the new name is taken.
-  void rename(const std::string& from, const std::string& to);
+  virtual void rename(const std::string& from, const std::string& to) = 0;
   // Holds the disk in the drive of `prefix` ("B:", "" = program drive)
   // against every other DiskLock on it, in this process or another; waits
   // while another holds it. Throws kDiskNotReady when the drive is empty.
-  DiskLock lockDisk(const std::string& prefix) const;
+  virtual DiskLock lockDisk(const std::string& prefix) const = 0;
 
- private:
-  struct Located {
-    std::string disk;
-    std::filesystem::path path;
-  };
-  Located locate(const std::string& file) const;
-  std::filesystem::path diskFolder(char drive, const std::string& file) const;
-  void checkWritable(const Located& at, const std::string& file, std::uintmax_t oldSize,
-                     std::uintmax_t newSize) const;
-  std::uintmax_t used(const std::string& disk) const;
-  // Removes what rewrites killed half way left on a disk (done once a disk,
-  // when it is first used).
-  void clearStaleTemporaries(const std::string& disk) const;
-  void saveState() const;
-
-  std::filesystem::path workspace_;
-  std::map<char, std::string> inDrive_;
-  std::map<std::string, std::uintmax_t> capacity_;
-  std::map<std::string, bool> protected_;
-  bool diskChanger_ = false;
-  mutable std::set<std::string> cleared_;  // disks whose stale temporaries are gone
+  // --- beside the disks ---
+  // The text of the food details file (food_details.h), "" when there is
+  // none or it cannot be read; replaced whole in one step (throws when it
+  // cannot be, the old text then as it was).
+  virtual std::string readFoodDetailsFile() const = 0;
+  virtual void writeFoodDetailsFile(const std::string& text) = 0;
 };
 
 }  // namespace tov2

@@ -9,10 +9,14 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <future>
 
+#include "common/faulty_drives.h"
+#include "common/host_drives.h"
+#include "common/memory_drives.h"
 #include "tests/support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -32,9 +36,29 @@ DiskErrorKind failureOf(const std::function<void()>& action) {
   return DiskErrorKind::kDeviceError;
 }
 
-TEST(Drives, FailureKinds) {
+// The host's disks and the in-memory ones, each behind the fault wrapper, so
+// that both are held to the same behaviour.
+class EveryDrives : public ::testing::TestWithParam<bool> {
+ protected:
+  EveryDrives() {
+    memory.addDisk("DISK1", {{"SANDD", "A:\nB:\n"}});
+    memory.addDisk("DISK2", {{"CONFILE", "0"}});
+    memory.addDisk("BLANK");
+    memory.addDisk("USER");
+    memory.insert('A', "DISK1");
+    memory.insert('B', "DISK2");
+  }
+  bool inMemory() const { return GetParam(); }
   TestMachine t;
-  Drives& d = t.drives;
+  MemoryDrives memory;
+  FaultyDrives faultyMemory{memory};
+  FaultyDrives& d = inMemory() ? faultyMemory : t.drives;
+};
+
+INSTANTIATE_TEST_SUITE_P(Drives, EveryDrives, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "memory" : "host"; });
+
+TEST_P(EveryDrives, FailureKinds) {
   d.rewrite("B:ONE", "1");
   EXPECT_EQ(failureOf([&] { d.read("NOFILE"); }), DiskErrorKind::kFileNotFound);
   EXPECT_EQ(failureOf([&] { d.remove("NOFILE"); }), DiskErrorKind::kFileNotFound);
@@ -58,7 +82,7 @@ TEST(Drives, FailureKinds) {
 
 TEST(Drives, AtomicRewriteKeepsTheOldFileWhenTheWriteFails) {
   TestMachine t;
-  Drives& d = t.drives;
+  FaultyDrives& d = t.drives;
   d.insert('B', "BLANK");
   d.rewrite("B:KEEP", "old contents");
   d.setCapacity("BLANK", 20);
@@ -73,16 +97,20 @@ TEST(Drives, AtomicRewriteKeepsTheOldFileWhenTheWriteFails) {
   EXPECT_EQ(files, 1);
 }
 
-TEST(Drives, RecordsAreFixedLengthAndBlankWhenNeverWritten) {
-  TestMachine t;
-  Drives& d = t.drives;
+TEST_P(EveryDrives, RecordsAreFixedLengthAndBlankWhenNeverWritten) {
   d.writeRecord("B:R", 10, 3, "abc");
-  EXPECT_EQ(t.fileBytes("DISK2", "R"), std::string(20, ' ') + "abc       ");
+  EXPECT_EQ(d.read("B:R"), std::string(20, ' ') + "abc       ");
   EXPECT_EQ(d.readRecord("B:R", 10, 1), std::string(10, ' '));
   EXPECT_EQ(d.readRecord("B:R", 10, 3), "abc       ");
   EXPECT_EQ(d.readRecord("B:R", 10, 9), std::string(10, ' '));
   d.writeRecord("B:R", 10, 1, "0123456789TOOLONG");
   EXPECT_EQ(d.readRecord("B:R", 10, 1), "0123456789");
+  d.rename("B:R", "B:S");
+  EXPECT_FALSE(d.exists("B:R"));
+  d.append("B:S", "+");
+  EXPECT_EQ(d.readRecord("B:S", 10, 4), "+         ");
+  d.remove("B:S");
+  EXPECT_EQ(failureOf([&] { d.read("B:S"); }), DiskErrorKind::kFileNotFound);
 }
 
 TEST(Drives, NamesThatCouldLeaveTheDiskAreRefused) {
@@ -104,7 +132,7 @@ TEST(Drives, DriveStateIsRememberedInTheWorkspace) {
   TestMachine t;
   t.drives.insert('A', "USER");
   t.drives.eject('B');
-  Drives again(t.workspace);
+  HostDrives again(t.workspace);
   EXPECT_EQ(again.diskIn('A'), "USER");
   EXPECT_FALSE(again.diskIn('B').has_value());
   // A disk goes into one drive only.
@@ -149,6 +177,15 @@ TEST(DriveSafety, AWriteThatFailsOnAFullDiskLeavesNoNewFileAndTheOldBytes) {
     EXPECT_EQ(failureOf([&] { t.drives.writeRecord("B:OLD", 100, 20, "X"); }), DiskErrorKind::kDiskFull);
     EXPECT_EQ(failureOf([&] { t.drives.append("B:OLD", std::string(3000, 'x')); }),
               DiskErrorKind::kDiskFull);
+    // The host's own words stay with the error, for the details after the screens.
+    try {
+      t.drives.rewrite("B:OLD", std::string(3000, 'x'));
+      ADD_FAILURE() << "no disk error";
+    } catch (const DiskError& e) {
+      EXPECT_EQ(e.kind(), DiskErrorKind::kDiskFull);
+      EXPECT_EQ(e.reason(), std::strerror(EFBIG));
+      EXPECT_EQ(std::string(e.what()), "B:OLD: disk full (" + e.reason() + ")");
+    }
   }
   EXPECT_FALSE(fs::exists(t.diskFile("BLANK", "RDA2")));
   EXPECT_FALSE(fs::exists(t.diskFile("BLANK", "CPFILE")));
@@ -220,7 +257,7 @@ TEST(DriveSafety, TwoProcessesRewritingOneFileDoNotCollide) {
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      Drives drives(t.workspace);
+      HostDrives drives(t.workspace);
       int failures = 0;
       for (int i = 0; i < 60; ++i) {
         try {
@@ -249,7 +286,7 @@ TEST(DriveSafety, TemporariesOfRewritesThatNeverEndedAreClearedWhenADiskIsFirstU
   for (const std::string name : {"MSGFIL~", "RDA1~99999999.3", own.c_str(), "NOTES~X"}) {
     std::ofstream(disk / name) << std::string(500, 'x');
   }
-  Drives fresh(t.workspace);
+  HostDrives fresh(t.workspace);
   EXPECT_TRUE(fresh.exists("SANDD"));
   EXPECT_FALSE(fs::exists(disk / "MSGFIL~"));
   EXPECT_FALSE(fs::exists(disk / "RDA1~99999999.3"));

@@ -86,21 +86,25 @@ std::string foodRecordBytes(const FoodRecord& food, int nutrientCount) {
 }
 
 FoodRecord foodFromRecord(std::string_view record) {
-  // A whole record is read where it lies (a printout reads thousands).
+  FoodRecord food;
+  foodFromRecord(record, food);
+  return food;
+}
+
+void foodFromRecord(std::string_view record, FoodRecord& food) {
+  // A whole record is read where it lies.
   std::string whole;
   std::string_view bytes = record;
   if (bytes.size() < static_cast<size_t>(kFoodRecordLength)) {
     whole = padded(std::string(record), kFoodRecordLength);
     bytes = whole;
   }
-  FoodRecord food;
-  food.name = bytes.substr(0, kFoodNameWidth);
-  food.servingSize = bytes.substr(kFoodNameWidth, kServingSizeWidth);
+  food.name.assign(bytes.substr(0, kFoodNameWidth));
+  food.servingSize.assign(bytes.substr(kFoodNameWidth, kServingSizeWidth));
   food.cost = getSingle(bytes, kCostAt);
   for (int k = 0; k < kFoodValues; ++k) {
     food.values[k] = getSingle(bytes, kValuesAt + 4 * static_cast<size_t>(k));
   }
-  return food;
 }
 
 FoodRecord readFood(const Drives& drives, const std::string& dataPrefix, float code) {

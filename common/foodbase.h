@@ -82,6 +82,8 @@ std::string foodRecordBytes(const FoodRecord& food, int nutrientCount);
 // A value that is no finite number (bytes of a record never stored) reads
 // as -1, no value.
 FoodRecord foodFromRecord(std::string_view bytes);
+// The same into `food`, reusing its texts' room (a printout reads thousands).
+void foodFromRecord(std::string_view bytes, FoodRecord& food);
 
 // Read and write the food of a valid code in its data base file on the drive
 // of `dataPrefix` ("B:"). DiskError as Drives gives it.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/format_error.h"
+#include "common/host_drives.h"
 #include "common/items.h"
 #include "tests/support/test_machine.h"
 
@@ -289,7 +290,7 @@ TEST(AddingFoods, TwoProcessesAddingAtOnceNeverShareACode) {
   writeFoodsInFile(t.drives, "B:", id, 0);
   constexpr int kEach = 70;
   std::vector<int> statuses = testing::runInProcesses(2, [&](int p) {
-    Drives drives(t.workspace);
+    HostDrives drives(t.workspace);
     for (int i = 0; i < kEach; ++i) {
       FoodRecord food;
       food.name = "P" + std::to_string(p) + " FOOD " + std::to_string(i);

@@ -66,9 +66,8 @@ int openHostFile(const fs::path& path, int flags) {
     errno = err;
     return -1;
   }
-  // Reads of a regular file never wait; the descriptor goes back to blocking
-  // for the writes, so that none is cut short.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // O_NONBLOCK, there for pipes and devices, changes nothing for a regular
+  // file: its reads and writes are whole as ever.
   return fd;
 }
 
@@ -96,19 +95,19 @@ std::string readHostFile(const fs::path& path, std::size_t limit) {
   return bytes;
 }
 
-void writeHostFile(const fs::path& path, std::string_view bytes) {
+void writeHostFile(const fs::path& path, std::string_view bytes, Sync sync) {
   fs::path tmp = temporaryFor(path);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw HostFileError(errno, path);
   int err = writeFully(fd, bytes);
-  if (!err && ::fsync(fd) != 0) err = errno;
+  if (!err && sync == Sync::kSynced && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
   if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
   if (err) {
     ::unlink(tmp.c_str());
     throw HostFileError(err, path);
   }
-  syncFolder(path.parent_path());
+  if (sync == Sync::kSynced) syncFolder(path.parent_path());
 }
 
 bool hostFileExists(const fs::path& path) {

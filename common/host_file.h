@@ -45,10 +45,17 @@ inline constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
 // when the file holds more than `limit` bytes (read no further than that).
 std::string readHostFile(const std::filesystem::path& path, std::size_t limit = kAnySize);
 
+// Whether a write waits until the bytes and the rename are on the device.
+// kUnsynced is for state that is cheap to lose and changes often (which disk
+// is in which drive): it is still whole, old or new, after a stop of the
+// process, but a stop of the machine may take the last change away.
+enum class Sync { kSynced, kUnsynced };
+
 // Creates or replaces the whole file (a link in its place is replaced, never
 // written through). Throws HostFileError; the old file is then as it was and
 // no temporary is left behind.
-void writeHostFile(const std::filesystem::path& path, std::string_view bytes);
+void writeHostFile(const std::filesystem::path& path, std::string_view bytes,
+                   Sync sync = Sync::kSynced);
 
 // True when a regular file stands at the path (a link to one is no file).
 bool hostFileExists(const std::filesystem::path& path);

@@ -101,7 +101,7 @@ constexpr auto kFloatPowers = [] {
 
 // |value| = m 2^e (m and e from the float's bits) times 10^k, k chosen so
 // that the whole part has 7 digits; the remainder decides the rounding. The
-// values printouts print (from 10^-12 to below 2^24) take one 64-bit
+// values printouts print (from 10^-6 to below 2^24) take one 64-bit
 // multiply and shift; the others the same arithmetic in 128 bits, which hold
 // every float.
 SevenDigits sevenDigits(float value) {
@@ -195,6 +195,21 @@ char* writeDigits(char* end, uint64_t n) {
 // Written into a fixed buffer: every unmasked number of a printout passes
 // here.
 void appendPlainNumber(std::string& out, float value) {
+  // Whole numbers below 10^7 (codes, counts, -1) are their own 7 digits.
+  const float magnitude = std::fabs(value);
+  if (magnitude < 1e7f) {
+    const auto whole = static_cast<uint32_t>(magnitude);
+    if (static_cast<float>(whole) == magnitude) {
+      char text[10];
+      char* const end = text + sizeof text - 1;
+      *end = ' ';
+      char* begin = whole == 0 ? end - 1 : writeDigits(end, whole);
+      if (whole == 0) *begin = '0';
+      *--begin = value < 0.0f ? '-' : ' ';
+      out.append(begin, static_cast<size_t>(text + sizeof text - begin));
+      return;
+    }
+  }
   const SevenDigits d = sevenDigits(value);
   // The 7 digits, trailing zeros cut ("0" for zero).
   char digits[7] = {'0'};
@@ -385,20 +400,57 @@ PrintMask::PrintMask(std::string_view mask) {
 // half a unit of their last digit (at most t 10^-6) of a half, where the 7
 // digits are worked out and rounded in turn. False where the number is
 // too large for this road.
-bool PrintMask::rounded(float value, uint32_t& n) const {
+namespace {
+
+// The rounding of a value near a half of the field's last place: its 7
+// digits worked out and rounded there in turn.
+[[gnu::noinline]] uint32_t roundedBySevenDigits(float value, int decimals) {
+  const SevenDigits d = sevenDigits(value);
+  const int x = d.pointAt - 7 + decimals;  // here below 1
+  return x < -7  ? 0
+         : x < 0 ? divideByTen(d.digits + static_cast<uint32_t>(kTen[-x] / 2), -x)
+                 : d.digits;
+}
+
+}  // namespace
+
+[[gnu::always_inline]] inline bool PrintMask::rounded(float value, uint32_t& n) const {
   const double t = std::fabs(static_cast<double>(value)) * scale_;
   if (!(t < 1e7)) return false;
   const auto whole = static_cast<uint32_t>(t);
   const double fraction = t - whole;
-  if (std::fabs(fraction - 0.5) > 0.5e-6 * t) {
-    n = whole + (fraction > 0.5 ? 1 : 0);
-    return true;
+  n = std::fabs(fraction - 0.5) > 0.5e-6 * t ? whole + (fraction > 0.5 ? 1 : 0)
+                                              : roundedBySevenDigits(value, decimals_);
+  return true;
+}
+
+bool PrintMask::put(char* at, float value) const {
+  uint32_t n = 0;
+  if (width_ == 0 || !rounded(value, n)) return false;
+  const bool negative = value < 0.0f && n != 0;
+  const uint32_t whole = divideByTen(n, decimals_);
+  const int room = places_ - (negative ? 1 : 0);
+  if (room < 0 || whole >= kTen[room]) return false;
+  // The layout of blanks and literals, then in place the fraction, the whole
+  // part ("0" when a place is free) and the sign.
+  std::memcpy(at, layout_, sizeof layout_);
+  char* const end = at + before_.size() + places_;
+  if (point_) {
+    uint32_t fraction = n - whole * static_cast<uint32_t>(kTen[decimals_]);
+    char* digit = end + 1 + decimals_;
+    for (int left = decimals_; left >= 2; left -= 2, fraction /= 100) {
+      digit -= 2;
+      std::memcpy(digit, kDigitPairs + 2 * (fraction % 100), 2);
+    }
+    if (digit > end + 1) *--digit = static_cast<char>('0' + fraction);
   }
-  const SevenDigits d = sevenDigits(value);
-  const int x = d.pointAt - 7 + decimals_;  // here below 1
-  n = x < -7 ? 0
-      : x < 0 ? divideByTen(d.digits + static_cast<uint32_t>(kTen[-x] / 2), -x)
-              : d.digits;
+  char* begin = end;
+  if (whole != 0) {
+    begin = writeDigits(end, whole);
+  } else if (room > 0) {
+    *--begin = '0';
+  }
+  if (negative) begin[-1] = '-';
   return true;
 }
 
@@ -407,36 +459,10 @@ void PrintMask::append(std::string& out, float value) const {
     out.append(before_);
     return;
   }
-  uint32_t n = 0;
-  if (width_ > 0 && rounded(value, n)) {
-    const bool negative = value < 0.0f && n != 0;
-    const uint32_t whole = divideByTen(n, decimals_);
-    const int room = places_ - (negative ? 1 : 0);
-    if (room >= 0 && whole < kTen[room]) {
-      // The text in its fixed width, the layout of blanks and literals first,
-      // then in place the fraction, the whole part ("0" when a place is
-      // free) and the sign.
-      const size_t at = out.size();
-      out.append(layout_, width_);
-      char* const end = out.data() + at + before_.size() + places_;
-      if (point_) {
-        uint32_t fraction = n - whole * static_cast<uint32_t>(kTen[decimals_]);
-        char* digit = end + 1 + decimals_;
-        for (int left = decimals_; left >= 2; left -= 2, fraction /= 100) {
-          digit -= 2;
-          std::memcpy(digit, kDigitPairs + 2 * (fraction % 100), 2);
-        }
-        if (digit > end + 1) *--digit = static_cast<char>('0' + fraction);
-      }
-      char* begin = end;
-      if (whole != 0) {
-        begin = writeDigits(end, whole);
-      } else if (room > 0) {
-        *--begin = '0';
-      }
-      if (negative) begin[-1] = '-';
-      return;
-    }
+  char text[kRoom];
+  if (put(text, value)) {
+    out.append(text, width_);
+    return;
   }
   // Any other field or value: the digits and their zeros as text.
   const SevenDigits d = sevenDigits(value);

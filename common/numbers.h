@@ -77,6 +77,12 @@ class PrintMask {
   explicit PrintMask(std::string_view mask);
   // Appends maskedNumber(mask, value) to `out`.
   void append(std::string& out, float value) const;
+  // The same text for a usual value of a field that has its room: exactly
+  // width() characters at `at`, where kRoom characters may be written. False,
+  // writing nothing, for any other value or field (append() takes it).
+  static constexpr size_t kRoom = 32;
+  bool put(char* at, float value) const;
+  size_t width() const { return width_; }
 
  private:
   // The rounded magnitude of a usual value, in units of the field's last
@@ -95,7 +101,7 @@ class PrintMask {
   // The text of a usual value before its digits are filled in: the literals,
   // blanks and the point, `width_` characters (0: the field takes the
   // general road always).
-  char layout_[32] = {};
+  char layout_[kRoom] = {};
   uint8_t width_ = 0;
   double scale_ = 1.0;  // 10^decimals_
 };

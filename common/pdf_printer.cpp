@@ -29,13 +29,6 @@ constexpr double kLeftMargin = (kPageWidth - Printer::kWidth * kCharWidth) / 2.0
 constexpr double kBaseline = 10.0;
 constexpr const char* kFont = "DejaVu Sans Mono";
 
-void trimPage(PrintedPage& page) {
-  for (std::string& line : page) {
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-  }
-  while (!page.empty() && page.back().empty()) page.pop_back();
-}
-
 struct Output {
   std::FILE* file = nullptr;
   int error = 0;
@@ -99,51 +92,6 @@ std::tm localNow() {
 }
 
 }  // namespace
-
-std::vector<PrintedPage> pagesOfJob(const std::string& bytes) {
-  std::vector<PrintedPage> pages;
-  PrintedPage page;
-  bool started = false;  // something other than a form feed is on the page
-  size_t line = 0, col = 0;
-  auto endPage = [&] {
-    if (started) {
-      trimPage(page);
-      pages.push_back(std::move(page));
-    }
-    page.clear();
-    started = false;
-    line = 0;
-    col = 0;
-  };
-  auto nextLine = [&] {
-    col = 0;
-    if (++line == PdfPrinterPort::kLinesPerPage) endPage();
-  };
-  for (char c : bytes) {
-    if (c == '\f') {
-      endPage();
-      continue;
-    }
-    started = true;
-    if (c == '\r') {
-      col = 0;
-    } else if (c == '\n') {
-      nextLine();
-    } else {
-      if (col == Printer::kWidth) {
-        nextLine();
-        started = true;
-      }
-      if (page.size() <= line) page.resize(line + 1);
-      std::string& text = page[line];
-      if (text.size() <= col) text.resize(col + 1, ' ');
-      if (c != ' ') text[col] = c;
-      ++col;
-    }
-  }
-  endPage();
-  return pages;
-}
 
 PdfPrinterPort::PdfPrinterPort(std::filesystem::path folder, std::string openCommand, Now now,
                                Rename rename)

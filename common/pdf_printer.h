@@ -25,21 +25,14 @@
 #include <string>
 #include <vector>
 
+#include "common/printed_pages.h"
 #include "common/printer.h"
 
 namespace tov2 {
 
-// The lines of the pages of a job: CP437 bytes, at most 80 to a line, 66
-// lines to a page, trailing blanks removed. Carriage return goes back to
-// column 1 (a character printed over another replaces it; a blank leaves
-// it), line feed goes down a line, form feed to a new page; a line that runs
-// past column 80 goes on on the next line.
-using PrintedPage = std::vector<std::string>;
-std::vector<PrintedPage> pagesOfJob(const std::string& bytes);
-
 class PdfPrinterPort : public PrinterPort {
  public:
-  static constexpr int kLinesPerPage = 66;
+  static constexpr int kLinesPerPage = kPrintedPageLines;
 
   // The time a file is named by; the local time when not given.
   using Now = std::function<std::tm()>;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 
 #include "common/shell_command.h"
 
@@ -141,7 +140,10 @@ void FilePrinterPort::close() {
   fd_ = -1;
 }
 
-std::string FilePrinterPort::fileName() const { return std::filesystem::path(path_).filename().string(); }
+std::string FilePrinterPort::fileName() const {
+  const size_t slash = path_.rfind('/');
+  return slash == std::string::npos ? path_ : path_.substr(slash + 1);
+}
 
 void FilePrinterPort::flush() {
   if (pending_.empty()) return;

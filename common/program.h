@@ -27,6 +27,7 @@ struct Machine {
   SharedBlock& shared;
   const Settings& settings;
   DietRecords& diets;
+  ExportFiles& exports;
 };
 
 class Program {

@@ -20,9 +20,12 @@ TEST(SeedDisks, ProgramDiskNutrients) {
       {"VITAMIN A", "VIT A(IU)"},    {"THIAMIN", "THIAM(MG)"},     {"RIBOFLAVIN", "RIBOF(MG)"},
       {"NIACIN", "NIACI(MG)"},       {"VITAMIN C", "VIT C(MG)"},   {"VITAMIN B6", "VITB6(MG)"},
       {"VITAMIN B12", "B12(MICG)"},  {"FOLACIN", "FOL(MICG)"},     {"PANTO ACID", "PANTO(MG)"},
+      {"VIT A RAE", "RAE(MICG)"},    {"VIT A RE", "RE.(MICG)"},    {"FOLATE DFE", "DFE(MICG)"},
+      {"MAGNESIUM", "MAGNE(MG)"},    {"VITAMIN E", "VIT E(MG)"},   {"VITAMIN D", "VTD(MICG)"},
+      {"SELENIUM", "SEL(MICG)"},
   };
   std::string bytes = t.fileBytes("DISK1", "NUTRIENT");
-  EXPECT_EQ(bytes.substr(0, 6), " 24 \r\n");
+  EXPECT_EQ(bytes.substr(0, 6), " 31 \r\n");
   EXPECT_EQ(bytes, nutrientFileBytes(expected));
   EXPECT_EQ(readNutrients(t.drives), expected);
 }

@@ -1,36 +1,34 @@
-// Options 1 and 4: a new food, typed in or taken over from an analysis, is
-// stored as the next food of the highest-numbered data disk and put on the
-// list of foods whose names the food name update files into the categories.
+#include "dbedit/adding_foods.h"
+
 #include "common/analysis_food_file.h"
 #include "common/disk_probe.h"
 #include "common/format_error.h"
 #include "common/numbers.h"
-#include "dbedit/data_base_editor.h"
+#include "dbedit/food_editing_screen.h"
+#include "dbedit/serving_weight.h"
+#include "dbedit/pending_names.h"
 
 namespace tov2::dbedit {
 
-// Option 1, and the way in for every further food after either option.
-std::string DataBaseEditor::addFoodData() {
+std::string AddingFoods::addFoodData() {
   for (;;) {
     if (pendingListFull()) return "FOODCAT";
-    titleBar();
-    resetFood();
-    if (prefixes_.programDrive == prefixes_.dataDrive) {
-      routines_.printAt(5, 1, "Insert the highest numbered TOV2 Data Disk in the Program Drive");
-      routines_.returnWait();
+    c_.titleBar();
+    food_ = FoodRecord{};
+    if (c_.prefixes.programDrive == c_.prefixes.dataDrive) {
+      c_.routines.printAt(5, 1, "Insert the highest numbered TOV2 Data Disk in the Program Drive");
+      c_.routines.returnWait();
     }
     if (addOneFood() == Adding::kBackToMenu) return "";
     if (!addAnother()) return "FOODCAT";
   }
 }
 
-// Option 4: the food an analysis left in RFILE, changed on the editing screen
-// if the user likes, then stored like a typed one.
-std::string DataBaseEditor::addFromAnalysisData() {
+std::string AddingFoods::addFromAnalysisData() {
   if (pendingListFull()) return "FOODCAT";
   waitForProgramDisk();
-  titleBar();
-  routines_.printAt(5, 1, "** READING ANALYSIS DATA **");
+  c_.titleBar();
+  c_.routines.printAt(5, 1, "** READING ANALYSIS DATA **");
   if (!takeAnalysisFood()) return "";
   if (addOneFood() == Adding::kBackToMenu) return "";
   if (!addAnother()) return "FOODCAT";
@@ -40,19 +38,22 @@ std::string DataBaseEditor::addFromAnalysisData() {
 // The data disk check, the next free code, the editing screen and the store;
 // after a failed check or store, the disk prompt. The working food stays as
 // the user left it through every round.
-DataBaseEditor::Adding DataBaseEditor::addOneFood() {
+AddingFoods::Adding AddingFoods::addOneFood() {
   for (;;) {
-    if (checkDataDisk() && findNextFreeCode(true)) {
-      editFood();
-      shownCode_ = code_;
-      routines_.printAt(24, 1, "Press RETURN to store data, or Q to abort editing.");
-      if (!waitForReturnOrQuit()) return Adding::kBackToMenu;
-      if (storeNewFood()) return Adding::kStored;
+    if (foodRoutines_.checkDataDisk()) {
+      if (const std::optional<float> next = foodRoutines_.nextFreeCode(true)) {
+        code_ = *next;
+        FoodEditingScreen(c_, code_, food_).run();
+        shownCode_ = code_;
+        c_.routines.printAt(24, 1, "Press RETURN to store data, or Q to abort editing.");
+        if (!c_.waitForReturnOrQuit()) return Adding::kBackToMenu;
+        if (storeNewFood()) return Adding::kStored;
+      }
     }
-    routines_.printAt(10, 1,
+    c_.routines.printAt(10, 1,
         "INSERT YOUR HIGHEST NUMBERED TOV DISK IN THE DATA DRIVE AND PRESS RETURN        "
         "<Enter Q to return to the Editing Options>");
-    if (!waitForReturnOrQuit()) return Adding::kBackToMenu;
+    if (!c_.waitForReturnOrQuit()) return Adding::kBackToMenu;
   }
 }
 
@@ -62,67 +63,49 @@ DataBaseEditor::Adding DataBaseEditor::addOneFood() {
 // food meanwhile or a food left by a stopped add was found there; the food
 // keeps the code it was stored under. False, with the message shown and
 // nothing put on the list, when the disk no longer takes it.
-bool DataBaseEditor::storeNewFood() {
+bool AddingFoods::storeNewFood() {
   AddedFood added;
   try {
-    added = addFood(m_.drives, prefixes_.dataDrive, food_, nutrientCount());
+    added = addFood(c_.machine.drives, c_.prefixes.dataDrive, food_, c_.nutrientCount());
   } catch (const DiskError& e) {
-    titleBar();
-    message(5, diskErrorMessage(e.kind(), "FOOD NOT STORED"));
+    c_.titleBar();
+    c_.message(5, diskErrorMessage(e.kind(), "FOOD NOT STORED"));
     return false;
   } catch (const FormatError& e) {
-    titleBar();
-    message(5, e.message());
+    c_.titleBar();
+    c_.message(5, e.message());
     return false;
   }
-  // Foods found stored but never counted were never put on the list either;
-  // one place is kept for the food being stored.
-  for (const RecoveredFood& found : added.recovered) {
-    if (m_.shared.names.pendingCount >= FoodNameHandOver::kMaxPending - 1) break;
-    FoodRecord food = found.food;
-    food.name.erase(food.name.find_last_not_of(' ') + 1);
-    food.servingSize.erase(food.servingSize.find_last_not_of(' ') + 1);
-    appendPending(found.code, food);
-  }
+  FoodNameHandOver& names = c_.machine.shared.names;
+  appendRecovered(names, added.recovered);
   if (added.outcome == AddedFood::kNotADataDisk) {
-    titleBar();
-    message(5, "** ERROR - NOT A DATA DISK **");
+    c_.titleBar();
+    c_.message(5, "** ERROR - NOT A DATA DISK **");
     return false;
   }
   if (added.outcome == AddedFood::kDiskFull) {
-    titleBar();
-    message(5, "** ERROR - DISK FULL **");
+    c_.titleBar();
+    c_.message(5, "** ERROR - DISK FULL **");
     return false;
   }
   if (added.outcome == AddedFood::kDamagedDisk) {
-    titleBar();
-    message(5, "** ERROR - DAMAGED DISK - ITS CONFILE IS BEHIND ITS FOODS **");
+    c_.titleBar();
+    c_.message(5, "** ERROR - DAMAGED DISK - ITS CONFILE IS BEHIND ITS FOODS **");
     return false;
   }
   code_ = added.code;
-  findPlace();
-  appendPending(code_, food_);
-  noteServingWeight(code_, "");
+  appendPending(names, code_, food_);
+  noteServingWeight(c_.machine.drives, code_, food_.servingSize, "");
   return true;
 }
 
-// The name and serving size as held in the working food, not cut to the
-// widths of the record.
-void DataBaseEditor::appendPending(float code, const FoodRecord& food) {
-  FoodNameHandOver& names = m_.shared.names;
-  const int i = ++names.pendingCount;
-  names.pendingNames(i, 1) = food.name;
-  names.pendingNames(i, 2) = food.servingSize;
-  names.pendingCodes(i) = roundToInteger(code);
-}
-
-// The list holds 100 foods. A full list is filed first: the user is told, and
-// the food name update starts; adding goes on when it comes back.
-bool DataBaseEditor::pendingListFull() {
-  if (m_.shared.names.pendingCount < FoodNameHandOver::kMaxPending) return false;
-  titleBar();
-  message(5, "** 100 NEW FOODS AWAIT FILING - THEIR NAMES ARE FILED FIRST **");
-  routines_.returnWait();
+// A full list is filed first: the user is told, and the food name update
+// starts; adding goes on when it comes back.
+bool AddingFoods::pendingListFull() {
+  if (!dbedit::pendingListFull(c_.machine.shared.names)) return false;
+  c_.titleBar();
+  c_.message(5, "** 100 NEW FOODS AWAIT FILING - THEIR NAMES ARE FILED FIRST **");
+  c_.routines.returnWait();
   return true;
 }
 
@@ -130,38 +113,40 @@ bool DataBaseEditor::pendingListFull() {
 // A food stored under another code than the editing screen showed (a food
 // found there already, or one another copy of the system stored meanwhile)
 // is announced, so that the user does not note the wrong code.
-bool DataBaseEditor::addAnother() {
-  titleBar();
-  screen().locate(5, 1);
-  screen().printLine("Press RETURN to add another food.");
-  screen().print("Press Q when you are finished adding foods.");
+bool AddingFoods::addAnother() {
+  Screen& s = c_.screen();
+  c_.titleBar();
+  s.locate(5, 1);
+  s.printLine("Press RETURN to add another food.");
+  s.print("Press Q when you are finished adding foods.");
   if (code_ != shownCode_) {
-    message(8, "** THIS FOOD WAS STORED AS FOOD CODE NUMBER" + plainNumber(code_) + "**");
+    c_.message(8, "** THIS FOOD WAS STORED AS FOOD CODE NUMBER" + plainNumber(code_) + "**");
   }
-  return waitForReturnOrQuit();
+  return c_.waitForReturnOrQuit();
 }
 
 // RFILE is read from the program disk; anything else in the program drive
 // is refused until the program disk is back.
-void DataBaseEditor::waitForProgramDisk() {
+void AddingFoods::waitForProgramDisk() {
+  const std::string& programDrive = c_.prefixes.programDrive;
   for (;;) {
-    titleBar();
-    disks_.offerDiskChanger(prefixes_.programDrive, 1, 5);
-    const DriveContents program = probeDrive(m_.drives, prefixes_.programDrive);
+    c_.titleBar();
+    c_.disks.offerDiskChanger(programDrive, 1, 5);
+    const DriveContents program = probeDrive(c_.machine.drives, programDrive);
     if (program.state == DriveContents::kIdentified && program.identity.currentFile == 0.0f) return;
-    screen().locate(5, 1);
-    routines_.beep();
-    screen().print("INSERT TOV DISK 1 IN PROGRAM DRIVE AND PRESS RETURN");
-    m_.console.waitKey();
+    c_.screen().locate(5, 1);
+    c_.routines.beep();
+    c_.screen().print("INSERT TOV DISK 1 IN PROGRAM DRIVE AND PRESS RETURN");
+    c_.machine.console.waitKey();
   }
 }
 
 // The working food from RFILE; false (with the reason shown) when there is
 // no analysis to take over.
-bool DataBaseEditor::takeAnalysisFood() {
+bool AddingFoods::takeAnalysisFood() {
   std::string problem;
   try {
-    food_ = readAnalysisFood(m_.drives, prefixes_.programDrive);
+    food_ = readAnalysisFood(c_.machine.drives, c_.prefixes.programDrive);
     return true;
   } catch (const DiskError& e) {
     problem = e.kind() == DiskErrorKind::kFileNotFound
@@ -170,8 +155,8 @@ bool DataBaseEditor::takeAnalysisFood() {
   } catch (const FormatError& e) {
     problem = e.message();
   }
-  titleBar();
-  reportFailure(problem);
+  c_.titleBar();
+  c_.reportFailure(problem);
   return false;
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/analysis_food_file.h"
 #include "common/food_details.h"
+#include "common/host_drives.h"
 #include "common/numbers.h"
 #include "dbedit/editor_test_support.h"
 
@@ -226,9 +227,9 @@ TEST_F(AddingFoods, TwoCopiesAddingAtOnceGiveEveryFoodItsOwnCode) {
     TestClock clock;
     Console console(keys, clock);
     Printer printer{std::make_unique<TestPrinterPort>()};
-    Drives drives(t.workspace);
+    HostDrives drives(t.workspace);
     SharedBlock shared;
-    Machine machine{console, printer, drives, clock, shared, t.settings, t.diets};
+    Machine machine{console, printer, drives, clock, shared, t.settings, t.diets, t.exports};
     keys.key("1").key(key::kEnter);
     for (int i = 0; i < kEach; ++i) {
       keys.line("COPY " + std::to_string(copy) + " FOOD " + std::to_string(i)).line("q");

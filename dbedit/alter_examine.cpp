@@ -1,40 +1,41 @@
-// Option 2: any stored food, chosen by its code, on the food editing screen;
-// stored back into its own record when the user asks. Neither CONFILE nor
-// the pending-name list changes: the food keeps its code and its filing.
+#include "dbedit/alter_examine.h"
+
 #include "common/screen.h"
-#include "dbedit/data_base_editor.h"
+#include "dbedit/food_editing_screen.h"
+#include "dbedit/serving_weight.h"
 
 namespace tov2::dbedit {
 
-std::string DataBaseEditor::alterExamineFoodData() {
-  Screen& s = screen();
+std::string AlterExamine::run() {
+  Screen& s = c_.screen();
+  const std::string& dataDrive = c_.prefixes.dataDrive;
   for (;;) {
-    titleBar();
-    routines_.printAt(3, 1, "Select item to alter/examine:");
-    if (!enterFoodCode()) return "";
-    findPlace();
-    if (!requestDataDisk()) return "";
-    if (code_ > lastStoredCode()) {
-      titleBar();
-      message(5, "** ERROR - FOOD CODE DOES NOT EXIST **");
-      m_.console.pause(800);
+    c_.titleBar();
+    c_.routines.printAt(3, 1, "Select item to alter/examine:");
+    const std::optional<float> code = foodRoutines_.enterFoodCode();
+    if (!code) return "";
+    if (!foodRoutines_.requestDataDisk(*code)) return "";
+    if (*code > foodRoutines_.lastStoredCode()) {
+      c_.titleBar();
+      c_.message(5, "** ERROR - FOOD CODE DOES NOT EXIST **");
+      c_.machine.console.pause(800);
       return "";
     }
-    food_ = readFood(m_.drives, prefixes_.dataDrive, code_);
-    const std::string servingBefore = food_.servingSize;
-    editFood();
-    routines_.printAt(24, 1, "PRESS: 'RETURN' TO STORE / 'Q' TO ABORT");
-    if (!waitForReturnOrQuit()) return "";
+    FoodRecord food = readFood(c_.machine.drives, dataDrive, *code);
+    const std::string servingBefore = food.servingSize;
+    FoodEditingScreen(c_, *code, food).run();
+    c_.routines.printAt(24, 1, "PRESS: 'RETURN' TO STORE / 'Q' TO ABORT");
+    if (!c_.waitForReturnOrQuit()) return "";
     // The disk may have been changed while the food was on the screen: the
     // food goes back only onto a disk of the number that holds it.
-    if (!requestDataDisk()) return "";
-    writeFood(m_.drives, prefixes_.dataDrive, code_, food_, nutrientCount());
-    noteServingWeight(code_, servingBefore);
-    titleBar();
+    if (!foodRoutines_.requestDataDisk(*code)) return "";
+    writeFood(c_.machine.drives, dataDrive, *code, food, c_.nutrientCount());
+    noteServingWeight(c_.machine.drives, *code, food.servingSize, servingBefore);
+    c_.titleBar();
     s.locate(5, 1);
     s.printLine("PRESS RETURN TO ALTER ANOTHER FOOD");
     s.print("PRESS   Q    TO RETURN TO EDIT OPTIONS");
-    if (!waitForReturnOrQuit()) return "";
+    if (!c_.waitForReturnOrQuit()) return "";
   }
 }
 

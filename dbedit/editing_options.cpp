@@ -1,6 +1,5 @@
-// The Editing Options menu, its help screen, the hand-over to the food name
-// update (option 5, and after adding foods) and the exit to the master menu
-// (option 6), both with the program disk in the program drive.
+#include "dbedit/editing_options.h"
+
 #include <vector>
 
 #include "common/codes.h"
@@ -8,7 +7,9 @@
 #include "common/disk_probe.h"
 #include "common/format_error.h"
 #include "common/numbers.h"
-#include "dbedit/data_base_editor.h"
+#include "dbedit/adding_foods.h"
+#include "dbedit/alter_examine.h"
+#include "dbedit/food_printout.h"
 
 namespace tov2::dbedit {
 namespace {
@@ -20,9 +21,9 @@ const std::vector<int> kItemRows = {8, 10, 12, 14, 16, 18};
 constexpr int kItemColumn = 26;
 constexpr int kExitItem = 6;
 
-}  // namespace
-
-const std::vector<std::string>& DataBaseEditor::helpTexts() {
+// The help texts of the Editing Options, each padded so that its
+// continuation lines start at column 1.
+const std::vector<std::string>& helpTexts() {
   static const std::vector<std::string> texts = {
       "The following Editing Options are available:",
       "",
@@ -48,51 +49,53 @@ const std::vector<std::string>& DataBaseEditor::helpTexts() {
   return texts;
 }
 
-void DataBaseEditor::drawMenu() {
-  Screen& s = screen();
-  titleBar();
+}  // namespace
+
+void EditingOptions::draw() {
+  ScreenRoutines& r = c_.routines;
+  Screen& s = c_.screen();
+  c_.titleBar();
   s.locate(5, 27);
-  if (m_.shared.colourSet == kColour) s.colour(14, 0);
+  if (c_.machine.shared.colourSet == kColour) s.colour(14, 0);
   s.print("< Select Editing Option >");
-  routines_.normalColours();
-  routines_.printAt(20, 18, "Press SPACE BAR to highlight your selection, or");
-  routines_.printAt(21, 23, "press the NUMBER of your selection.");
-  routines_.printAt(22, 21, "Press RETURN to confirm your selection.");
-  routines_.printAt(23, 38, "< H >");
-  routines_.drawMenuItems(kItems, kItemRows, kItemColumn, selected_);
+  r.normalColours();
+  r.printAt(20, 18, "Press SPACE BAR to highlight your selection, or");
+  r.printAt(21, 23, "press the NUMBER of your selection.");
+  r.printAt(22, 21, "Press RETURN to confirm your selection.");
+  r.printAt(23, 38, "< H >");
+  r.drawMenuItems(kItems, kItemRows, kItemColumn, selected_);
 }
 
-// The menu, and each option chosen from it, until an option starts another
-// program. Every key but SPACE, Q and H leaves its numeric value in the mode
-// code (RETURN gives 0), which option 5 hands on to the food name update.
-std::string DataBaseEditor::editingOptions() {
+// Every key but SPACE, Q and H leaves its numeric value in the mode code
+// (RETURN gives 0), which option 5 hands on to the food name update.
+std::string EditingOptions::run() {
   for (;;) {
     selected_ = 1;
-    option_ = 0;
-    drawMenu();
+    c_.option = 0;
+    draw();
     for (;;) {
-      const std::string k = m_.console.readKey();
+      const std::string k = c_.machine.console.readKey();
       if (k.empty()) continue;
       const MenuKey menuKey = decodeMenuKey(k, static_cast<int>(kItems.size()));
       if (menuKey.kind == MenuKey::kHelp) {
-        option_ = 0;
-        routines_.helpScreen(helpTexts());
-        drawMenu();
+        c_.option = 0;
+        c_.routines.helpScreen(helpTexts());
+        draw();
         continue;
       }
       if (menuKey.kind != MenuKey::kNext && menuKey.kind != MenuKey::kExitItem) {
-        m_.shared.modeCode = numericValue(k);
+        c_.machine.shared.modeCode = numericValue(k);
       }
       if (menuKey.kind == MenuKey::kNext) selected_ = selected_ % kExitItem + 1;
       if (menuKey.kind == MenuKey::kExitItem) selected_ = kExitItem;
       if (menuKey.kind == MenuKey::kItem) selected_ = menuKey.item;
       if (menuKey.kind == MenuKey::kConfirm) break;
       if (menuKey.kind != MenuKey::kNone) {
-        routines_.drawMenuItems(kItems, kItemRows, kItemColumn, selected_);
+        c_.routines.drawMenuItems(kItems, kItemRows, kItemColumn, selected_);
       }
     }
-    option_ = selected_;
-    std::string next = carryOut(option_);
+    c_.option = selected_;
+    std::string next = carryOut(c_.option);
     // The food name update works on the program disk's category files.
     if (next == "FOODCAT") programDiskBack();
     if (!next.empty()) return next;
@@ -102,14 +105,14 @@ std::string DataBaseEditor::editingOptions() {
 // Runs one option with the error trap armed: a disk or file failure that the
 // option does not handle itself is shown, and the menu comes back. Returns
 // the program to start next, or "" for the menu.
-std::string DataBaseEditor::carryOut(int option) {
+std::string EditingOptions::carryOut(int option) {
   std::string problem;
   try {
     switch (option) {
-      case 1: return addFoodData();
-      case 2: return alterExamineFoodData();
-      case 3: return printFoodData();
-      case 4: return addFromAnalysisData();
+      case 1: return AddingFoods(c_).addFoodData();
+      case 2: return AlterExamine(c_).run();
+      case 3: return FoodPrintout(c_).run();
+      case 4: return AddingFoods(c_).addFromAnalysisData();
       case 5: return "FOODCAT";
       default: return exitToMasterOptions();
     }
@@ -118,28 +121,29 @@ std::string DataBaseEditor::carryOut(int option) {
   } catch (const FormatError& e) {
     problem = e.message();
   }
-  titleBar();
-  reportFailure(problem);
+  c_.titleBar();
+  c_.reportFailure(problem);
   return "";
 }
 
 // Returns once the program disk is in the program drive. A drive without a
 // readable CONFILE does not hold it either.
-void DataBaseEditor::programDiskBack() {
+void EditingOptions::programDiskBack() {
+  const std::string& programDrive = c_.prefixes.programDrive;
   for (;;) {
-    disks_.offerDiskChanger(prefixes_.programDrive, 1, 5);
-    const DriveContents program = probeDrive(m_.drives, prefixes_.programDrive);
+    c_.disks.offerDiskChanger(programDrive, 1, 5);
+    const DriveContents program = probeDrive(c_.machine.drives, programDrive);
     if (program.state == DriveContents::kIdentified && program.identity.currentFile <= 0.0f) return;
-    titleBar();
-    message(5, "** INSERT TOV2 DISK 1 IN PROGRAM DRIVE **");
-    routines_.returnWait();
+    c_.titleBar();
+    c_.message(5, "** INSERT TOV2 DISK 1 IN PROGRAM DRIVE **");
+    c_.routines.returnWait();
   }
 }
 
 // Leaves only with the program disk in the program drive.
-std::string DataBaseEditor::exitToMasterOptions() {
+std::string EditingOptions::exitToMasterOptions() {
   programDiskBack();
-  routines_.exitingScreen();
+  c_.routines.exitingScreen();
   return "START";
 }
 

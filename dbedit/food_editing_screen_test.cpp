@@ -1,4 +1,5 @@
 #include "dbedit/editor_test_support.h"
+#include "dbedit/food_editing_screen.h"
 
 namespace tov2::dbedit {
 namespace {
@@ -97,6 +98,37 @@ TEST(FoodCodeEntry, RefusesWhatIsNoFoodCode) {
   DataBaseEditor editor(t.machine);
   testing::runUntilHandOver(editor);
   EXPECT_EQ(t.clock.steps(), 800);
+}
+
+// The screen alone, on a context of its own: it changes the food it is
+// given in memory and shows the option's title and the code it is given.
+TEST(FoodEditingScreenAlone, ChangesTheFoodItIsGivenUpToTheFieldOfQ) {
+  testing::TestMachine t;
+  ScreenRoutines routines(t.console, 7, editorLook());
+  EditorContext c(t.machine, routines);
+  c.option = 4;
+  std::vector<float> values;
+  for (int k = 1; k <= 18; ++k) {
+    c.nutrients.push_back({"NUTRIENT", "N" + std::to_string(10 + k) + "......"});
+    values.push_back(static_cast<float>(k));
+  }
+  FoodRecord food = testing::foodRecord("PEAR", "1 MED", 0.5f, values);
+  t.keys.line("").line("2 MED").line("x");  // name kept, size typed, cost no number
+  for (int k = 1; k <= 16; ++k) t.keys.line("");
+  t.keys.line("9.5").then([&] {
+    EXPECT_EQ(t.screen().text(1, 50, 26), "< ADD FROM ANALYSIS DATA >");
+    EXPECT_EQ(t.row(2), "         FOOD CODE NUMBER - 4001");
+    EXPECT_EQ(t.row(5), "         COST -  0");
+    EXPECT_EQ(t.row(7), laidOut({{10, "N11......"}, {22, " 1"}, {50, "N27......"}, {62, " 9.5"}}));
+  });
+  t.keys.line("q");  // at nutrient 18
+  FoodEditingScreen(c, 4001, food).run();
+  EXPECT_EQ(food.name, "PEAR");
+  EXPECT_EQ(food.servingSize, "2 MED");
+  EXPECT_EQ(food.cost, 0.0f);
+  EXPECT_EQ(food.values[15], 16.0f);
+  EXPECT_EQ(food.values[16], 9.5f);
+  EXPECT_EQ(food.values[17], 18.0f);
 }
 
 }  // namespace

@@ -1,14 +1,12 @@
-// Option 3: the stored data of a range of food codes on the printer, a block
-// of twelve lines per food. The range may run across both data disks: past
-// the end of a full disk the next one is asked for; past the last food of a
-// disk that is not full the printout ends.
+#include "dbedit/food_printout.h"
+
+#include <algorithm>
 #include <cmath>
 
 #include "common/disk_probe.h"
 #include "common/numbers.h"
 #include "common/print_job.h"
 #include "common/screen.h"
-#include "dbedit/data_base_editor.h"
 
 namespace tov2::dbedit {
 namespace {
@@ -21,15 +19,19 @@ class FoodFileReader {
  public:
   FoodFileReader(const Drives& drives, const std::string& dataPrefix)
       : drives_(drives), prefix_(dataPrefix) {}
-  FoodRecord food(const FoodPlace& place) {
+  const FoodRecord& food(const FoodPlace& place) {
     if (place.file != file_) {
       bytes_ = drives_.read(prefix_ + foodFileName(place.file));
       file_ = place.file;
+      title_ = foodFileTitle(file_);
     }
     const size_t at = static_cast<size_t>(place.record - 1) * kFoodRecordLength;
     const std::string_view all = bytes_;
-    return foodFromRecord(at < all.size() ? all.substr(at, kFoodRecordLength) : "");
+    foodFromRecord(at < all.size() ? all.substr(at, kFoodRecordLength) : "", food_);
+    return food_;
   }
+  // "FILE12": the file of the last food read.
+  const std::string& title() const { return title_; }
   // After a disk change the same file number names another disk's file.
   void forget() { file_ = 0; }
 
@@ -38,23 +40,27 @@ class FoodFileReader {
   std::string prefix_;
   int file_ = 0;
   std::string bytes_;
+  FoodRecord food_;  // the last food read, its texts' room used again
+  std::string title_;
 };
+
+// The room a value's text may take: nine positions, but a float too wide
+// for the whole-number field prints whole after "%" (" %-" and 39 digits).
+constexpr size_t kValueRoom = 64;
 
 // One value in its nine print positions: three decimals below 100, whole
 // from 100 up. A value that rounds to 100 or more in three decimals (99.9996)
 // or has more than two digits before the point (-10) takes the whole-number
-// field too, so that every value keeps its nine positions.
-void appendPrintedValue(std::string& line, float value) {
-  static const PrintMask kDecimals(" ##.###  ");
-  static const PrintMask kWhole(" ######  ");
-  constexpr size_t kWidth = 9;
-  if (value < 100.0f) {
-    const size_t before = line.size();
-    kDecimals.append(line, value);
-    if (line.size() - before == kWidth) return;
-    line.resize(before);
-  }
-  kWhole.append(line, value);
+// field too, so that every value keeps its nine positions. Written at `at`
+// (kValueRoom characters free); returns where the text ends.
+const PrintMask kDecimals(" ##.###  ");
+const PrintMask kWhole(" ######  ");
+char* printedValue(char* at, float value) {
+  if (value < 100.0f && kDecimals.put(at, value)) return at + kDecimals.width();
+  if (kWhole.put(at, value)) return at + kWhole.width();
+  std::string text;
+  kWhole.append(text, value);
+  return std::copy(text.begin(), text.end(), at);
 }
 
 // "At column n" in a block being put together from column 1: blanks up to
@@ -75,13 +81,13 @@ void lineEnd(std::string& block, size_t& lineStart) {
 // The twelve lines of one food, put together in `block` (a buffer the whole
 // printout reuses) and sent in one piece: a printout of thousands of foods
 // then makes no string per field and one printer call per food.
-void printBlock(PrintJob& job, std::string& block, float code, const FoodPlace& place, int disk,
+void printBlock(PrintJob& job, std::string& block, float code, const std::string& fileTitle, int disk,
                 const FoodRecord& food, const NutrientNames& nutrients) {
   size_t line = 0;
   block.assign("FOOD CODE: ");
   appendPlainNumber(block, code);
   toColumn(block, line, 20);
-  block.append("FILE: ").append(foodFileTitle(place.file));
+  block.append("FILE: ").append(fileTitle);
   toColumn(block, line, 40);
   block.append("DISK: ");
   appendPlainNumber(block, static_cast<float>(disk));
@@ -93,12 +99,20 @@ void printBlock(PrintJob& job, std::string& block, float code, const FoodPlace& 
   block.append("SERVING SIZE: ").append(food.servingSize).append("COST: ");
   appendPlainNumber(block, food.cost);
   lineEnd(block, line);
+  // Each line of values is written in place, into room made for it at once.
   const int n = static_cast<int>(nutrients.size());
   for (int j = 1; j <= kValueLines; ++j) {
+    size_t room = 0;
+    for (int k = j; k <= n; k += kValueLines) room += nutrients[k - 1].shortName.size() + kValueRoom;
+    const size_t start = block.size();
+    block.resize(start + room);
+    char* at = block.data() + start;
     for (int k = j; k <= n; k += kValueLines) {
-      block.append(nutrients[k - 1].shortName);
-      appendPrintedValue(block, food.values[k - 1]);
+      const std::string& name = nutrients[k - 1].shortName;
+      at = std::copy(name.begin(), name.end(), at);
+      at = printedValue(at, food.values[k - 1]);
     }
+    block.resize(static_cast<size_t>(at - block.data()));
     lineEnd(block, line);
   }
   lineEnd(block, line);
@@ -107,11 +121,9 @@ void printBlock(PrintJob& job, std::string& block, float code, const FoodPlace& 
 
 }  // namespace
 
-std::string DataBaseEditor::printFoodData() {
+std::string FoodPrintout::run() {
   if (!enterRange()) return "";
-  code_ = startCode_;
-  findPlace();
-  if (!requestDataDisk()) return "";
+  if (!foodRoutines_.requestDataDisk(startCode_)) return "";
   showPrinting();
   setLastPrintable();
   float stoppedAt = 0.0f;
@@ -120,20 +132,20 @@ std::string DataBaseEditor::printFoodData() {
   } catch (const PrintJobAbandoned&) {
     return "";
   }
-  titleBar();
-  routines_.printAt(5, 1, stoppedAt == 0.0f ? "** PRINTOUT COMPLETE **"
-                                            : "** PRINTOUT STOPPED - FOOD CODES FROM" +
-                                                  plainNumber(stoppedAt) + "NOT PRINTED **");
-  routines_.returnWait();
+  c_.titleBar();
+  c_.routines.printAt(5, 1, stoppedAt == 0.0f ? "** PRINTOUT COMPLETE **"
+                                              : "** PRINTOUT STOPPED - FOOD CODES FROM" +
+                                                    plainNumber(stoppedAt) + "NOT PRINTED **");
+  c_.routines.returnWait();
   return "";
 }
 
-// The starting and ending code; false when the user quits with Q.
-bool DataBaseEditor::enterRange() {
-  Screen& s = screen();
-  lastValid_ = false;
-  titleBar();
-  routines_.printAt(18, 1,
+bool FoodPrintout::enterRange() {
+  ScreenRoutines& r = c_.routines;
+  Screen& s = c_.screen();
+  printable_ = {};
+  c_.titleBar();
+  r.printAt(18, 1,
       "NOTE - You MUST enter both a starting and ending food code number to obtain a          "
       "printout.  If you need a printout for only one food item, enter that            "
       "food code number for both the starting and ending numbers.  ");
@@ -141,68 +153,58 @@ bool DataBaseEditor::enterRange() {
   s.printLine(
       "       food code number must be greater than or equal to the starting food code        "
       "number.");
-  routines_.printAt(24, 29, "* PRINTER MUST BE ON *");
+  r.printAt(24, 29, "* PRINTER MUST BE ON *");
 
-  routines_.printAt(3, 1, "Enter starting food code");
-  if (!enterFoodCode()) return false;
-  startCode_ = code_;
-  routines_.printAt(10, 1, "Starting food code - " + plainNumber(startCode_));
+  r.printAt(3, 1, "Enter starting food code");
+  const std::optional<float> start = foodRoutines_.enterFoodCode();
+  if (!start) return false;
+  startCode_ = *start;
+  r.printAt(10, 1, "Starting food code - " + plainNumber(startCode_));
   for (;;) {
-    routines_.printAt(5, 1, std::string(79, ' '));
-    routines_.printAt(3, 1, "Enter ending food code  ");
-    if (!enterFoodCode()) return false;
-    endCode_ = code_;
-    routines_.printAt(11, 1, "Ending food code   - " + plainNumber(endCode_));
+    r.printAt(5, 1, std::string(79, ' '));
+    r.printAt(3, 1, "Enter ending food code  ");
+    const std::optional<float> end = foodRoutines_.enterFoodCode();
+    if (!end) return false;
+    endCode_ = *end;
+    r.printAt(11, 1, "Ending food code   - " + plainNumber(endCode_));
     if (endCode_ >= startCode_) break;
-    message(7, "** ERROR - INVALID ENDING FOOD CODE **");
+    c_.message(7, "** ERROR - INVALID ENDING FOOD CODE **");
   }
   for (int row : {3, 5}) {
-    routines_.printAt(row, 1, std::string(79, ' '));
+    r.printAt(row, 1, std::string(79, ' '));
   }
   return true;
 }
 
-void DataBaseEditor::showPrinting() {
-  titleBar();
-  routines_.printAt(5, 1, "** PRINTING IN PROGRESS **");
-  m_.console.show();
+void FoodPrintout::showPrinting() {
+  c_.titleBar();
+  c_.routines.printAt(5, 1, "** PRINTING IN PROGRESS **");
+  c_.machine.console.show();
 }
 
-// The highest code that may be printed from the disk in the data drive: its
-// last stored food when it is not full (the end of the data base), else its
-// capacity.
-void DataBaseEditor::setLastPrintable() {
-  foodsInFile_ = readFoodsInFile(m_.drives, prefixes_.dataDrive, disk_);
-  const float next = disk_.nextFreeCode(foodsInFile_);
-  if (next <= disk_.capacity()) {
-    lastPrintable_ = next - 1.0f;
-    lastValid_ = true;
-  } else {
-    lastPrintable_ = disk_.capacity();
-  }
+void FoodPrintout::setLastPrintable() {
+  printable_ = printableCodes(foodRoutines_.disk(), foodRoutines_.foodsInFile());
 }
 
 // Codes are compared by their whole part, the part that places them: a
 // code of 8000.5 prints food 8000 and cannot ask for a disk past the last.
-float DataBaseEditor::printRange() {
-  PrintJob job(m_.printer, routines_);
+float FoodPrintout::printRange() {
+  PrintJob job(c_.machine.printer, c_.routines);
   job.onRetry([this] { showPrinting(); });
-  FoodFileReader reader(m_.drives, prefixes_.dataDrive);
+  FoodFileReader reader(c_.machine.drives, c_.prefixes.dataDrive);
   std::string piece;
   float current = startCode_;
   float stoppedAt = 0.0f;
   for (;;) {
     if (current > endCode_) break;
-    if (std::floor(current) > lastPrintable_) {
-      if (lastValid_) {
-        message(7, "** LAST VALID FOOD CODE ENCOUNTERED **");
-        m_.console.pause(1000);
+    if (std::floor(current) > printable_.last) {
+      if (printable_.endsDataBase) {
+        c_.message(7, "** LAST VALID FOOD CODE ENCOUNTERED **");
+        c_.machine.console.pause(1000);
         endCode_ = current - 1.0f;
         continue;
       }
-      code_ = current;
-      findPlace();
-      if (!requestDataDisk()) {  // the printout ends at the last food printed
+      if (!foodRoutines_.requestDataDisk(current)) {  // the printout ends at the last food printed
         stoppedAt = std::floor(current);
         break;
       }
@@ -211,9 +213,9 @@ float DataBaseEditor::printRange() {
       setLastPrintable();
       continue;
     }
-    code_ = current;
-    findPlace();
-    printBlock(job, piece, current, place_, disk_.diskNumber(), reader.food(place_), nutrients_);
+    const FoodPlace place = foodPlace(current);
+    printBlock(job, piece, current, reader.title(), foodRoutines_.disk().diskNumber(), reader.food(place),
+               c_.nutrients);
     current += 1.0f;
   }
   job.end();

@@ -3,19 +3,21 @@
 // "4 OZ") gives the food that weight, so that the analysis takes its amounts
 // in grams. A serving size changed to one without a weight leaves the weight
 // unknown; an unchanged one keeps the weight the food had.
+#include "dbedit/serving_weight.h"
+
 #include "common/food_details.h"
 #include "common/foodbase.h"
 #include "common/text.h"
-#include "dbedit/data_base_editor.h"
 
 namespace tov2::dbedit {
 
-void DataBaseEditor::noteServingWeight(float code, const std::string& before) {
-  const std::string size = trimmed(padded(food_.servingSize, kServingSizeWidth));
+void noteServingWeight(Drives& drives, float code, const std::string& servingSize,
+                       const std::string& before) {
+  const std::string size = trimmed(padded(servingSize, kServingSizeWidth));
   const float weight = servingWeightOf(size);
   if (weight <= 0.0f && size == trimmed(before)) return;
   const int at = static_cast<int>(code);
-  FoodDetails details = readFoodDetails(m_.drives);
+  FoodDetails details = readFoodDetails(drives);
   FoodDetail& detail = details[at];
   if (before.empty() && !detail.description.empty()) {
     detail = {};  // details left by a food of the code before: not this one's
@@ -25,7 +27,7 @@ void DataBaseEditor::noteServingWeight(float code, const std::string& before) {
   detail.grams = weight;
   if (detail.grams <= 0.0f && detail.description.empty()) details.erase(at);
   try {
-    writeFoodDetails(m_.drives, details);
+    writeFoodDetails(drives, details);
   } catch (const std::runtime_error&) {
     // The food is stored; without its weight the analysis asks for servings.
   }

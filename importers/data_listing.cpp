@@ -5,6 +5,7 @@
 #include "common/drives.h"
 #include "common/foodbase.h"
 #include "common/format_error.h"
+#include "common/host_drives.h"
 #include "common/nutrients.h"
 #include "common/standards.h"
 #include "importers/food_filing.h"
@@ -12,7 +13,7 @@
 namespace tov2 {
 
 std::string dataListing(const std::filesystem::path& workspace) {
-  Drives drives(workspace);
+  HostDrives drives(workspace);
   std::string out = "Data disks:\n";
   for (const std::string& disk : drives.disks()) {
     DriveContents c = probeDisk(drives, disk);

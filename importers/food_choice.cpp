@@ -7,128 +7,27 @@
 
 #include "common/categories.h"
 #include "common/text.h"
+#include "importers/food_names.h"
+#include "importers/food_servings.h"
 
 namespace tov2 {
 
 namespace {
 
-// Abbreviations the USDA itself uses in its short descriptions, applied
-// word by word to a name that is too long.
-const std::map<std::string, std::string>& abbreviations() {
-  static const std::map<std::string, std::string> table = {
-      {"ALCOHOLIC", "ALC"},    {"BEEF", "BF"},         {"BEVERAGE", "BEV"},         {"BOILED", "BLD"},
-      {"BONELESS", "BNLESS"},  {"BRAISED", "BRSD"},    {"BROILED", "BRLD"},
-      {"CANNED", "CND"},       {"CHICKEN", "CHICK"},   {"CHOICE", "CHOIC"},
-      {"CHOCOLATE", "CHOC"},   {"COMMERCIAL", "COMM"}, {"COMMERCIALLY", "COMMLY"},
-      {"CONCENTRATE", "CONC"}, {"COOKED", "CKD"},      {"DRAINED", "DRND"},
-      {"ENRICHED", "ENR"},     {"FLAVORED", "FLAV"},
-      {"FROZEN", "FRZ"},       {"GRADES", "GRDS"},     {"INCLUDES", "INCL"},
-      {"LEAN", "LN"},          {"LIQUID", "LIQ"},      {"PREPARED", "PREP"},
-      {"PRODUCT", "PROD"},     {"REGULAR", "REG"},     {"ROASTED", "RSTD"},
-       {"SEPARABLE", "SEP"},   {"SWEETENED", "SWTND"},
-      {"TRIMMED", "TRIMMD"},   {"UNENRICHED", "UNENR"}, {"UNPREPARED", "UNPREP"},
-      {"UNSWEETENED", "UNSWTND"}, {"VEGETABLE", "VEG"}, {"VEGETABLES", "VEG"},
-      {"WATER", "H2O"},        {"WITH", "W/"},         {"WITHOUT", "WO/"},
-  };
-  return table;
-}
-
-std::string collapseBlanks(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out += c;
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
-std::string abbreviated(const std::string& text) {
-  std::string out, word;
-  auto flush = [&] {
-    auto at = abbreviations().find(word);
-    out += at == abbreviations().end() ? word : at->second;
-    word.clear();
-  };
-  for (char c : text) {
-    if (c == ' ' || c == '/' || c == '&') {
-      flush();
-      out += c;
-    } else {
-      word += c;
-    }
-  }
-  flush();
-  return out;
-}
-
-std::string withoutBrackets(const std::string& text) {
-  std::string out;
-  int depth = 0;
-  for (char c : text) {
-    if (c == '(') ++depth;
-    else if (c == ')' && depth > 0) --depth;
-    else if (depth == 0) out += c;
-  }
-  return collapseBlanks(out);
-}
-
-std::string cut(const std::string& text, size_t width) {
-  std::string out = text.substr(0, std::min(width, text.size()));
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
-// Each name unique within its category: a repeated name gets " 2", " 3", ...
-// in place of its last characters.
-void makeNamesUnique(std::vector<SetFood>& foods) {
-  std::map<int, std::set<std::string>> taken;
-  for (SetFood& f : foods) {
-    if (f.category == 0) continue;  // a placeholder, in no category
-    std::set<std::string>& names = taken[f.category];
-    std::string name = f.name;
-    for (int n = 2; names.count(name); ++n) {
-      std::string tail = " " + std::to_string(n);
-      name = cut(f.name, kFoodNameWidth - tail.size()) + tail;
-    }
-    f.name = name;
-    names.insert(name);
-  }
-}
-
 }  // namespace
-
-std::string foodName(const std::string& description) {
-  std::string name = upperCase(description);
-  for (char& c : name) {
-    if (c == ',' || c == '\t') c = ' ';
-    if (c == '"' && &c == &name[0]) c = ' ';
-  }
-  name = collapseBlanks(name);
-  if (!name.empty() && name[0] == ' ') name.erase(0, 1);
-  if (name.size() > kFoodNameWidth) name = abbreviated(name);
-  if (name.size() > kFoodNameWidth) name = withoutBrackets(name);
-  return cut(name, kFoodNameWidth);
-}
-
-void chooseServing(SetFood& food, const std::vector<HouseholdMeasure>& measures) {
-  food.servingSize = "100 G";
-  food.grams = 100.0f;
-  for (const HouseholdMeasure& m : measures) {
-    if (m.text.size() <= 12 && m.text.find(',') == std::string::npos && m.grams > 0.0f &&
-        m.text[0] != ' ' && m.text[0] != '"') {
-      food.servingSize = m.text;
-      food.grams = m.grams;
-      return;
-    }
-  }
-}
 
 FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
                     const std::vector<std::string>& reasons,
                     const std::vector<std::string>& spareNames) {
   FoodSet set;
   set.spareNames = spareNames;
+  {
+    std::vector<NamedFood> named;
+    named.reserve(candidates.size());
+    for (const Candidate& c : candidates) named.push_back({c.food.category, c.description, ""});
+    nameFoods(named);
+    for (size_t k = 0; k < candidates.size(); ++k) candidates[k].food.name = named[k].name;
+  }
 
   // Alcoholic beverages in source order onto the alcohol codes the set can
   // reach; the codes of a set of maxFoods codes.
@@ -212,7 +111,6 @@ FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
     const SetFood& f = alcoholic[nextDrink].food;
     set.leftOut.push_back({f.source, f.name, "ALCOHOLIC BEVERAGE: NO ALCOHOL CODE IN A SET THIS SMALL"});
   }
-  makeNamesUnique(set.foods);
   return set;
 }
 
@@ -332,6 +230,46 @@ std::string allGradesTwin(const std::string& n) {
   return "";
 }
 
+// The alcoholic beverages of the USDA tables in the order they go onto the
+// alcohol codes: the most commonly drunk first (beer, table wine, the
+// distilled spirits by proof, the common varietal wines, dessert wines,
+// liqueurs, the common mixed drinks); brand variants only where no generic
+// beverage stands for them. The tables hold no rose wine. Beverages not
+// listed follow in the source's order.
+const std::vector<std::string> kAlcoholRanking = {
+    "14003",  // beer, regular
+    "14006",  // beer, light
+    "14096",  // table wine, red
+    "14106",  // table wine, white
+    "14084",  // table wine, all
+    "14037",  // distilled spirits (gin, rum, vodka, whiskey), 80 proof
+    "14051",  // vodka, 80 proof
+    "14050",  // rum, 80 proof
+    "14049",  // gin, 90 proof
+    "14052",  // whiskey, 86 proof
+    "14550",  // distilled spirits, 86 proof
+    "14551",  // distilled spirits, 90 proof
+    "14532",  // distilled spirits, 94 proof
+    "14533",  // distilled spirits, 100 proof
+    "14160",  // Chardonnay
+    "14602",  // Merlot
+    "14097",  // Cabernet Sauvignon
+    "14134",  // Sauvignon Blanc
+    "14113",  // Pinot Gris
+    "14099",  // Pinot Noir
+    "14132",  // Riesling
+    "14057",  // dessert wine, sweet
+    "14536",  // dessert wine, dry
+    "14414",  // coffee liqueur, 53 proof
+    "14534",  // coffee liqueur, 63 proof
+    "14415",  // coffee liqueur with cream
+    "14034",  // creme de menthe
+    "14010",  // daiquiri, homemade
+    "14017",  // pina colada, homemade
+    "14531",  // whiskey sour
+    "14019",  // tequila sunrise
+};
+
 }  // namespace
 
 std::string foodDescription(const std::string& description) {
@@ -354,11 +292,11 @@ FoodSet chooseUsdaFoods(const std::vector<SourceFood>& foods, int maxFoods) {
     Candidate c;
     c.food.source = f.id;
     c.food.category = categoryNumber(usdaCategoryFile(f));
-    c.food.name = foodName(f.shortName);
+    c.description = f.description;
     c.food.per100g = f.per100g;
     c.food.description = foodDescription(f.description);
-    chooseServing(c.food, f.measures);
     c.alcoholic = isAlcoholicBeverage(f.description);
+    chooseServing(c.food, servingKind(f.description, c.alcoholic, usdaCategoryFile(f)), f.measures);
     std::string twin = allGradesTwin(f.shortName);
     if (!twin.empty() && names.count(twin)) {
       c.rank = kGradeVariant;
@@ -371,6 +309,14 @@ FoodSet chooseUsdaFoods(const std::vector<SourceFood>& foods, int maxFoods) {
     }
     candidates.push_back(std::move(c));
   }
+  // Alcoholic beverages by the ranking; the other foods keep their order.
+  auto place = [](const Candidate& c) {
+    if (!c.alcoholic) return 0;
+    auto at = std::find(kAlcoholRanking.begin(), kAlcoholRanking.end(), c.food.source);
+    return 1 + static_cast<int>(at - kAlcoholRanking.begin());
+  };
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [&](const Candidate& a, const Candidate& b) { return place(a) < place(b); });
   return chooseFoods(std::move(candidates), maxFoods, kUsdaReasons, kUsdaSpares);
 }
 

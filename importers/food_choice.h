@@ -25,7 +25,8 @@ inline const std::string kAlcoholPlaceholder = "RESERVED FOR ALCOHOL CODE";
 
 // A food of a source, ready to be chosen.
 struct Candidate {
-  SetFood food;          // category, serving and values set; name not yet unique
+  SetFood food;          // category, serving and values set; named by chooseFoods
+  std::string description;  // the source's long description, named from
   bool alcoholic = false;
   // Leave-out rank, 0 kept longest: the importer of the source says what
   // each rank means in `reasons`.
@@ -33,35 +34,27 @@ struct Candidate {
 };
 
 // Chooses the foods of a set from the candidates (in the source's order):
-// alcoholic beverages go, in source order, onto the alcohol codes (those
+// alcoholic beverages go, in the candidates' order, onto the alcohol codes (those
 // beyond the codes the set reaches are left out); the other foods fill every
-// other code in category and name order. While the set would pass
+// other code in category and name order. Every food is named from its
+// description (food_names.h), unique within its category. While the set would pass
 // `maxFoods` codes, or a category would hold more than 580 foods, foods are
 // left out by rank, highest rank first and, within a rank, the source's last
-// foods first. Names are made unique within their category (a number at the
-// end). `reasons[rank]` says why a food of that rank was left out.
+// foods first. `reasons[rank]` says why a food of that rank was left out.
 FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
                     const std::vector<std::string>& reasons,
                     const std::vector<std::string>& spareNames);
-
-// The readable name of a food: upper case, the comma separators of the
-// source as blanks, at most 30 characters (the abbreviations of the source
-// applied when it is longer, then text in brackets dropped, then cut).
-std::string foodName(const std::string& description);
 
 // The long description of a source's food as the food file holds it: on one
 // line, without the file's "|" separator.
 std::string foodDescription(const std::string& description);
 
-// The serving of a food: the first household measure whose text fits 12
-// characters and has no comma, else 100 g.
-void chooseServing(SetFood& food, const std::vector<HouseholdMeasure>& measures);
-
 // An alcoholic beverage of the USDA by its long description ("Alcoholic
 // beverage, beer, ...", "Beverages, alcoholic, ...", in any case).
 bool isAlcoholicBeverage(const std::string& description);
 
-// The USDA tables as a food set (categories, ranks and spares of the USDA).
+// The USDA tables as a food set (categories, ranks and spares of the USDA,
+// the alcoholic beverages by how commonly they are drunk).
 FoodSet chooseUsdaFoods(const std::vector<SourceFood>& foods, int maxFoods);
 
 }  // namespace tov2

@@ -7,6 +7,7 @@
 #include "common/disk_probe.h"
 #include "common/drives.h"
 #include "common/foodbase.h"
+#include "common/host_drives.h"
 #include "common/host_file.h"
 #include "common/items.h"
 #include "common/nutrients.h"
@@ -62,7 +63,7 @@ int storedFoods(const Drives& drives) {
 
 }  // namespace
 
-int storedFoods(const fs::path& workspace) { return storedFoods(Drives(workspace)); }
+int storedFoods(const fs::path& workspace) { return storedFoods(HostDrives(workspace)); }
 
 namespace {
 
@@ -73,7 +74,9 @@ std::string diskNameFor(const Drives& drives, int number) {
   if (!name.empty()) return name;
   const std::string base = kNewDisks[number - 2];
   name = base;
-  for (char c = 'B'; fs::exists(drives.workspace() / "disks" / name); ++c) name = base + c;
+  const std::vector<std::string> disks = drives.disks();
+  auto taken = [&](const std::string& n) { return std::find(disks.begin(), disks.end(), n) != disks.end(); };
+  for (char c = 'B'; taken(name); ++c) name = base + c;
   return name;
 }
 
@@ -120,7 +123,7 @@ FilingSummary writeFoodSet(const FoodSet& set, int nutrientCount, const FoodSetF
 FilingSummary fileFoodSet(const fs::path& workspace, const FoodSet& set, bool replace,
                           const std::function<void(int, int)>& progress) {
   StagedSet staged(workspace);
-  Drives drives(workspace);
+  HostDrives drives(workspace);
   const std::string programDisk = diskOfSet(drives, 1);
   if (programDisk.empty()) throw ImportRefused("the workspace has no program disk (TOV2 DISK 1)");
   const int held = storedFoods(drives);
@@ -130,7 +133,8 @@ FilingSummary fileFoodSet(const fs::path& workspace, const FoodSet& set, bool re
   }
   NutrientNames nutrients = readNutrients(drives, "A:" + kNutrientFile);
   if (nutrients.size() < kSeedNutrients) {
-    throw ImportRefused("the nutrient names file of the workspace has fewer than 24 nutrients");
+    throw ImportRefused("the nutrient names file of the workspace has fewer than " +
+                        std::to_string(kSeedNutrients) + " nutrients");
   }
   const fs::path disks = "disks";
   FoodSetFolders where;

@@ -67,7 +67,9 @@ FoodSet parseFoodSet(const std::string& text, const std::string& file) {
       food.servingSize = f[2];
       food.grams = tableValue(f[3], where);
       std::vector<std::string> values = split(f[4], ' ');
-      if (values.size() != kSeedNutrients) throw FormatError(where, "NOT 24 VALUES");
+      if (values.size() != kSeedNutrients) {
+        throw FormatError(where, "NOT " + std::to_string(kSeedNutrients) + " VALUES");
+      }
       for (int k = 0; k < kSeedNutrients; ++k) food.per100g[k] = tableValue(values[k], where);
       if (f.size() == 6) food.description = f[5];
       set.foods.push_back(std::move(food));

@@ -6,7 +6,7 @@
 // The compact food file (data/usda-sr26.foods) is a food set written out:
 //   "#" comment lines
 //   spare NAME                    the spare category names, in order
-//   food CAT|NAME|SERVING|GRAMS|V1 ... V24|DESCRIPTION
+//   food CAT|NAME|SERVING|GRAMS|V1 ... V31|DESCRIPTION
 //                                 one line a food in adding order: the
 //                                 category number, name, serving size, the
 //                                 serving's weight in grams, the values

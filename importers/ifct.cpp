@@ -2,16 +2,16 @@
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <unistd.h>
 
 #include "common/categories.h"
 #include "common/format_error.h"
+#include "common/host_file.h"
 #include "common/shell_command.h"
 #include "common/text.h"
 #include "importers/food_choice.h"
+#include "importers/food_servings.h"
 #include "importers/sha512.h"
 
 namespace fs = std::filesystem;
@@ -79,10 +79,14 @@ const std::array<Source, kSeedNutrients> kSources = {{
     {"thia", 1000}, {"ribf", 1000}, {"nia", 1000}, {"vitc", 1000}, {"vitb6c", 1000},
     {"", 0},  // vitamin B12: not in the table
     {"folsum", 1e6f}, {"pantac", 1000},
+    {"", 0}, {"", 0},  // vitamin A as RAE and RE: from retinol and beta-carotene, below
+    {"", 0},           // folate as DFE: the table gives total folates only
+    {"", 0}, {"", 0}, {"", 0}, {"", 0},  // magnesium, vitamins E and D, selenium: not read
 }};
 constexpr int kVitaminA = 15;
 constexpr float kIuPerUgRetinol = 1.0f / 0.3f;
 constexpr float kIuPerUgCarotene = 1.0f / 0.6f;
+constexpr float kCaroteneRae = 12.0f, kCaroteneRe = 6.0f;  // ug beta-carotene per ug
 
 float number(const std::string& field) {
   if (field.empty()) return -1.0f;
@@ -160,6 +164,8 @@ std::vector<SourceFood> readIfctCsv(const std::string& text) {
     if (ret >= 0.0f || car >= 0.0f) {
       f.per100g[kVitaminA] = std::max(ret, 0.0f) * 1e6f * kIuPerUgRetinol +
                              std::max(car, 0.0f) * 1e6f * kIuPerUgCarotene;
+      f.per100g[kRaeSlot] = (std::max(ret, 0.0f) + std::max(car, 0.0f) / kCaroteneRae) * 1e6f;
+      f.per100g[kReSlot] = (std::max(ret, 0.0f) + std::max(car, 0.0f) / kCaroteneRe) * 1e6f;
     }
     foods.push_back(std::move(f));
   }
@@ -177,10 +183,10 @@ FoodSet chooseIfctFoods(const std::vector<SourceFood>& foods, int maxFoods) {
       if (table[k].file == file) c.food.category = k + 1;
     }
     c.food.source = f.id;
-    c.food.name = foodName(f.shortName);
+    c.description = f.description;
     c.food.per100g = f.per100g;
     c.food.description = foodDescription(f.description);
-    chooseServing(c.food, f.measures);
+    chooseServing(c.food, servingKind(f.description, false, file), f.measures);
     candidates.push_back(std::move(c));
   }
   return chooseFoods(std::move(candidates), maxFoods, {""}, {});
@@ -189,10 +195,11 @@ FoodSet chooseIfctFoods(const std::vector<SourceFood>& foods, int maxFoods) {
 std::string ifctTable(const fs::path& cache) {
   using std::chrono::seconds;
   auto readAll = [](const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    try {
+      return readHostFile(p);
+    } catch (const HostFileError&) {
+      return std::string();
+    }
   };
   const fs::path tarball = cache / kIfctTarball;
   if (!fs::exists(tarball) || sha512Integrity(readAll(tarball)) != kIfctIntegrity) {

@@ -2,20 +2,21 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <sstream>
 
 #include "common/format_error.h"
+#include "common/host_file.h"
 #include "importers/table_values.h"
 
 namespace tov2 {
 namespace {
 
-// The value columns of the tables: the seed nutrients 1 to 24 in order.
-const std::array<std::string, 24> kColumns = {
-    "kcal", "prot",   "fat",     "satfat", "monofat", "polyfat", "chol",  "carb",
-    "fiber", "calcium", "phos",   "iron",   "potas",   "sodium",  "zinc",  "vita",
-    "thiamin", "ribo",  "niacin", "vitc",   "b6",      "b12",     "folate", "panto"};
+// The value columns of the tables: the seed nutrients 1 to 31 in order.
+const std::array<std::string, 31> kColumns = {
+    "kcal",    "prot",   "fat",    "satfat", "monofat", "polyfat", "chol",   "carb",
+    "fiber",   "calcium", "phos",  "iron",   "potas",   "sodium",  "zinc",   "vita",
+    "thiamin", "ribo",   "niacin", "vitc",   "b6",      "b12",     "folate", "panto",
+    "rae",     "re",     "dfe",    "magnes", "vite",    "vitd",    "selen"};
 
 const std::array<std::string, 2> kProteinSets = {"LOW-QUALITY-PROTEIN", "HIGH-QUALITY-PROTEIN"};
 
@@ -109,11 +110,13 @@ void writeStandardTable(Drives& drives, const StandardTable& table) {
 void writeStandardTables(Drives& drives, const std::filesystem::path& folder) {
   for (int n = 1; n <= 5; ++n) {
     const std::string name = standardFileName(n) + ".txt";
-    std::ifstream in(folder / name, std::ios::binary);
-    if (!in) throw FormatError(name, "MISSING");
-    std::ostringstream text;
-    text << in.rdbuf();
-    StandardTable table = parseStandardTable(text.str(), name);
+    std::string text;
+    try {
+      text = readHostFile(folder / name);
+    } catch (const HostFileError&) {
+      throw FormatError(name, "MISSING");
+    }
+    StandardTable table = parseStandardTable(text, name);
     if (table.header.number != n) throw FormatError(name, "HOLDS ANOTHER STANDARD");
     writeStandardTable(drives, table);
   }

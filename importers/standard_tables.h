@@ -5,10 +5,10 @@
 // A table: "#" comment lines naming the source, then
 //   standard N          the standard number, 1 to 5
 //   name TEXT           the standard name stored in the file
-//   group first kcal prot ... panto
+//   group first kcal prot ... selen
 //                       the column line: exactly the value columns of the
-//                       seed nutrients 1 to 24, in their order
-//   GROUP FIRST v1 ... v24
+//                       seed nutrients 1 to 31, in their order
+//   GROUP FIRST v1 ... v31
 //                       one row a subgroup, in the order the file stores them:
 //                       GROUP one of INFANT/CHILD, MALE, FEMALE, PREGNANCY,
 //                       LACTATING (for standard 1 LOW-QUALITY-PROTEIN and

@@ -20,7 +20,8 @@ namespace {
 const fs::path kTables = fs::path(TOV2_DATA_DIR) / "standards";
 
 // Nutrient slots (from 0) of the seed nutrients used below.
-constexpr int kCalories = 0, kProtein = 1, kCalcium = 9, kIron = 11, kZinc = 14, kVitaminA = 15, kFolate = 22;
+constexpr int kCalories = 0, kProtein = 1, kCalcium = 9, kPhosphorus = 10, kIron = 11, kZinc = 14,
+              kVitaminA = 15, kFolate = 22, kRae = 24, kRe = 25, kDfe = 26, kMagnesium = 27;
 
 // The subgroup of group g (1 to 3) whose age range holds `age`: the first
 // whose maximum age is not below it.
@@ -74,19 +75,38 @@ TEST(StandardTables, PublishedValuesOfAFewPersons) {
   const Case cases[] = {
       {2, 3, 30, kIron, 15},        // 1989 RDA, woman of 25 to 50
       {5, 3, 30, kIron, 18},        // DRI, woman of 19 to 30
-      {5, 3, 55, kIron, 8},         // DRI, woman past 50
+      {5, 3, 50.5f, kIron, 18},     // still 31 to 50
+      {5, 3, 51, kIron, 8},         // DRI, woman past 50
+      {5, 1, 3.5f, kCalcium, 700},  // DRI, child of 1 to 3
+      {5, 1, 3.9f, kCalcium, 700},
+      {5, 1, 4, kCalcium, 1000},    // 4 to 8
+      {5, 1, 0.5f, kRae, 400},      // 0 to 6 months
+      {5, 1, 0.6f, kRae, 500},      // 7 to 12 months
+      {5, 1, 1, kRae, 300},         // 1 to 3 years
+      {5, 2, 18.9f, kMagnesium, 410},
+      {5, 2, 19, kMagnesium, 400},
       {2, 2, 30, kProtein, 63},     // 1989 RDA, man of 25 to 50
       {2, 2, 30, kCalories, 2900},
       {2, 1, 0.3f, kCalories, 49},  // infants: kcal per pound of body weight
-      {5, 2, 40, kVitaminA, 3000},  // 900 ug RAE as IU
+      {2, 1, 3.9f, kRe, 400},       // 1989 RDA, child of 1 to 3
+      {2, 1, 4, kRe, 500},
+      {2, 2, 24.9f, kCalcium, 1200},
+      {2, 2, 25, kCalcium, 800},
+      {2, 2, 30, kRe, 1000},
       {5, 3, 16, kCalcium, 1300},
-      {3, 3, 30, kFolate, 400},
+      {3, 3, 30, kDfe, 400},
       {4, 2, 30, kProtein, 61},     // Canadian RNI, man of 25 to 49
-      {3, 1, 2, kFolate, 150},      // FAO/WHO, child of 1 to 3
-      {3, 1, 5, kZinc, 5.1f},       // FAO/WHO zinc of moderate bioavailability
-      {3, 2, 16, kZinc, 9.7f},
+      {4, 1, 0.4f, kIron, 0.3f},    // 0 to 4 months
+      {4, 1, 0.5f, kIron, 7},       // 5 to 12 months
+      {4, 2, 30, kRe, 1000},
+      {3, 1, 2, kDfe, 160},         // FAO/WHO, child of 1 to 3
+      {3, 1, 5, kZinc, 4.8f},       // FAO/WHO zinc of moderate bioavailability
+      {3, 2, 16, kZinc, 8.6f},
+      {3, 3, 16, kZinc, 7.2f},
       {3, 1, 2, kIron, 3.9f},       // FAO/WHO iron at 15 % bioavailability, as for adults
       {3, 3, 30, kIron, 19.6f},
+      {3, 3, 50.9f, kIron, 19.6f},
+      {3, 3, 51, kIron, 7.5f},
       // DRI energy: the moderately active person of the group's middle age
       {5, 1, 2, kCalories, 1000},
       {5, 2, 16, kCalories, 2800},
@@ -107,15 +127,53 @@ TEST(StandardTables, PublishedValuesOfAFewPersons) {
   EXPECT_EQ(pregnant.values[kIron], 30.0f);
   StandardHeader rni = readStandardHeader(t.drives, 4);
   EXPECT_EQ(readSubgroup(t.drives, 4, subgroupRecord(rni, 4, 1)).first, kAdjustmentValues);
+  // DRI pregnancy: calcium and phosphorus are the mother's own for her age,
+  // so a pregnant 16-year-old keeps 1300 and 1250 mg.
+  StandardHeader dri = readStandardHeader(t.drives, 5);
+  SubgroupValues driPregnant = readSubgroup(t.drives, 5, subgroupRecord(dri, 4, 1));
+  EXPECT_EQ(driPregnant.first, kDirectValues);
+  EXPECT_EQ(driPregnant.values[kCalcium], -1.0f);
+  EXPECT_EQ(driPregnant.values[kPhosphorus], -1.0f);
+  EXPECT_EQ(subgroupFor(t.drives, 5, 3, 16).values[kPhosphorus], 1250.0f);
+  EXPECT_EQ(driPregnant.values[kIron], 27.0f);
+  EXPECT_EQ(driPregnant.values[kRae], 770.0f);
   // A value the standard does not give.
   EXPECT_EQ(subgroupFor(t.drives, 2, 2, 30).values[2], -1.0f);  // fat
+}
+
+TEST(StandardTables, EachStandardGivesVitaminAAndFolateOnlyInItsOwnForm) {
+  testing::TestMachine t;
+  writeStandardTables(t.drives, kTables);
+  struct Forms {
+    int standard;
+    bool iu, rae, re, folate, dfe;
+  };
+  const Forms forms[] = {{1, true, false, false, true, false},
+                         {2, false, false, true, true, false},
+                         {3, false, false, true, false, true},
+                         {4, false, false, true, true, false},
+                         {5, false, true, false, false, true}};
+  for (const Forms& f : forms) {
+    SCOPED_TRACE(f.standard);
+    StandardHeader h = readStandardHeader(t.drives, f.standard);
+    long records = f.standard == 1 ? 2 : h.counts[0] + h.counts[1] + h.counts[2];
+    for (long r = 2; r < 2 + records; ++r) {
+      SubgroupValues s = readSubgroup(t.drives, f.standard, r);
+      EXPECT_EQ(s.values[kVitaminA] >= 0, f.iu) << r;
+      EXPECT_EQ(s.values[kRae] >= 0, f.rae) << r;
+      EXPECT_EQ(s.values[kRe] >= 0, f.re) << r;
+      EXPECT_EQ(s.values[kFolate] >= 0, f.folate) << r;
+      EXPECT_EQ(s.values[kDfe] >= 0, f.dfe) << r;
+    }
+  }
 }
 
 TEST(StandardTables, ATableThatIsNotRightIsRefusedWithItsLine) {
   const std::string head = "standard 2\nname RDA\ngroup first kcal prot fat satfat monofat polyfat "
                            "chol carb fiber calcium phos iron potas sodium zinc vita thiamin ribo "
-                           "niacin vitc b6 b12 folate panto\n";
-  const std::string values = " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24\n";
+                           "niacin vitc b6 b12 folate panto rae re dfe magnes vite vitd selen\n";
+  const std::string values =
+      " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31\n";
   const std::pair<std::string, std::string> cases[] = {
       {"standard 2\nname RDA\ngroup first prot kcal\n", "TABLE LINE 3"},
       {head + "ELDERLY 70" + values, "TABLE LINE 4"},

@@ -1,9 +1,8 @@
 #include "importers/usda_food_file.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "common/format_error.h"
+#include "common/host_file.h"
 #include "importers/food_choice.h"
 #include "importers/usda_source.h"
 
@@ -18,11 +17,13 @@ std::string usdaFoodFileText(const std::filesystem::path& folder, int maxFoods) 
 }
 
 FoodSet readFoodFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw FormatError(file.filename().string(), "MISSING");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseFoodSet(text.str(), file.filename().string());
+  std::string text;
+  try {
+    text = readHostFile(file);
+  } catch (const HostFileError&) {
+    throw FormatError(file.filename().string(), "MISSING");
+  }
+  return parseFoodSet(text, file.filename().string());
 }
 
 }  // namespace tov2

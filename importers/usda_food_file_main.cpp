@@ -1,8 +1,8 @@
 // usda_food_file SR26DIR FILE: writes the compact food file of the default
 // food data base from the USDA tables in SR26DIR.
-#include <fstream>
 #include <iostream>
 
+#include "common/host_file.h"
 #include "importers/food_choice.h"
 #include "importers/usda_food_file.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   }
   try {
     std::string text = tov2::usdaFoodFileText(argv[1], tov2::kDefaultMaxFoods);
-    std::ofstream(argv[2], std::ios::binary) << text;
+    tov2::writeHostFile(argv[2], text);
   } catch (const std::exception& e) {
     std::cerr << "usda_food_file: " << e.what() << "\n";
     return 1;

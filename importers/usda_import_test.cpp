@@ -21,8 +21,12 @@
 #include "importers/food_choice.h"
 #include "importers/food_filing.h"
 #include "importers/food_set_details.h"
+#include "importers/food_names.h"
+#include "importers/food_servings.h"
 #include "importers/usda_food_file.h"
 #include "importers/usda_source.h"
+#include "importers/standard_tables.h"
+#include "common/standards.h"
 #include "tests/support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -111,7 +115,9 @@ class FixtureTables {
       std::vector<std::string> row(kAbbrevColumns);
       row[0] = text(f.id);
       row[1] = text(f.shortName);
-      for (int k = 0; k < kSeedNutrients; ++k) row[kAbbrevColumn[k]] = f.per100g[k];
+      for (int k = 0; k < kSeedNutrients; ++k) {
+        if (kAbbrevColumn[k] >= 0) row[kAbbrevColumn[k]] = f.per100g[k];
+      }
       for (size_t c = 0; c < row.size(); ++c) abbrev << (c ? "^" : "") << row[c];
       abbrev << "\r\n";
       des << text(f.id) << '^' << text(f.group) << '^' << text(f.description) << '^'
@@ -153,9 +159,9 @@ TEST(UsdaImport, EachFoodsRecordCodeAndCategory) {
   EXPECT_EQ(filed.onDisk2, 16);
   EXPECT_EQ(filed.onDisk3, 0);
 
-  // Butter: its first measure has a comma, so the serving is the next, 1 TBSP.
+  // Butter, a spread: 1 TBSP, though the source lists a pat first.
   FoodRecord butter = readFood(t.drives, "B:", 9);
-  EXPECT_EQ(butter.name, padded("BUTTER WITH SALT", 30));
+  EXPECT_EQ(butter.name, padded("BUTTER SALTED", 30));
   EXPECT_EQ(butter.servingSize, padded("1 TBSP", 13));
   EXPECT_EQ(butter.cost, -1.0f);
   EXPECT_EQ(butter.values,
@@ -175,15 +181,16 @@ TEST(UsdaImport, EachFoodsRecordCodeAndCategory) {
     std::string name, serving, category;
   };
   const Expected expected[] = {
-      {1, "ALCOHOLIC BEV BEER REG ALL", "1 FL OZ", "BEVERAGE"},
-      {2, "ALCOHOLIC BEV WINE TABLE ALL", "1 FL OZ", "BEVERAGE"},  // "1 SERVING 5 FL OZ" too long
-      {10, "CHEESE CHEDDAR SHARP SLICED LO", "1 SLICE", "DAIRY"},
-      {11, "CHEESE CHEDDAR SHARP SLICED 2", "100 G", "DAIRY"},  // the same 30 characters
-      {12, "EGG WHL RAW FRSH", "1 LARGE", "EGGS"},
-      {13, "APPLES RAW WITH SKIN", "1 CUP SLICES", "FRUITS"},
-      {14, "INFANT FORMULA MEAD JOHNSON EN", "100 G", "FORMULAS"},
-      {15, "BF BRISKET FLAT HALF BNLESS LN", "100 G", "SPARE1"},
-      {16, "BF BRISKET FLAT HALF BNLESS 2", "100 G", "SPARE1"},
+      {1, "ALCOHOLIC BEV BEER REG", "12 FL OZ", "BEVERAGE"},  // 12 x the fluid ounce
+      {2, "ALCOHOLIC BEVERAGE WINE TABLE", "5 FL OZ", "BEVERAGE"},  // from "1 SERVING 5 FL OZ"
+      // The same first 30 characters: the words that differ kept.
+      {10, "CHEESE CHEDDAR AGED 2 YEARS", "1 OZ", "DAIRY"},
+      {11, "CHEESE CHEDDAR AGED 3 YEARS", "100 G", "DAIRY"},  // no measure
+      {12, "EGG WHOLE RAW FRESH", "1 LARGE", "EGGS"},
+      {13, "APPLES RAW WITH SKIN", "1 MEDIUM", "FRUITS"},
+      {14, "INFANT FORMULA W/ IRON RTF", "100 G", "FORMULAS"},
+      {15, "BEEF BRISKET ALL GRDS", "100 G", "SPARE1"},
+      {16, "BEEF BRISKET FLAT HALF CHOICE", "100 G", "SPARE1"},
   };
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.name);
@@ -203,8 +210,8 @@ TEST(UsdaImport, EachFoodsRecordCodeAndCategory) {
   // Each category file in alphabetical order; the spares named.
   std::vector<CategoryFood> dairy = readCategory(t.drives, "DAIRY");
   ASSERT_EQ(dairy.size(), 3u);
-  EXPECT_EQ(dairy[0].name, "BUTTER WITH SALT");
-  EXPECT_EQ(dairy[1].name, "CHEESE CHEDDAR SHARP SLICED 2");
+  EXPECT_EQ(dairy[0].name, "BUTTER SALTED");
+  EXPECT_EQ(dairy[1].name, "CHEESE CHEDDAR AGED 2 YEARS");
   EXPECT_EQ(readSpareNames(t.drives),
             (std::vector<std::string>{"BEEF", "PORK", "LAMB/GAME", "NUTS/SEEDS", "SNACKS"}));
   // CONFILE of disk 2: current file 1 holding 16 foods; the next food is 17.
@@ -229,9 +236,9 @@ TEST(UsdaImport, TheLimitLeavesFoodsOutByRank) {
   for (const SetFood& f : set.foods) {
     if (f.category) names.push_back(f.name);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"ALCOHOLIC BEV BEER REG ALL", "ALCOHOLIC BEV WINE TABLE ALL",
-                                             "BUTTER WITH SALT", "EGG WHL RAW FRSH", "APPLES RAW WITH SKIN",
-                                             "BF BRISKET FLAT HALF BNLESS LN"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"ALCOHOLIC BEV BEER REG", "ALCOHOLIC BEVERAGE WINE TABLE",
+                                             "BUTTER SALTED", "EGG WHOLE RAW FRESH", "APPLES RAW WITH SKIN",
+                                             "BEEF BRISKET ALL GRDS"}));
   // Only 1 code: the beer on it, the wine left out with the other foods.
   FoodSet one = fixtureSet(1);
   ASSERT_EQ(one.foods.size(), 1u);
@@ -272,18 +279,108 @@ TEST(UsdaImport, AnImportThatFailsHalfWayLeavesTheOldDisks) {
 
 TEST(UsdaImport, NamesAreReadableAndFit) {
   const std::pair<std::string, std::string> cases[] = {
-      {"BUTTER,WITH SALT", "BUTTER WITH SALT"},
-      // Too long: the source's abbreviations, then brackets dropped, then cut.
-      {"BEEF,CHUCK,ARM POT ROAST,LEAN,COOKED,BRAISED", "BF CHUCK ARM POT ROAST LN CKD"},
-      {"CHICKEN,BROILERS OR FRYERS,(INCLUDES SKIN),ROASTED", "CHICK BROILERS OR FRYERS RSTD"},
-      {"SOUP,CHICKEN NOODLE,CANNED,PREPARED WITH EQUAL VOLUME WATER", "SOUP CHICK NOODLE CND PREP W/"},
-      {"\"LITE\" SALAD,,DRESSING", "LITE\" SALAD DRESSING"},
+      {"Butter, with salt", "BUTTER WITH SALT"},
+      // Too long: generic parts dropped first, then the abbreviations (never
+      // of the main word), then brackets, then cut after a whole word.
+      {"Chicken, broilers or fryers, breast, meat only, cooked, roasted",
+       "CHICKEN BREAST MEAT ONLY CKD"},
+      {"Beef, chuck, arm pot roast, separable lean only, trimmed to 0\" fat, all grades, cooked, braised",
+       "BEEF CHUCK ARM POT ROAST SEP"},
+      {"Soup, chicken noodle, canned, prepared with equal volume water", "SOUP CHICKEN NOODLE CND PREP"},
+      {"Coffeecake, cinnamon with crumb topping, dry mix, prepared-from-recipe",
+       "COFFEECAKE CINNAMON W/ CRUMB"},
+      {"Spaghetti, with meat sauce", "SPAGHETTI WITH MEAT SAUCE"},
+      {"Pie, apple, prepared-from-recipe", "PIE APPLE HOMEMADE"},
+      // A brand goes last, its maker after the product.
+      {"Cereals ready-to-eat, GENERAL MILLS, CHEERIOS", "CEREALS RTE CHEERIOS GENERAL"},
+      {"\"Lite\" salad,, dressing", "LITE\" SALAD DRESSING"},
   };
   for (const auto& [source, name] : cases) {
     SCOPED_TRACE(source);
-    EXPECT_EQ(foodName(source), name);
+    EXPECT_EQ(foodName(source), name.substr(0, 30));
     EXPECT_LE(foodName(source).size(), 30u);
   }
+}
+
+TEST(UsdaImport, FoodsOfACategoryAreToldApartByTheirWords) {
+  std::vector<NamedFood> foods = {
+      {23, "Chicken, broilers or fryers, breast, meat only, cooked, roasted", ""},
+      {23, "Chicken, broilers or fryers, breast, meat only, cooked, fried", ""},
+      {23, "Chicken, broilers or fryers, breast, meat only, raw", ""},
+      {1, "Coffee, brewed from grounds, prepared with tap water", ""},
+      {1, "Coffee, brewed from grounds, prepared with tap water, decaffeinated", ""},
+      {10, "Cheese, cheddar", ""},
+      {10, "Cheese, cheddar", ""},  // the same text twice: only here a number
+      {16, "Cheese, cheddar", ""},  // another category: no clash
+  };
+  nameFoods(foods);
+  std::vector<std::string> names;
+  for (const NamedFood& f : foods) names.push_back(f.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"CHICKEN BREAST MEAT ONLY RSTD", "CHICKEN BREAST MEAT ONLY FRIED",
+                                             "CHICKEN BREAST MEAT ONLY RAW", "COFFEE BREWED FROM GROUNDS",
+                                             "COFFEE DECAFFEINATED", "CHEESE CHEDDAR", "CHEESE CHEDDAR 2",
+                                             "CHEESE CHEDDAR"}));
+}
+
+TEST(UsdaImport, TheServingIsTheOneRecorded) {
+  auto measures = [](std::vector<std::pair<std::string, float>> list) {
+    std::vector<HouseholdMeasure> out;
+    for (auto& [text, grams] : list) out.push_back({text, grams});
+    return out;
+  };
+  struct Case {
+    std::string description, category;
+    bool alcoholic;
+    std::vector<HouseholdMeasure> measures;
+    std::string serving;
+    float grams;
+  };
+  const Case cases[] = {
+      {"Alcoholic beverage, beer, light", "BEVERAGE", true,
+       measures({{"1 FL OZ", 29.5f}, {"1 CAN OR BOTTLE (12 FL OZ)", 354}}), "12 FL OZ", 354},
+      {"Alcoholic beverage, distilled, vodka, 80 proof", "BEVERAGE", true,
+       measures({{"1 FL OZ", 27.8f}, {"1 JIGGER 1.5 FL OZ", 42}}), "1.5 FL OZ", 41.7f},
+      {"Coffee, brewed from grounds, prepared with tap water", "BEVERAGE", false,
+       measures({{"1 FL OZ", 29.6f}, {"6 FL OZ", 178}, {"1 CUP (8 FL OZ)", 237}}), "1 CUP", 237},
+      {"Egg, whole, cooked, hard-boiled", "EGGS", false,
+       measures({{"1 CUP, CHOPPED", 136}, {"1 TBSP", 8.5f}, {"1 LARGE", 50}, {"1 MEDIUM", 44}}), "1 LARGE", 50},
+      {"Bananas, raw", "FRUITS", false,
+       measures({{"1 CUP, MASHED", 225}, {"1 LARGE (8\" TO 8-7/8\" LONG)", 136},
+                 {"1 MEDIUM (7\" TO 7-7/8\" LONG)", 118}}),
+       "1 MEDIUM", 118},
+      {"Honey", "SWEETS", false, measures({{"1 CUP", 339}, {"1 TBSP", 21}}), "1 TBSP", 21},
+      {"Nuts, almonds", "SPARE4", false, measures({{"1 CUP, WHOLE", 143}, {"1 OZ (23 WHOLE KERNELS)", 28.35f}}),
+       "1 OZ", 28.35f},
+      {"Beef, ground, 80% lean meat / 20% fat, patty, cooked, broiled", "SPARE1", false,
+       measures({{"3 OZ", 85}, {"1 PATTY", 77}}), "3 OZ", 85},
+      // Made to fit 12 characters rather than passed over.
+      {"Tomatoes, crushed, canned", "VEGES", false, measures({{"1 CUP, CHOPPED OR SLICED", 242}}), "1 CUP", 242},
+      {"Cocoa mix, powder, prepared with water", "BEVERAGE", false,
+       measures({{"1 SERVING 6 FL OZ", 206}}), "1 CUP", 206.0f / 6 * 8},
+      {"Salt, table", "MISC", false, {}, "100 G", 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    SetFood food;
+    chooseServing(food, servingKind(c.description, c.alcoholic, c.category), c.measures);
+    EXPECT_EQ(food.servingSize, c.serving);
+    EXPECT_FLOAT_EQ(food.grams, c.grams);
+    EXPECT_LE(food.servingSize.size(), 12u);
+  }
+}
+
+TEST(UsdaImport, VitaminAAndFolateInEachForm) {
+  // Carrots: no retinol, the carotenoids of the table.
+  EXPECT_FLOAT_EQ(retinolEquivalents(835, 0, 3477, 8285, 0), 1670);
+  // Butter: retinol only; RE and RAE agree.
+  EXPECT_FLOAT_EQ(retinolEquivalents(684, 671, 0, 158, 0), 697);
+  // No RAE: from the carotenoids; no retinol either: no value.
+  EXPECT_FLOAT_EQ(retinolEquivalents(-1, 10, 12, 60, -1), 21);
+  EXPECT_EQ(retinolEquivalents(-1, -1, 12, 60, 0), -1.0f);
+  // Folate: the table's DFE, else food folate and 1.7 x folic acid.
+  EXPECT_EQ(folateEquivalents(19, 19, 0), 19.0f);
+  EXPECT_FLOAT_EQ(folateEquivalents(-1, 20, 100), 190);
+  EXPECT_EQ(folateEquivalents(-1, -1, 100), -1.0f);
 }
 
 // --- the whole of SR26, when it is present ---
@@ -352,6 +449,135 @@ TEST(UsdaImport, TheWholeOfSr26) {
   }
 }
 
+// The first word of a description: the main word its name holds whole.
+std::string mainWord(const std::string& description) {
+  std::string d = upperCase(description);
+  return d.substr(0, d.find_first_of(" ,"));
+}
+
+TEST(UsdaImport, TheShippedNamesAndServings) {
+  if (!haveSr26()) GTEST_SKIP() << "no USDA SR26 tables at " << kSr26;
+  std::vector<SourceFood> sr26 = readUsdaTables(kSr26);
+  std::map<std::string, const SourceFood*> source;
+  for (const SourceFood& f : sr26) source[f.id] = &f;
+  FoodSet set = chooseUsdaFoods(sr26, kDefaultMaxFoods);
+  std::set<std::pair<int, std::string>> names;
+  for (const SetFood& f : set.foods) {
+    if (f.category == 0) continue;
+    const SourceFood& s = *source.at(f.source);
+    SCOPED_TRACE(s.description);
+    EXPECT_LE(f.name.size(), 30u);
+    EXPECT_TRUE(names.insert({f.category, f.name}).second) << "two foods named " << f.name;
+    // The main word whole, at the start.
+    const std::string main = mainWord(s.description);
+    EXPECT_EQ(f.name.substr(0, main.size() + 1), main.substr(0, 30) + (f.name.size() > main.size() ? " " : ""));
+    // No number at the end that the description does not hold.
+    size_t blank = f.name.rfind(' ');
+    std::string last = blank == std::string::npos ? "" : f.name.substr(blank + 1);
+    if (!last.empty() && std::all_of(last.begin(), last.end(), ::isdigit)) {
+      EXPECT_NE(upperCase(s.description).find(last), std::string::npos) << f.name;
+    }
+    // A household measure of the source gives the serving; 100 G only without one.
+    EXPECT_LE(f.servingSize.size(), 12u);
+    EXPECT_EQ(f.servingSize == "100 G", s.measures.empty()) << f.servingSize;
+  }
+  // Well-known foods: the name and the serving they are recorded by.
+  const std::array<std::array<std::string, 3>, 14> known = {{
+      {"01123", "EGG WHOLE RAW FRESH", "1 LARGE"},
+      {"01129", "EGG WHOLE COOKED HARD-BOILED", "1 LARGE"},
+      {"09040", "BANANAS RAW", "1 MEDIUM"},
+      {"09003", "APPLES RAW WITH SKIN", "1 MEDIUM"},
+      {"11124", "CARROTS RAW", "1 MEDIUM"},
+      {"14209", "COFFEE BREWED FROM GROUNDS", "1 CUP"},
+      {"14003", "ALCOHOLIC BEV BEER REG", "12 FL OZ"},
+      {"14106", "ALCOHOLIC BEV WINE TABLE WHITE", "5 FL OZ"},
+      {"19296", "HONEY", "1 TBSP"},
+      {"01009", "CHEESE CHEDDAR", "1 OZ"},
+      {"12061", "NUTS ALMONDS", "1 OZ"},
+      {"04053", "OIL OLIVE SALAD OR COOKING", "1 TBSP"},
+      {"05062", "CHICKEN BREAST SKINLESS RAW", "1 PIECE"},
+      {"01077", "MILK WHL W/ ADDED VITAMIN D", "1 CUP"},
+  }};
+  for (const auto& [id, name, serving] : known) {
+    auto at = std::find_if(set.foods.begin(), set.foods.end(), [&](const SetFood& f) { return f.source == id; });
+    ASSERT_NE(at, set.foods.end()) << id;
+    EXPECT_EQ(at->name, name) << id;
+    EXPECT_EQ(at->servingSize, serving) << id;
+  }
+  // The alcohol codes hold the ranked beverages, most commonly drunk first.
+  std::vector<std::string> drinks;
+  for (int code = 1; code <= kDefaultMaxFoods; ++code) {
+    if (isAlcoholCode(static_cast<float>(code))) drinks.push_back(set.foods[code - 1].source);
+  }
+  EXPECT_EQ(drinks, (std::vector<std::string>{
+                        "14003", "14006", "14096", "14106", "14084", "14037", "14051", "14050",
+                        "14049", "14052", "14550", "14551", "14532", "14533", "14160", "14602",
+                        "14097", "14134", "14113", "14099", "14132", "14057", "14536", "14414",
+                        "14534", "14415", "14034", "14010", "14017", "14531", "14019"}));
+}
+
+// A day of two medium carrots and a serving of a fortified cereal, against
+// each standard's woman of 30: vitamin A and folate in the form the standard
+// gives, worked out by hand from the USDA columns.
+TEST(UsdaImport, ACarrotAndFortifiedCerealDayAgainstEveryStandard) {
+  if (!haveSr26()) GTEST_SKIP() << "no USDA SR26 tables at " << kSr26;
+  FoodSet shipped = readFoodFile(fs::path(TOV2_DATA_DIR) / kUsdaFoodFile);
+  auto food = [&](int category, const std::string& name) {
+    for (const SetFood& f : shipped.foods) {
+      if (f.category == category && f.name == name) return f.record();
+    }
+    ADD_FAILURE() << name;
+    return FoodRecord{};
+  };
+  const FoodRecord carrot = food(27, "CARROTS RAW");                // 1 MEDIUM, 61 g
+  const FoodRecord cereal = food(5, "CEREALS RTE WHL GRAIN TOTAL");  // 0.75 CUP, 30 g
+  std::array<float, 32> day{};
+  for (size_t k = 0; k < day.size(); ++k) day[k] = 2 * carrot.values[k] + cereal.values[k];
+  // Carrots per 100 g: 16706 IU, 835 ug RAE, no retinol (so 1670 ug RE),
+  // folate 19 ug all food folate. The cereal: 1667 IU, 498 ug RAE all
+  // retinol (498 ug RE), total folate 1333 ug of which 1314 folic acid,
+  // 2253 ug DFE.
+  constexpr int kIu = 15, kFolate = 22, kRae = 24, kRe = 25, kDfe = 26;
+  EXPECT_NEAR(day[kIu], 2 * 16706 * 0.61f + 1667 * 0.3f, 0.1f);
+  EXPECT_NEAR(day[kRae], 2 * 835 * 0.61f + 498 * 0.3f, 0.01f);   // 1168.1
+  EXPECT_NEAR(day[kRe], 2 * 1670 * 0.61f + 498 * 0.3f, 0.01f);   // 2186.8
+  EXPECT_NEAR(day[kFolate], 2 * 19 * 0.61f + 1333 * 0.3f, 0.01f);  // 423.08
+  EXPECT_NEAR(day[kDfe], 2 * 19 * 0.61f + 2253 * 0.3f, 0.01f);   // 699.08
+
+  testing::TestMachine t;
+  writeStandardTables(t.drives, fs::path(TOV2_DATA_DIR) / "standards");
+  struct Case {
+    int standard;
+    int vitaminA, folate;    // the slots the standard gives
+    float aPercent, folatePercent;  // by hand
+  };
+  const Case cases[] = {
+      {1, kIu, kFolate, 20881.4f / 5000 * 100, 423.08f / 400 * 100},
+      {2, kRe, kFolate, 2186.8f / 800 * 100, 423.08f / 180 * 100},
+      {3, kRe, kDfe, 2186.8f / 500 * 100, 699.08f / 400 * 100},
+      {4, kRe, kFolate, 2186.8f / 800 * 100, 423.08f / 185 * 100},
+      {5, kRae, kDfe, 1168.1f / 700 * 100, 699.08f / 400 * 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.standard);
+    SubgroupValues woman;
+    if (c.standard == 1) {
+      woman = readSubgroup(t.drives, 1, kLowProteinRecord);
+    } else {
+      StandardHeader h = readStandardHeader(t.drives, c.standard);
+      for (int k = h.counts[2]; k >= 1; --k) {
+        SubgroupValues s = readSubgroup(t.drives, c.standard, subgroupRecord(h, 3, k));
+        if (s.first >= 30) woman = s;
+      }
+    }
+    for (int slot : {kIu, kRae, kRe, kFolate, kDfe}) {
+      EXPECT_EQ(woman.values[slot] > 0, slot == c.vitaminA || slot == c.folate) << slot;
+    }
+    EXPECT_NEAR(day[c.vitaminA] / woman.values[c.vitaminA] * 100, c.aPercent, 0.1f);
+    EXPECT_NEAR(day[c.folate] / woman.values[c.folate] * 100, c.folatePercent, 0.1f);
+  }
+}
+
 TEST(UsdaFoodFile, TheCommittedFileIsWhatTheImporterMakesNow) {
   if (!haveSr26()) GTEST_SKIP() << "no USDA SR26 tables at " << kSr26;
   std::ifstream in(fs::path(TOV2_DATA_DIR) / kUsdaFoodFile, std::ios::binary);
@@ -376,7 +602,7 @@ TEST(UsdaFoodFile, ASetReadsBackAsWritten) {
   // A line of an older file, which ends before the description, still reads.
   FoodSet old = parseFoodSet(
       "food 10|CHEESE BRICK|1 OZ|28.35|371 23 30 - - - 94 2.8 0 674 451 0.4 136 560 2.6 1080 0.014"
-      " 0.351 0.118 0 0.065 1.26 20 0.288\n",
+      " 0.351 0.118 0 0.065 1.26 20 0.288 - - - - - - -\n",
       "old");
   ASSERT_EQ(old.foods.size(), 1u);
   EXPECT_EQ(old.foods[0].description, "");

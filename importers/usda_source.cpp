@@ -66,13 +66,38 @@ std::string amountText(float amount) {
 
 }  // namespace
 
+float retinolEquivalents(float rae, float retinol, float alphaCarotene, float betaCarotene,
+                         float cryptoxanthin) {
+  if (rae >= 0.0f && retinol >= 0.0f) return std::max(0.0f, 2.0f * rae - retinol);
+  if (retinol >= 0.0f && betaCarotene >= 0.0f) {
+    return retinol + betaCarotene / 6.0f +
+           (std::max(alphaCarotene, 0.0f) + std::max(cryptoxanthin, 0.0f)) / 12.0f;
+  }
+  return -1.0f;
+}
+
+float folateEquivalents(float dfe, float foodFolate, float folicAcid) {
+  if (dfe >= 0.0f) return dfe;
+  if (foodFolate >= 0.0f && folicAcid >= 0.0f) return foodFolate + 1.7f * folicAcid;
+  return -1.0f;
+}
+
 std::vector<SourceFood> readUsdaTables(const fs::path& folder) {
   std::map<std::string, SourceFood> foods;
   eachLine(folder / "ABBREV.txt", kAbbrevColumns, [&](const std::vector<std::string>& f) {
     SourceFood food;
     food.id = f[0];
     food.shortName = upperCase(f[1]);
-    for (int k = 0; k < kSeedNutrients; ++k) food.per100g[k] = value(f[kAbbrevColumn[k]]);
+    for (int k = 0; k < kSeedNutrients; ++k) {
+      food.per100g[k] = kAbbrevColumn[k] < 0 ? -1.0f : value(f[kAbbrevColumn[k]]);
+    }
+    food.per100g[kReSlot] =
+        retinolEquivalents(value(f[kAbbrevRae]), value(f[kAbbrevRetinol]),
+                           value(f[kAbbrevAlphaCarotene]), value(f[kAbbrevBetaCarotene]),
+                           value(f[kAbbrevCryptoxanthin]));
+    food.per100g[kDfeSlot] = folateEquivalents(value(f[kAbbrevFolateDfe]),
+                                               value(f[kAbbrevFoodFolate]),
+                                               value(f[kAbbrevFolicAcid]));
     foods[food.id] = std::move(food);
   });
   eachLine(folder / "FOOD_DES.txt", 6, [&](const std::vector<std::string>& f) {

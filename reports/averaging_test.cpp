@@ -95,7 +95,7 @@ TEST(Averaging, AnotherClientsSeriesIsKeptApartOnQAndTheSameClientGoesOn) {
   same.t.drives.rewrite("A:AVFILE", oneDay);
   same.option(1).t.keys.key("s");
   EXPECT_EQ(same.run(), "START");
-  EXPECT_EQ(readAveragingFile(same.t.drives, "A:", 24).days, 2);
+  EXPECT_EQ(readAveragingFile(same.t.drives, "A:", 31).days, 2);
 }
 
 TEST(Averaging, AveragedPrintout) {
@@ -179,7 +179,7 @@ TEST(Averaging, StoreClearStoreInOneRunAndNoSecondStore) {
   r.option(1).t.keys.key("s");
   EXPECT_EQ(r.run(), "START");
   EXPECT_EQ(refused, "** THIS DATA HAS ALREADY BEEN STORED FOR AVERAGING **");
-  EXPECT_EQ(readAveragingFile(r.t.drives, "A:", 24).days, 1);
+  EXPECT_EQ(readAveragingFile(r.t.drives, "A:", 31).days, 1);
 }
 
 TEST(Averaging, NothingToAverage) {

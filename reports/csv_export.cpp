@@ -5,7 +5,6 @@
 
 #include "common/csv_writer.h"
 #include "common/text.h"
-#include "common/workspace_file.h"
 #include "reports/computations.h"
 #include "reports/report_writer.h"
 
@@ -82,10 +81,10 @@ std::string csvExportName(const AnalysisBlock& a) {
 // told the same way and the run goes on (the printouts do not depend on it).
 void ReportWriter::exportCsv() {
   const std::string name = csvExportName(a_);
-  if (writeWorkspaceFile(m_.drives.workspace(), kExportFolder, name, analysisCsv(a_))) {
-    routines_.momentNotice(23, "ANALYSIS SAVED AS " + kExportFolder + "/" + name);
+  if (m_.exports.write(name, analysisCsv(a_))) {
+    routines_.momentNotice(23, "ANALYSIS SAVED AS " + m_.exports.placeOf(name));
   } else {
-    routines_.momentNotice(23, kExportFolder + "/" + name + " CANNOT BE WRITTEN");
+    routines_.momentNotice(23, m_.exports.placeOf(name) + " CANNOT BE WRITTEN");
   }
 }
 

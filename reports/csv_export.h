@@ -13,8 +13,6 @@
 
 namespace tov2::reports {
 
-inline const std::string kExportFolder = "exports";
-
 std::string analysisCsv(const AnalysisBlock& a);
 // CLIENT-DATE.csv of the client name and the date text ("JANE-DOE-12-24-2026.csv").
 std::string csvExportName(const AnalysisBlock& a);

@@ -43,7 +43,7 @@ TEST(CsvExport, EveryRunWritesTheAnalysisForASpreadsheetAndNamesIt) {
     EXPECT_EQ(told, "** ANALYSIS SAVED AS exports/" + name + " **");
     const tov2::testing::CsvRows rows = tov2::testing::readCsvFile(t.workspace / "exports" / name);
     ASSERT_EQ(rows.size(), 1u + 2u + 3u) << printing;
-    for (const auto& row : rows) EXPECT_EQ(row.size(), 4u + 24u);
+    for (const auto& row : rows) EXPECT_EQ(row.size(), 4u + 31u);
     EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 6),
               (std::vector<std::string>{"CODE", "FOOD", "SERVINGS", "MEAL", "CALORIES (KCAL)", "PROTEIN (G)"}));
     EXPECT_EQ(rows[0][4 + 13], "SODIUM (MG)");

@@ -4,6 +4,7 @@
 
 #include "common/codes.h"
 #include "common/numbers.h"
+#include "common/totals_note.h"
 
 namespace tov2::reports {
 namespace {
@@ -95,6 +96,13 @@ void printGraphic(PrintJob& job, const AnalysisBlock& a, const CalorieDistributi
   job.at(25).text("FAT         - ").text(a.fatSource).lineEnd();
   printBarGraph(job, a, a.standardFractions);
   printTwoThirdsList(job, a, a.standardFractions);
+  // Under the bars and the totals above them.
+  for (const std::string& line : totalsNoteLines(a, [&](int n) {
+         return a.analysisNutrientFlags(n) != 1 &&
+                (a.standardValues(n) != -1.0f || n == kSodium || n == kCalories);
+       })) {
+    job.line(line);
+  }
 }
 
 }  // namespace tov2::reports

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "common/totals_note.h"
 #include "reports/computations.h"
 #include "reports/graphic_printout.h"
 #include "reports/job_header.h"
@@ -44,7 +45,7 @@ class PrintoutTest : public ::testing::Test {
 };
 
 TEST_F(PrintoutTest, SpreadsheetOfTwentyNutrientsRunsOnThreeLinesARow) {
-  for (int n : {4, 5, 6, 24}) a.analysisNutrientFlags(n) = 1;
+  for (int n : {4, 5, 6, 24, 25, 26, 27, 28, 29, 30, 31}) a.analysisNutrientFlags(n) = 1;
   a.standardValues(12) = -1;  // no iron in this standard
   FoodRecord soup = foodWith("CHICKEN SOUP", 0.2f, {{1, 100}, {2, -1}, {7, 0.00025f}, {8, 4.995f}, {9, 5}});
   soup.servingSize = "1 CUP";
@@ -90,7 +91,40 @@ TEST_F(PrintoutTest, SpreadsheetOfTwentyNutrientsRunsOnThreeLinesARow) {
       "    270.00     3.000       0.0  0.000500     9.990     10.00       0.0       0.0",
       "     0.900       0.0    130.00" + repeat(zero, 5),
       repeat(zero, 4),
+      "NOTE: PROTEIN - TOTAL LEAVES OUT 1 FOOD WITH NO VALUE",  // the soup's protein
   });
+}
+
+TEST_F(PrintoutTest, TheTotalsNoteNamesEachNutrientWhoseTotalLeavesFoodsOut) {
+  auto all = [](int) { return true; };
+  // Foods with a value for every nutrient but those a case takes away.
+  auto food = [](const std::string& name, float calories) {
+    FoodRecord f = foodWith(name, -1, {{1, calories}});
+    for (size_t k = 24; k < 31; ++k) f.values[k] = 0;
+    return f;
+  };
+  FoodRecord full = food("FULL", 100);
+  take(1, 1, "", full);
+  EXPECT_TRUE(totalsNoteLines(a, all).empty());
+  FoodRecord soup = food("SOUP", 50);
+  soup.values[20] = soup.values[23] = -1;  // vitamin B6, pantothenic acid
+  take(2, 1, "", soup);
+  FoodRecord bread = food("BREAD", 70);
+  bread.values[20] = -1;
+  take(3, 0, "", bread);  // no servings: its value is 0, not missing
+  take(4, 2, "", bread);
+  EXPECT_EQ(totalsNoteLines(a, all),
+            (std::vector<std::string>{"NOTE: VITAMIN B6, PANTO ACID - TOTALS LEAVE OUT 2 AND 1 FOODS WITH NO VALUE"}));
+  // A nutrient the printout does not show is not named.
+  EXPECT_EQ(totalsNoteLines(a, [](int n) { return n != 21; }),
+            (std::vector<std::string>{"NOTE: PANTO ACID - TOTAL LEAVES OUT 1 FOOD WITH NO VALUE"}));
+  // A food with no values at all: every nutrient named, in lines of 80.
+  take(5, 1, "", testing::foodRecord("WATER", "1 CUP", -1, {}));
+  std::vector<std::string> lines = totalsNoteLines(a, all);
+  ASSERT_GE(lines.size(), 3u);
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_EQ(lines.front().substr(0, 24), "NOTE: CALORIES, PROTEIN,");
+  EXPECT_EQ(lines.back().substr(lines.back().size() - 19), "FOODS WITH NO VALUE");
 }
 
 TEST_F(PrintoutTest, AValueFieldKeepsItsTenColumnsWhenItsMaskCannotHoldTheAmount) {
@@ -129,7 +163,7 @@ TEST_F(PrintoutTest, SpreadsheetTitleOfEachStandard) {
     a.standardNumber = c.standard;
     a.standardName = "SPORTS CLINIC";
     printSpreadsheetHeading(job, a);
-    EXPECT_EQ(testing::printedLines(t.port->output()).at(11), c.title);
+    EXPECT_EQ(testing::printedLines(t.port->output()).at(12), c.title);
   }
 }
 

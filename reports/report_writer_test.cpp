@@ -99,8 +99,8 @@ TEST_F(ReportsTest, WithoutPrintoutsTheRunStillWritesTheClientFile) {
   EXPECT_EQ(a.printoutsSelected, 0);
   EXPECT_EQ(a.nutrientTotals(1), 270.0f);
   EXPECT_EQ(a.standardValues(1), -1.0f);
-  EXPECT_EQ(lineCount(clientFile()), 2 * 24 + 22);
-  ClientPrintoutFile file = readClientPrintoutFile(t.drives, "A:", 24);
+  EXPECT_EQ(lineCount(clientFile()), 2 * 31 + 22);
+  ClientPrintoutFile file = readClientPrintoutFile(t.drives, "A:", 31);
   EXPECT_EQ(file.totals.at(0), 270.0f);
   EXPECT_EQ(file.standardValues.at(0), -1.0f);
   EXPECT_EQ(file.summary.sodium.food.substr(0, 6), "CHEESE");
@@ -150,7 +150,7 @@ TEST_F(ReportsTest, AClientFileTheProgramDiskRefusesIsReportedAndWrittenOnceItTa
   expectRow(5, kProceedTitle);
   exitToMaster();
   EXPECT_EQ(run(), "START");
-  EXPECT_EQ(lineCount(clientFile()), 2 * 24 + 22);
+  EXPECT_EQ(lineCount(clientFile()), 2 * 31 + 22);
 }
 
 // A program disk that never takes CPFILE is no trap: Q goes on without it,
@@ -191,7 +191,7 @@ TEST_F(ReportsTest, OnlyTheClientPrintoutPrintsHeaderThreeLinesAndItsTitle) {
   // job the client printout program ends.
   EXPECT_EQ(t.port->jobsEnded(), 1);
   EXPECT_EQ(t.port->jobName(), "MARY SMITH CLIENT");
-  EXPECT_EQ(lineCount(clientFile()), 2 * 24 + 22);
+  EXPECT_EQ(lineCount(clientFile()), 2 * 31 + 22);
 }
 
 TEST_F(ReportsTest, PrintoutsThatGoToFilesNeedNoPrinterOnLineAndEachJobTellsWhereItWent) {

@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "common/totals_note.h"
 #include "reports/computations.h"
 
 namespace tov2::reports {
@@ -107,6 +108,9 @@ void printSpreadsheetTotals(PrintJob& job, const AnalysisBlock& a) {
   job.text("     TOTAL FOR EACH NUTRIENT").at(40).text("TOTAL COST - ").masked("###.##", a.totalCost);
   job.lineEnd();
   printRow(job, a, [&](int n) { return valueField(a, a.nutrientTotals(n), false); });
+  for (const std::string& line : totalsNoteLines(a, [&](int n) { return a.analysisNutrientFlags(n) != 1; })) {
+    job.line(line);
+  }
 }
 
 }  // namespace tov2::reports

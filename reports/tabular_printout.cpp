@@ -1,5 +1,7 @@
 #include "reports/tabular_printout.h"
 
+#include "common/totals_note.h"
+
 namespace tov2::reports {
 namespace {
 
@@ -26,6 +28,8 @@ void printTabular(PrintJob& job, const AnalysisBlock& b) {
   }
   job.line("-- Indicates that no " + b.standardName + " value exists for this nutrient.");
   job.lineEnd();
+  const auto note = totalsNoteLines(b, [&](int n) { return b.analysisNutrientFlags(n) != 1; });
+  if (!note.empty()) printLines(job, note), job.lineEnd();
 }
 
 TabularFile tabularFileOf(const AnalysisBlock& b) {

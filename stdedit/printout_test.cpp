@@ -45,7 +45,7 @@ struct Watched {
 
   explicit Watched(EditorTest& editorTest) : e(editorTest) {}
   std::string run() {
-    Machine m{console, printer, e.t.drives, clock, e.t.shared, e.t.settings, e.t.diets};
+    Machine m{console, printer, e.t.drives, clock, e.t.shared, e.t.settings, e.t.diets, e.t.exports};
     StandardsEditor editor(m);
     return testing::runUntilHandOver(editor);
   }

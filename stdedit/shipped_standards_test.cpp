@@ -14,10 +14,10 @@ TEST(ShippedStandards, EachPrintsWithEverySubgroupStored) {
     std::vector<std::string> lines;  // lines the printout must hold
   } cases[] = {
       {"1", "U.S.RDA", {"< Low quality protein values >", "N02...(G)   65.0  "}},
-      {"2", "RDA", {"* From 24 to 50 years *", "< LACTATING >"}},
+      {"2", "RDA", {"* From 24.9 to 50.9 years *", "< LACTATING >"}},
       {"3", "FAO/WHO", {"< PREGNANCY >"}},
-      {"4", "CANADIAN RNI", {"* From 74 to 120 years *"}},
-      {"5", "DRI", {"* From 18 to 30 years *"}},
+      {"4", "CANADIAN RNI", {"* From 74.9 to 120 years *"}},
+      {"5", "DRI", {"* From 18.9 to 30.9 years *"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

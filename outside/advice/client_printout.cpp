@@ -5,6 +5,7 @@
 #include "common/format_error.h"
 #include "common/keys.h"
 #include "common/numbers.h"
+#include "common/totals_note.h"
 #include "outside/advice/findings.h"
 
 namespace tov2::advice {
@@ -117,6 +118,13 @@ void ClientPrintout::print() {
     for (int n : findingsOf(file_, used_)) printMessage(job, n);
     for (int k = 0; k < kCustomMessages; ++k) {
       if (chosen_[k]) printMessage(job, kFirstCustomMessage + k);
+    }
+    // The bars of totals that leave foods out say so.
+    for (const std::string& line : totalsNoteLines(m_.shared.analysis, [&](int n) {
+           const size_t k = static_cast<size_t>(n - 1);
+           return k < file_.totals.size() && k < used_.size() && used_[k] && file_.standardValues[k] > 0.0f;
+         })) {
+      job.line(line);
     }
     job.formFeed();  // the client's pages are their own
     job.end();

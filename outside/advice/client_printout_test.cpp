@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/keys.h"
-#include "common/pdf_printer.h"
+#include "common/printed_pages.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/test_machine.h"
 

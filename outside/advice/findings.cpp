@@ -15,6 +15,11 @@ constexpr int kProtein = 2;
 constexpr int kFat = 3;
 constexpr int kCarbohydrate = 8;
 
+// Vitamin A (IU, ug RAE, ug RE) and folate (total, ug DFE): each standard
+// gives a value for the one form it is published in, and a finding about
+// them uses that form.
+constexpr std::array<std::array<int, 3>, 2> kForms = {{{16, 25, 26}, {23, 27, 0}}};
+
 // Calories above this share of the recommended calories are high.
 constexpr float kHighCalories = 1.2f;
 
@@ -82,6 +87,20 @@ class Analysis {
     if (static_cast<size_t>(n) <= used_.size() && !used_[n - 1]) return std::nullopt;
     return file_.totals[n - 1];
   }
+  // Of a nutrient held in several forms, the form the standard has a value
+  // for (the first form when none has).
+  int formWithStandard(int n) const {
+    for (const auto& forms : kForms) {
+      if (forms[0] != n) continue;
+      for (int form : forms) {
+        if (form >= 1 && form <= static_cast<int>(file_.standardValues.size()) &&
+            file_.standardValues[form - 1] > 0.0f) {
+          return form;
+        }
+      }
+    }
+    return n;
+  }
   // The total's share of the standard, when both are known.
   std::optional<float> share(int n) const {
     std::optional<float> t = total(n);
@@ -100,7 +119,7 @@ class Analysis {
   bool applies(const Rule& r) const {
     switch (r.test) {
       case Test::kLow: {
-        std::optional<float> s = share(r.nutrient);
+        std::optional<float> s = share(formWithStandard(r.nutrient));
         return s && *s < kLowShare;
       }
       case Test::kAboveTimes: {

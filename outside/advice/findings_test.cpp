@@ -29,6 +29,20 @@ ClientPrintoutFile atStandard() {
 
 constexpr int kCalcium = 10, kIron = 12, kZinc = 15;
 
+// A standard that gives vitamin A as ug RAE and folate as ug DFE only (the
+// DRI): the IU and total folate, and the RE, have no standard value.
+void rae(ClientPrintoutFile& f, float vitaminAIu, float vitaminARae, float folate, float dfe) {
+  f.standardValues.resize(27, -1.0f);
+  f.totals.resize(27, -1.0f);
+  f.standardValues[15] = f.standardValues[22] = f.standardValues[25] = -1.0f;
+  f.standardValues[24] = 900.0f;
+  f.standardValues[26] = 400.0f;
+  f.totals[15] = vitaminAIu;
+  f.totals[24] = vitaminARae;
+  f.totals[22] = folate;
+  f.totals[26] = dfe;
+}
+
 TEST(Findings, TheMessagesAnAnalysisCallsFor) {
   struct Case {
     const char* what;
@@ -64,6 +78,13 @@ TEST(Findings, TheMessagesAnAnalysisCallsFor) {
        {7, 26, 27, 28, 29}},
       {"folacin and pantothenic acid low", [](auto& f, auto&) { f.totals[22] = f.totals[23] = 1; },
        {19, 20, 26, 27, 28, 29}},
+      // Vitamin A and folate against the form the standard gives: a carrot
+      // day is rich in IU but not in RAE; a fortified day has less total
+      // folate than DFE.
+      {"vitamin A and folate low in the standard's form",
+       [](auto& f, auto&) { rae(f, 30000, 500, 500, 200); }, {12, 19, 26, 27, 28, 29}},
+      {"vitamin A and folate enough in the standard's form",
+       [](auto& f, auto&) { rae(f, 1000, 800, 150, 400); }, {24, 26, 27, 28, 29}},
       {"calories above 120 %", [](auto& f, auto&) { f.totals[0] = 2641.0f; },
        {23, 26, 27, 28, 29}},
       {"calories at 120 %", [](auto& f, auto&) { f.totals[0] = 2640.0f; }, {24, 26, 27, 28, 29}},

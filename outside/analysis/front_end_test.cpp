@@ -95,11 +95,11 @@ TEST(AnalysisFrontEnd, TheScreensAndADietRecordGiveTheSameAnalysisBlock) {
   EXPECT_EQ(a.programDrivePrefix, "A:");
   EXPECT_EQ(a.dataDrivePrefix, "B:");
   EXPECT_EQ(a.dataDiskNumber, 2);
-  EXPECT_EQ(a.nutrientCount, 24);
+  EXPECT_EQ(a.nutrientCount, 31);
   EXPECT_EQ(a.nutrientNames(14, 2), "SODIU(MG)");
   EXPECT_EQ(a.analysisNutrientFlags(20), 1);
   EXPECT_EQ(a.analysisNutrientFlags(19), 0);
-  EXPECT_EQ(a.analysisNutrientFlags(25), 1);
+  EXPECT_EQ(a.analysisNutrientFlags(32), 1);
   EXPECT_EQ(a.standardName, "RDA");
   EXPECT_EQ(a.standardValues(2), 46.0f);
   EXPECT_EQ(a.standardValues(4), -1.0f);
@@ -147,12 +147,13 @@ TEST(AnalysisFrontEnd, BadInputAtEveryPromptIsAskedAgain) {
       {"2", ""},
       {"maybe", "PLEASE ANSWER Y OR N"},
       {"n", ""},
-      {"33", "NUTRIENT NUMBERS ARE 1 TO 24"},
+      {"33", "NUTRIENT NUMBERS ARE 1 TO 31"},
       {"", ""},
       {"", "THE LIST HAS NO FOODS: TYPE A FOOD CODE, OR N FOR THE NAME SEARCH"},
       {"8001", "A FOOD CODE IS A NUMBER FROM 1 TO 8000"},
       {e.code(0), ""},
       {"0", "SERVINGS ARE A NUMBER OTHER THAN 0, OR GRAMS: 150 G"},
+      {"1000", "SERVINGS ARE AT MOST 999"},
       {"1", ""},
       {"X", "THE MEAL CODE IS B, L, D, S OR NONE"},
       {"L", ""},

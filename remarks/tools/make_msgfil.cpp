@@ -5,7 +5,6 @@
 //   make_msgfil TEXTS MSGFIL           write the file
 //   make_msgfil --check TEXTS MSGFIL   exit 1 when the file differs
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -13,19 +12,15 @@
 
 #include <unistd.h>
 
+#include "common/host_drives.h"
+#include "common/host_file.h"
 #include "common/msgfil.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+std::string slurp(const fs::path& path) { return tov2::readHostFile(path); }
 
 // The 34 messages of the texts file, checked against the limits of a message.
 std::vector<tov2::MessageLines> readTexts(const fs::path& path) {
@@ -67,7 +62,7 @@ std::string msgfilBytes(const std::vector<tov2::MessageLines>& messages) {
   fs::create_directories(scratch / "disks" / "SEED");
   std::string bytes;
   {
-    tov2::Drives drives(scratch);
+    tov2::HostDrives drives(scratch);
     drives.insert(tov2::Drives::kProgramDrive, "SEED");
     for (int n = 1; n <= tov2::kMessageCount; ++n) tov2::writeMessage(drives, n, messages[n - 1]);
     bytes = drives.read(tov2::kMessageFile);
@@ -96,9 +91,7 @@ int main(int argc, char** argv) {
       }
       return 0;
     }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out.flush()) throw std::runtime_error("cannot write " + target.string());
+    tov2::writeHostFile(target, bytes);
   } catch (const std::exception& e) {
     std::cerr << "make_msgfil: " << e.what() << "\n";
     return 1;

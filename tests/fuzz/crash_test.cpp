@@ -16,6 +16,7 @@
 
 #include "common/foodbase.h"
 #include "common/format_error.h"
+#include "common/host_drives.h"
 #include "common/msgfil.h"
 #include "common/nutrients.h"
 #include "common/standards.h"
@@ -36,7 +37,7 @@ void storeUntilKilled(TestMachine& t, std::mt19937& random, long firstVersion,
   pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    Drives drives(t.workspace);
+    HostDrives drives(t.workspace);
     for (long v = firstVersion;; ++v) {
       try {
         store(drives, v);
@@ -54,7 +55,7 @@ void storeUntilKilled(TestMachine& t, std::mt19937& random, long firstVersion,
 }
 
 void expectDiskReads(TestMachine& t) {
-  Drives fresh(t.workspace);  // as a new run of the system finds the disks
+  HostDrives fresh(t.workspace);  // as a new run of the system finds the disks
   SweepResult sweep = readEveryFile(fresh, t.workspace);
   for (const auto& f : sweep.failures) ADD_FAILURE() << f;
   // What a killed rewrite left under a temporary name is gone once the disk
@@ -146,7 +147,7 @@ TEST(KilledWhileInitializingADataDisk, TheDiskIsBlankOrWholeAndCanBeInitializedA
       initializeDataDisk(d, "B:", 40);
       ::pause();  // made: wait for the kill
     });
-    Drives fresh(t.workspace);
+    HostDrives fresh(t.workspace);
     if (!fresh.exists("B:CONFILE")) {
       // Left half made: it still reads as blank and takes the initialization.
       initializeDataDisk(fresh, "B:", 40);
@@ -175,7 +176,7 @@ TEST(KilledWhileAddingFoods, NoCodeIsHandedOutTwice) {
       addFood(d, "B:", food, nutrients);
     });
   }
-  Drives fresh(t.workspace);
+  HostDrives fresh(t.workspace);
   DiskIdentity id = readDiskIdentity(fresh, "B:");
   float highest = id.highestStoredCode(readFoodsInFile(fresh, "B:", id));
   ASSERT_GT(highest, 1.0f) << "no food was added";

@@ -17,6 +17,7 @@
 #include "common/settings.h"
 #include "common/weekly_file.h"
 #include "common/diet_records.h"
+#include "common/host_drives.h"
 #include "outside/analysis/diet_record.h"
 #include "tests/support/analysis_fixture.h"
 
@@ -77,8 +78,8 @@ const std::string kSampleDiet = "SAMPLE.diet";
 // A diet record checked as the analysis front end checks one: every
 // standard there, codes past 4000 refused. Its errors are values; nothing
 // may be thrown.
-void readDiet(const Drives& d, const std::string&) {
-  std::optional<std::string> text = HostDietRecords((d.workspace() / "diets").string()).read(kSampleDiet);
+void readDiet(const Drives&, const std::string& path) {
+  std::optional<std::string> text = HostFolder(std::filesystem::path(path).parent_path().string()).read(std::filesystem::path(path).filename().string());
   if (!text) return;
   analysis::DietRecordContext context;
   context.standards.fill(true);
@@ -201,9 +202,9 @@ const std::vector<FileFormat> kFormats = {
      },
      "diets/" + kSampleDiet},
     {"settings file", noDiskFile,
-     [](const Drives& d, const std::string&) {
+     [](const Drives&, const std::string& path) {
        try {
-         Settings::load(d.workspace() / "settings");
+         Settings::load(path);
        } catch (const SettingsError&) {  // a line it cannot take: refused with the line named
        }
      },
@@ -217,8 +218,8 @@ const std::vector<FileFormat> kFormats = {
      },
      "settings"},
     {"drives file", noDiskFile,
-     [](const Drives& d, const std::string&) {
-       Drives read(d.workspace());
+     [](const Drives&, const std::string& path) {
+       HostDrives read(std::filesystem::path(path).parent_path());
        read.diskIn('A');
        read.diskIn('B');
      },

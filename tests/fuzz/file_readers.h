@@ -25,8 +25,9 @@ struct FileFormat {
   std::string sampleName;
   std::string (*sample)(Drives& drives);
   // For a file beside the disks (the settings, the drive state, a diet
-  // record): its path in the workspace, which `read` reads (holds() is then
-  // false for every disk file); "" for a file of a disk.
+  // record): its path in the workspace; `read` is then given the file's
+  // whole host path as its name (holds() is false for every disk file); ""
+  // for a file of a disk.
   std::string inWorkspace = "";
 };
 

@@ -153,7 +153,7 @@ class FuzzTerminal : public Terminal {
 
   // One fault of the drives or the printer, or one put right.
   void chaos() {
-    Drives& d = t_.drives;
+    FaultyDrives& d = t_.drives;
     std::vector<std::string> disks = d.disks();
     const std::string& disk = disks[static_cast<size_t>(upTo(static_cast<int>(disks.size()) - 1))];
     char drive = chance(50) ? 'A' : 'B';
@@ -261,7 +261,7 @@ KeyFuzzResult fuzzKeys(const Registry& registry, const std::string& program,
   testing::TestMachine t;
   FuzzTerminal terminal(t, options);
   Console console(terminal, t.clock);
-  Machine machine{console, t.printer, t.drives, t.clock, t.shared, t.settings, t.diets};
+  Machine machine{console, t.printer, t.drives, t.clock, t.shared, t.settings, t.diets, t.exports};
   if (needsAnalysisBlock(program)) prepareAnalysis(t);
   auto started = Clock::now();
   {

@@ -83,11 +83,13 @@ ReaderFuzzResult fuzzReader(const FileFormat& format, std::uint64_t seed, long f
   const std::string sound = format.sample(t.drives);
   const auto path =
       format.inWorkspace.empty() ? t.diskFile("DISK1", format.sampleName) : t.workspace / format.inWorkspace;
+  // A file beside the disks is named to its reader by its whole path.
+  const std::string fileName = format.inWorkspace.empty() ? format.sampleName : path.string();
   std::filesystem::create_directories(path.parent_path());
   {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << sound;
   }
-  if (std::string sane = readOutcome(format, t.drives, format.sampleName); !sane.empty()) {
+  if (std::string sane = readOutcome(format, t.drives, fileName); !sane.empty()) {
     result.failures.push_back("the sound sample does not read: " + sane);
     return result;
   }
@@ -99,7 +101,7 @@ ReaderFuzzResult fuzzReader(const FileFormat& format, std::uint64_t seed, long f
       std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
     ++result.files;
-    std::string outcome = readOutcome(format, t.drives, format.sampleName);
+    std::string outcome = readOutcome(format, t.drives, fileName);
     if (!outcome.empty()) {
       result.failures.push_back("file " + std::to_string(i) + " of seed " + std::to_string(seed) + " (" +
                                 std::to_string(bytes.size()) + " bytes): " + outcome);

@@ -8,12 +8,12 @@ namespace {
 TEST(AnalysisFixture, FillsTheBlockAsTheFrontEndDoes) {
   TestMachine m;
   AnalysisBlock& b = fillAnalysis(m);
-  EXPECT_EQ(b.nutrientCount, 24);
+  EXPECT_EQ(b.nutrientCount, 31);
   EXPECT_EQ(b.nutrientNames(14, 2), "SODIU(MG)");
-  EXPECT_EQ(b.analysisNutrientFlags(24), 0);
-  EXPECT_EQ(b.analysisNutrientFlags(25), 1);
+  EXPECT_EQ(b.analysisNutrientFlags(31), 0);
+  EXPECT_EQ(b.analysisNutrientFlags(32), 1);
   EXPECT_EQ(b.standardValues(12), 18.0f);
-  EXPECT_EQ(b.standardValues(25), -1.0f);
+  EXPECT_EQ(b.standardValues(32), -1.0f);
   for (const auto& mask : b.valueMasks) EXPECT_EQ(mask.size(), 10u);
   EXPECT_EQ(b.noDataText.size(), 10u);
 

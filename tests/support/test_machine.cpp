@@ -1,11 +1,10 @@
 #include "tests/support/test_machine.h"
 
-#include <fstream>
-#include <sstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/host_file.h"
 #include "tests/support/printed_output.h"
 
 namespace fs = std::filesystem;
@@ -33,8 +32,9 @@ TestMachine::TestMachine()
     : workspace(makeWorkspace()),
       port(new TestPrinterPort),
       printer(std::unique_ptr<PrinterPort>(port)),
-      drives(workspace),
-      diets((workspace / "diets").string()) {}
+      hostDrives(workspace),
+      diets((workspace / "diets").string()),
+      exports((workspace / "exports").string(), "exports") {}
 
 TestMachine::~TestMachine() {
   std::error_code ec;
@@ -52,10 +52,11 @@ fs::path TestMachine::diskFile(const std::string& disk, const std::string& name)
 }
 
 std::string TestMachine::fileBytes(const std::string& disk, const std::string& name) const {
-  std::ifstream in(diskFile(disk, name), std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  try {
+    return readHostFile(diskFile(disk, name));
+  } catch (const HostFileError&) {
+    return "";
+  }
 }
 
 std::string placed(std::initializer_list<std::pair<int, std::string>> texts) {

@@ -1,5 +1,5 @@
 // A machine for program tests: a fresh workspace of its own (removed
-// afterwards), a scripted terminal, a clock that never waits and an in-memory
+// afterwards) in drives that fail as a test sets, a scripted terminal, a clock that never waits and an in-memory
 // printer whose faults a test can set.
 #pragma once
 
@@ -10,6 +10,8 @@
 #include <vector>
 #include <utility>
 
+#include "common/faulty_drives.h"
+#include "common/host_drives.h"
 #include "common/program.h"
 #include "common/scripted_terminal.h"
 
@@ -26,11 +28,13 @@ class TestMachine {
   Console console{keys, clock};
   TestPrinterPort* port;  // owned by printer
   Printer printer;
-  Drives drives;
+  HostDrives hostDrives;
+  FaultyDrives drives{hostDrives};  // the host's, with the faults a test sets
   SharedBlock shared;
   Settings settings;  // the defaults; a test sets what it needs
-  HostDietRecords diets;
-  Machine machine{console, printer, drives, clock, shared, settings, diets};
+  HostFolder diets;
+  HostFolder exports;
+  Machine machine{console, printer, drives, clock, shared, settings, diets, exports};
 
   Screen& screen() { return console.screen(); }
   // Row r of the screen with trailing blanks removed.

@@ -44,8 +44,8 @@ type_food() {
 # Cereal for breakfast, chicken for dinner: their names show from disk 2.
 type_food 1001 2 b 1
 type_food 3900 1.5 d 2
-row_has 4 "  1  1001         2  B    CEREALS RTE MALT-O-MEAL MARSHM" || fail "line 1 of the list"
-row_has 5 "  2  3900       1.5  D    CHICK BROILERS OR FRYERS" || fail "line 2 of the list"
+row_has 4 "  1  1001         2  B    CEREALS RTE NATURE VALLEY LOW" || fail "line 1 of the list"
+row_has 5 "  2  3900       1.5  D    CHICKEN CANNED NO BROTH" || fail "line 2 of the list"
 tm send-keys -t tov2 Enter
 
 wait_for "the printout menu" pane_has "Select printouts for this analysis:"

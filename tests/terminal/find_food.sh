@@ -40,7 +40,12 @@ code=$(awk '{ print $1 }' <<<"$second")
 [[ "$second" == *CHEDDAR* ]] || fail "the second food found is no cheddar: $second"
 tm send-keys -t tov2 Down
 wait_for "the cursor on the second food" row_has 20 "FOUND: 2 OF"
-grams=$(pane_row 20 | sed -n 's/.* = \([0-9.]*\) G$/\1/p')
+# The weight of the serving: shown after it, or the serving itself a weight
+# ("1 OZ").
+status=$(pane_row 20)
+grams=$(sed -n 's/.* = \([0-9.]*\) G$/\1/p' <<<"$status")
+[[ -n "$grams" ]] || grams=$(sed -n 's/.*SERVING \([0-9.]*\) OZ$/\1/p' <<<"$status" | awk 'NF { print $1 * 28.35 }')
+[[ -n "$grams" ]] || grams=$(sed -n 's/.*SERVING \([0-9.]*\) G$/\1/p' <<<"$status")
 [[ -n "$grams" ]] || fail "the serving weight of food $code is not shown"
 [[ -n "$(pane_row 21)" ]] || fail "no description of food $code"
 tm send-keys -t tov2 Enter
