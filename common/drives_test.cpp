@@ -17,6 +17,7 @@
 #include "common/faulty_drives.h"
 #include "common/host_drives.h"
 #include "common/memory_drives.h"
+#include "common/host_file.h"
 #include "tests/support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -78,6 +79,21 @@ TEST_P(EveryDrives, FailureKinds) {
   d.setWriteProtected("BLANK", true);
   EXPECT_EQ(failureOf([&] { d.rewrite("B:NEW", "n"); }), DiskErrorKind::kWriteProtected);
   EXPECT_EQ(failureOf([&] { d.remove("B:SMALL"); }), DiskErrorKind::kWriteProtected);
+}
+
+// The food details beside the disks: none at first, then the text stored
+// whole, whatever the disks in the drives (a full or protected disk is no
+// matter to them).
+TEST_P(EveryDrives, TheFoodDetailsFileBesideTheDisks) {
+  EXPECT_EQ(d.readFoodDetailsFile(), "");
+  d.setWriteProtected("DISK1", true);
+  d.eject('A');
+  d.writeFoodDetailsFile("1|100|One\n");
+  d.writeFoodDetailsFile("2|50|Two\n");
+  EXPECT_EQ(d.readFoodDetailsFile(), "2|50|Two\n");
+  if (!inMemory()) {
+    EXPECT_EQ(readHostFile(t.workspace / "food-details"), "2|50|Two\n");
+  }
 }
 
 TEST(Drives, AtomicRewriteKeepsTheOldFileWhenTheWriteFails) {
