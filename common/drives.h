@@ -16,6 +16,9 @@
 
 namespace tov2 {
 
+// The food details file beside the disks (food_details.h).
+inline const std::string kFoodDetailsFile = "food-details";
+
 // An exclusive hold on the disk in a drive, for read-then-write steps that
 // must not interleave between two copies of the system working on the same
 // disk (taking the next free food code and storing the food). Released when

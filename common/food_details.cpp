@@ -3,11 +3,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "common/host_file.h"
 #include "common/numbers.h"
 #include "common/text.h"
 
-namespace fs = std::filesystem;
 
 namespace tov2 {
 namespace {
@@ -55,20 +53,8 @@ FoodDetails parseFoodDetails(const std::string& text) {
   return details;
 }
 
-FoodDetails readFoodDetails(const fs::path& workspace) {
-  try {
-    return parseFoodDetails(readHostFile(workspace / kFoodDetailsFile));
-  } catch (const HostFileError&) {
-    return {};
-  }
-}
-
 FoodDetails readFoodDetails(const Drives& drives) {
   return parseFoodDetails(drives.readFoodDetailsFile());
-}
-
-void writeFoodDetails(const fs::path& workspace, const FoodDetails& details) {
-  writeHostFile(workspace / kFoodDetailsFile, foodDetailsText(details));
 }
 
 void writeFoodDetails(Drives& drives, const FoodDetails& details) {

@@ -6,15 +6,12 @@
 // none; "#" starts a comment line. A food the file does not name has neither.
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
 
 #include "common/drives.h"
 
 namespace tov2 {
-
-inline const std::string kFoodDetailsFile = "food-details";
 
 struct FoodDetail {
   float grams = 0.0f;  // of one serving; 0: not known
@@ -29,13 +26,11 @@ std::string foodDetailsText(const FoodDetails& details);
 // to the data base, so a damaged line costs that food its details, no more.
 FoodDetails parseFoodDetails(const std::string& text);
 
-// The workspace's file; none at all when it is missing or cannot be read.
-// Programs read it through their drives (the file lies beside the disks).
-FoodDetails readFoodDetails(const std::filesystem::path& workspace);
+// The workspace's file, read through the drives (it lies beside the disks);
+// none at all when it is missing or cannot be read.
 FoodDetails readFoodDetails(const Drives& drives);
 // Replaces the workspace's file whole (the old or the new one at any stop).
 // Throws HostFileError when it cannot.
-void writeFoodDetails(const std::filesystem::path& workspace, const FoodDetails& details);
 void writeFoodDetails(Drives& drives, const FoodDetails& details);
 
 // The weight a serving size text gives at its end, as a practice writes it

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
+#include "tests/support/test_machine.h"
 
 namespace tov2 {
 namespace {
@@ -32,15 +29,13 @@ TEST(FoodDetails, ReadBackAsWrittenAndPassOverDamagedLines) {
 }
 
 TEST(FoodDetails, TheWorkspaceFileIsReplacedWholeAndMissingReadsEmpty) {
-  auto dir = std::filesystem::temp_directory_path() / ("food_details_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(readFoodDetails(dir).empty());
-  writeFoodDetails(dir, {{5, {100.0f, "Five"}}});
-  writeFoodDetails(dir, {{6, {50.0f, "Six"}}});
-  FoodDetails back = readFoodDetails(dir);
+  testing::TestMachine t;
+  EXPECT_TRUE(readFoodDetails(t.drives).empty());
+  writeFoodDetails(t.drives, {{5, {100.0f, "Five"}}});
+  writeFoodDetails(t.drives, {{6, {50.0f, "Six"}}});
+  FoodDetails back = readFoodDetails(t.drives);
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(back[6].description, "Six");
-  std::filesystem::remove_all(dir);
 }
 
 TEST(FoodDetails, ServingWeightOfTheServingSizeText) {

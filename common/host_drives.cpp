@@ -12,7 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/food_details.h"
 #include "common/host_file.h"
 #include "common/text.h"
 

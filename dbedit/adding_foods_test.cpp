@@ -27,14 +27,14 @@ class AddingFoods : public EditorTest {
 
 TEST_F(AddingFoods, ANewFoodTakesTheServingWeightItsServingSizeGives) {
   setControlFile("DISK2", 12, 0, 57);
-  writeFoodDetails(t.workspace, {{1158, {30.0f, "Left by a food of the code before"}}});
+  writeFoodDetails(t.drives, {{1158, {30.0f, "Left by a food of the code before"}}});
   t.keys.key("1").key(key::kEnter);
   typeAndStore("HOUSE SOUP", "1 BOWL 300 G");
   t.keys.key(key::kEnter);
   typeAndStore("HOUSE STEW", "1 BOWL");
   t.keys.key("q");
   run();
-  FoodDetails details = readFoodDetails(t.workspace);
+  FoodDetails details = readFoodDetails(t.drives);
   EXPECT_FLOAT_EQ(details[1158].grams, 300.0f);
   EXPECT_EQ(details[1158].description, "");
   EXPECT_FALSE(details.count(1159));

@@ -70,15 +70,15 @@ TEST_F(AlterExamine, ChangingOneValueStoresExactlyThatInTheSameRecord) {
 // A serving size that ends in a weight gives the food its serving weight in
 // the workspace's food details; one without a weight leaves it unknown.
 TEST_F(AlterExamine, AServingSizeWithItsWeightGivesTheFoodItsServingWeight) {
-  writeFoodDetails(t.workspace, {{1157, {0.0f, "Oatmeal, cooked with water"}}});
+  writeFoodDetails(t.drives, {{1157, {0.0f, "Oatmeal, cooked with water"}}});
   auto grams = [&] {
-    FoodDetails d = readFoodDetails(t.workspace);
+    FoodDetails d = readFoodDetails(t.drives);
     return d.count(1157) ? d[1157].grams : -1.0f;
   };
   auto alterSize = [&](const std::string& size, float expected) {
     t.keys.line("1157").line("").line(size).line("q").key(key::kEnter).then([&, size, expected] {
       EXPECT_EQ(grams(), expected) << size;
-      EXPECT_EQ(readFoodDetails(t.workspace)[1157].description, "Oatmeal, cooked with water") << size;
+      EXPECT_EQ(readFoodDetails(t.drives)[1157].description, "Oatmeal, cooked with water") << size;
     });
     t.keys.key(key::kEnter);
   };

@@ -224,7 +224,7 @@ TEST(AnalysisFrontEnd, AFoodFoundByLettersIsTakenInGramsOrServings) {
   FrontEnd e;
   appendCategoryFoods(e.t.drives, "FRUITS", {{"APPLE, RAW", "1 SERVING", static_cast<int16_t>(e.codes[0])}});
   appendCategoryFoods(e.t.drives, "DAIRY", {{"MILK, SKIM", "1 SERVING", static_cast<int16_t>(e.codes[2])}});
-  writeFoodDetails(e.t.workspace, {{static_cast<int>(e.codes[2]), {245.0f, "Milk, nonfat, fluid"}}});
+  writeFoodDetails(e.t.drives, {{static_cast<int>(e.codes[2]), {245.0f, "Milk, nonfat, fluid"}}});
   e.janeDoe();
   e.t.keys.line("N").line("");
   e.t.keys.line("f").then([&] { EXPECT_EQ(e.t.row(20), "NO FOOD USED YET IN THIS WORKSPACE: TYPE A FEW LETTERS OF A FOOD'S NAME"); });
