@@ -1,7 +1,7 @@
 // Weekly printout files (proceed options 6 and 7): a day's totals stored as
 // the next record of a data file of the user's naming on a user disk in the
-// program drive, and the weekly printout, a chart per chosen nutrient with a
-// bar per day of the percent of the standard reached.
+// program drive, and the weekly printout of the days chosen from such a file
+// (its charts in weekly_chart.cpp).
 #include "reports/weekly_files.h"
 
 #include "common/analysis_summary.h"
