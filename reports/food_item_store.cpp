@@ -5,6 +5,7 @@
 
 #include "common/analysis_food_file.h"
 #include "common/numbers.h"
+#include "reports/computations.h"
 
 namespace tov2::reports {
 
@@ -43,11 +44,8 @@ void FoodItemStore::run() {
     // which would turn every amount into the mark of a missing value.
     if (divisor > 0.0f) break;
   }
-  if (divisor > 0.0f) {
-    // The totals stay divided for the rest of the run.
-    c_.a.totalCost /= divisor;
-    for (int n = 1; n <= nutrientsInUse(c_.a); ++n) c_.a.nutrientTotals(n) /= divisor;
-  }
+  // The totals stay divided for the rest of the run.
+  if (divisor > 0.0f) divideTotals(c_.a, divisor);
 
   c_.routines.titleBar();
   s.locate(8, 31);
