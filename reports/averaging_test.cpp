@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/averaging_file.h"
+#include "common/codes.h"
+#include "reports/averaging_series.h"
 #include "reports/proceed_test_support.h"
 #include "tests/support/printed_output.h"
 
@@ -27,6 +29,55 @@ void dayOf(AnalysisBlock& a, float kcal, float protein, float fat, float sodium,
   a.largestFat = largestFat;
   a.fatSource = fatFood;
   a.alcoholFlag = alcohol;
+}
+
+// The series arithmetic alone: a cleared series whose old summary is still
+// in memory starts again; sums add up, the sources and the alcohol mark hold
+// over the series, the client data are the last day's.
+TEST(AveragingSeries, DaysAddUpAndTheLargestSourcesHoldOverTheSeries) {
+  tov2::testing::TestMachine t;
+  AnalysisBlock& a = tov2::testing::fillAnalysis(t);
+  AveragingFile series;
+  series.summary.sodium = {900, "OLD SOUP"};
+  series.summary.alcoholFlag = kHasAlcohol;
+  dayOf(a, 1500, 50, 60.5f, 500, "SOUP", 100, "EGG", 20, "CHEESE", kHasAlcohol);
+  addDayToSeries(series, a, summaryOf(a), 3);
+  EXPECT_EQ(series.summary.sodium, (LargestSource{500, "SOUP"}));
+  dayOf(a, 2500, 70, 40, 400, "BREAD", 200, "OMELET", 20, "BUTTER", kNoAlcohol);
+  a.clientName = "SECOND DAY";
+  a.standardValues(2) = 65;
+  addDayToSeries(series, a, summaryOf(a), 3);
+  EXPECT_EQ(series.days, 2);
+  EXPECT_EQ(series.sums, (std::vector<float>{4000, 120, 100.5f}));
+  EXPECT_EQ(series.standardValues, valuesOf(a.standardValues, 3));
+  EXPECT_EQ(series.summary.sodium, (LargestSource{500, "SOUP"}));
+  EXPECT_EQ(series.summary.cholesterol, (LargestSource{200, "OMELET"}));
+  EXPECT_EQ(series.summary.fat, (LargestSource{20, "CHEESE"}));  // an equal amount keeps the older food
+  EXPECT_EQ(series.summary.alcoholFlag, kHasAlcohol);
+  EXPECT_EQ(series.summary.clientName, "SECOND DAY");
+}
+
+TEST(AveragingSeries, AveragesAndTheirFractionsOfTheStandard) {
+  tov2::testing::TestMachine t;
+  AnalysisBlock& a = tov2::testing::fillAnalysis(t);
+  a.nutrientCount = 3;
+  a.recommendedCalories = 2000;
+  a.standardValues(1) = -1;  // calories go against the recommended calories
+  a.standardValues(2) = 50;
+  a.standardValues(3) = 0;  // no fraction: the old one stays
+  a.standardFractions(3) = 0.7f;
+  AveragingFile series;
+  series.days = 2;
+  series.sums = {4000, 120, 100};
+  const std::vector<float> averages = seriesAverages(series, a);
+  ASSERT_EQ(averages.size(), static_cast<size_t>(AnalysisBlock::kMaxNutrients + 1));
+  EXPECT_EQ(averages[1], 2000);
+  EXPECT_EQ(averages[2], 60);
+  EXPECT_EQ(averages[3], 50);
+  EXPECT_EQ(averages[4], 0);
+  EXPECT_FLOAT_EQ(a.standardFractions(1), 1.0f);
+  EXPECT_FLOAT_EQ(a.standardFractions(2), 1.2f);
+  EXPECT_FLOAT_EQ(a.standardFractions(3), 0.7f);
 }
 
 TEST(Averaging, TwoStoresMakeTheSeriesOfTheFixture) {

@@ -1,6 +1,7 @@
-#include "reports/report_writer.h"
+#include "reports/client_handoff.h"
 
 #include "common/client_printout_file.h"
+#include "reports/proceed_options.h"
 
 namespace tov2::reports {
 
@@ -11,33 +12,33 @@ constexpr float kToClientPrintout = -79.0f;
 // CPFILE is written at the end of every run, printouts or none; with the
 // client printout selected its title opens a new page and the client
 // printout program follows.
-std::string ReportWriter::clientPrintoutHandOff() {
+std::string ClientPrintoutHandOff::run() {
   // A disk that refuses the file (full, write protected) is reported; the
   // user tries again, with the program disk asked for first, or goes on
   // without it. The client printout then is not made: it would print from
   // the CPFILE of an older analysis.
-  const bool stored = storeOrGiveUp("CLIENT DATA NOT STORED", [this] {
-    disks_.programDiskCheck(a_.programDrivePrefix);
-    writeClientPrintoutFile(m_.drives, a_.programDrivePrefix, clientPrintoutOf(a_));
+  const bool stored = c_.storeOrGiveUp("CLIENT DATA NOT STORED", [this] {
+    c_.disks.programDiskCheck(c_.a.programDrivePrefix);
+    writeClientPrintoutFile(c_.machine.drives, c_.a.programDrivePrefix, clientPrintoutOf(c_.a));
   });
-  if (!stored && selected(kClientPrintout)) {
-    failureScreen("** CLIENT PRINTOUT NOT PRINTED - ITS DATA COULD NOT BE STORED **");
+  if (!stored && c_.selected(kClientPrintout)) {
+    c_.failureScreen("** CLIENT PRINTOUT NOT PRINTED - ITS DATA COULD NOT BE STORED **");
   }
-  if (!stored || !selected(kClientPrintout)) {
-    if (job_) job_->end();
-    return proceedOptions();
+  if (!stored || !c_.selected(kClientPrintout)) {
+    if (c_.job) c_.job->end();
+    return ProceedOptions(c_).run();
   }
-  a_.printoutsSelected = 1;
+  c_.a.printoutsSelected = 1;
   // The analysis printouts are one job; the client printout, from its title
   // on, is the job ADVICE ends (a file of its own for a port that makes one).
-  job_->end();
-  job_.emplace(m_.printer, routines_, false);
-  job_->named(a_.clientName, "CLIENT");
-  job_->onRetry([this] { showPrinting(); });
-  job_->formFeed().lineEnd();
-  job_->text("==< CLIENT PRINTOUT >").rule(58, '=').lineEnd().lineEnd();
-  job_->handOver();
-  m_.shared.modeCode = kToClientPrintout;
+  c_.job->end();
+  c_.job.emplace(c_.machine.printer, c_.routines, false);
+  c_.job->named(c_.a.clientName, "CLIENT");
+  c_.job->onRetry([&c = c_] { c.showPrinting(); });
+  c_.job->formFeed().lineEnd();
+  c_.job->text("==< CLIENT PRINTOUT >").rule(58, '=').lineEnd().lineEnd();
+  c_.job->handOver();
+  c_.machine.shared.modeCode = kToClientPrintout;
   return "ADVICE";
 }
 

@@ -135,6 +135,11 @@ CalorieDistribution computeCalorieDistribution(AnalysisBlock& a) {
   return d;
 }
 
+void divideTotals(AnalysisBlock& a, float divisor) {
+  a.totalCost /= divisor;
+  for (int n = 1; n <= nutrientsInUse(a); ++n) a.nutrientTotals(n) /= divisor;
+}
+
 void resetAnalysis(AnalysisBlock& a) {
   a.foodCount = 0.0f;
   for (int j = 1; j <= AnalysisBlock::kMaxNutrients; ++j) a.nutrientTotals(j) = 0.0f;

@@ -68,6 +68,10 @@ struct CalorieDistribution {
 // alcohol have no base to share out: every percent is 0.
 CalorieDistribution computeCalorieDistribution(AnalysisBlock& a);
 
+// The totals and the total cost divided by `divisor` (above 0), so that they
+// are those of one serving of the analysed recipe.
+void divideTotals(AnalysisBlock& a, float divisor);
+
 // Clears the food list, the totals, the costs, the activity data, the
 // calories worked out and the largest amounts for the next analysis. The
 // data disk number is left to the caller, who looks up the disk.

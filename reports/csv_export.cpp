@@ -6,7 +6,6 @@
 #include "common/csv_writer.h"
 #include "common/text.h"
 #include "reports/computations.h"
-#include "reports/report_writer.h"
 
 namespace tov2::reports {
 namespace {
@@ -79,12 +78,13 @@ std::string csvExportName(const AnalysisBlock& a) {
 
 // Told on the screen like a print job; a file that cannot be written is
 // told the same way and the run goes on (the printouts do not depend on it).
-void ReportWriter::exportCsv() {
-  const std::string name = csvExportName(a_);
-  if (m_.exports.write(name, analysisCsv(a_))) {
-    routines_.momentNotice(23, "ANALYSIS SAVED AS " + m_.exports.placeOf(name));
+void exportCsv(ReportContext& c) {
+  const std::string name = csvExportName(c.a);
+  ExportFiles& exports = c.machine.exports;
+  if (exports.write(name, analysisCsv(c.a))) {
+    c.routines.momentNotice(23, "ANALYSIS SAVED AS " + exports.placeOf(name));
   } else {
-    routines_.momentNotice(23, m_.exports.placeOf(name) + " CANNOT BE WRITTEN");
+    c.routines.momentNotice(23, exports.placeOf(name) + " CANNOT BE WRITTEN");
   }
 }
 

@@ -10,11 +10,14 @@
 #include <string>
 
 #include "common/shared_block.h"
+#include "reports/report_context.h"
 
 namespace tov2::reports {
 
 std::string analysisCsv(const AnalysisBlock& a);
 // CLIENT-DATE.csv of the client name and the date text ("JANE-DOE-12-24-2026.csv").
 std::string csvExportName(const AnalysisBlock& a);
+// The analysis written to the exports, told on row 23 like a print job.
+void exportCsv(ReportContext& c);
 
 }  // namespace tov2::reports

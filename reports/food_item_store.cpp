@@ -1,21 +1,23 @@
 // Store this analysis as a food item (proceed option 5): the name and
 // serving size of the new food, the number the totals are divided by to give
 // one serving, and RFILE, which the data base editor adds to the data base.
+#include "reports/food_item_store.h"
+
 #include "common/analysis_food_file.h"
 #include "common/numbers.h"
-#include "reports/report_writer.h"
+#include "reports/computations.h"
 
 namespace tov2::reports {
 
-std::string ReportWriter::askLine(int row, const std::string& prompt) {
-  screen().locate(row, 1);
-  screen().print(prompt);
-  return m_.console.readLine();
+std::string FoodItemStore::askLine(int row, const std::string& prompt) {
+  c_.screen().locate(row, 1);
+  c_.screen().print(prompt);
+  return c_.machine.console.readLine();
 }
 
-void ReportWriter::storeAsFoodItem() {
-  Screen& s = screen();
-  routines_.titleBar();
+void FoodItemStore::run() {
+  Screen& s = c_.screen();
+  c_.routines.titleBar();
   s.locate(8, 1);
   s.printLine("Enter the name you wish to call this food item:");
   const std::string name = askLine(9, "->");
@@ -34,7 +36,7 @@ void ReportWriter::storeAsFoodItem() {
       "serving size, enter the number to divide by:  (0 if no division is needed)");
   float divisor = 0.0f;
   for (;;) {
-    routines_.blankRows(10, 10);
+    c_.routines.blankRows(10, 10);
     const std::string answer = askLine(10, "->");
     if (answer == "0") break;
     divisor = numericValue(answer);
@@ -42,19 +44,16 @@ void ReportWriter::storeAsFoodItem() {
     // which would turn every amount into the mark of a missing value.
     if (divisor > 0.0f) break;
   }
-  if (divisor > 0.0f) {
-    // The totals stay divided for the rest of the run.
-    a_.totalCost /= divisor;
-    for (int n = 1; n <= nutrientsInUse(a_); ++n) a_.nutrientTotals(n) /= divisor;
-  }
+  // The totals stay divided for the rest of the run.
+  if (divisor > 0.0f) divideTotals(c_.a, divisor);
 
-  routines_.titleBar();
+  c_.routines.titleBar();
   s.locate(8, 31);
   s.print("** SAVING DATA **");
-  m_.console.show();
-  const FoodRecord food = analysisFoodOf(a_, name, size);
-  if (!storeOrGiveUp("FOOD ITEM NOT STORED",
-                     [&] { writeAnalysisFood(m_.drives, a_.programDrivePrefix, food); })) {
+  c_.machine.console.show();
+  const FoodRecord food = analysisFoodOf(c_.a, name, size);
+  if (!c_.storeOrGiveUp("FOOD ITEM NOT STORED",
+                        [&] { writeAnalysisFood(c_.machine.drives, c_.a.programDrivePrefix, food); })) {
     return;
   }
   s.locate(5, 37);
@@ -64,7 +63,7 @@ void ReportWriter::storeAsFoodItem() {
       "You MUST use the File Editor (Master Option 2), Editing Option 4 to complete    the "
       "storage of this food item in the TOV2 Data Base BEFORE using this Proceed   Option to "
       "store another food item.");
-  routines_.returnWait();
+  c_.routines.returnWait();
 }
 
 }  // namespace tov2::reports

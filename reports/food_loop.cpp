@@ -1,4 +1,4 @@
-#include "reports/report_writer.h"
+#include "reports/food_loop.h"
 
 #include "common/foodbase.h"
 #include "common/numbers.h"
@@ -9,26 +9,26 @@ namespace tov2::reports {
 // Every food of the list is read from the data disk that holds its file
 // (asking for that disk when another is in the drive), taken into the totals
 // and, with the spreadsheet, printed at once.
-void ReportWriter::foodLoop() {
-  disks_.setPrefix(a_.dataDrivePrefix);
-  for (int i = 1; i <= foodsInList(a_); ++i) {
-    const FoodPlace place{roundToInteger(a_.foodArray(i, 3)), roundToInteger(a_.foodArray(i, 4))};
+void FoodLoop::run() {
+  c_.disks.setPrefix(c_.a.dataDrivePrefix);
+  for (int i = 1; i <= foodsInList(c_.a); ++i) {
+    const FoodPlace place{roundToInteger(c_.a.foodArray(i, 3)), roundToInteger(c_.a.foodArray(i, 4))};
     FoodRecord food;
     for (;;) {
-      disks_.diskCheck(place.file, a_.dataDrivePrefix, a_.dataDiskNumber);
+      c_.disks.diskCheck(place.file, c_.a.dataDrivePrefix, c_.a.dataDiskNumber);
       try {
-        food = readFoodAt(m_.drives, a_.dataDrivePrefix, place);
+        food = readFoodAt(c_.machine.drives, c_.a.dataDrivePrefix, place);
         break;
       } catch (const DiskError& e) {
         // A disk that names itself right but cannot give the food (taken
         // out, damaged) is not the disk the food needs: say so, then ask
         // for the disk again.
-        reportDiskFailure(e, foodFileName(place.file) + " NOT READ");
-        a_.dataDiskNumber = 0;
+        c_.reportDiskFailure(e, foodFileName(place.file) + " NOT READ");
+        c_.a.dataDiskNumber = 0;
       }
     }
-    takeFood(a_, i, food);
-    if (job_ && selected(kSpreadsheet)) printSpreadsheetFood(*job_, a_, i);
+    takeFood(c_.a, i, food);
+    if (c_.job && c_.selected(kSpreadsheet)) printSpreadsheetFood(*c_.job, c_.a, i);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "reports/report_writer.h"
+#include "reports/printout_menu.h"
 
 #include "common/keys.h"
 #include "common/numbers.h"
@@ -43,83 +43,83 @@ constexpr PlacedText kSelectionTexts[] = {
 
 }  // namespace
 
-bool ReportWriter::selectPrintouts() {
+bool PrintoutMenu::run() {
   for (;;) {
-    drawSelectionMenu();
+    draw();
     for (;;) {
-      std::string k = m_.console.readKey();
+      std::string k = c_.machine.console.readKey();
       if (k.empty()) continue;
       if (k == key::kEnter) break;
       if (isLetter(k, 'H')) {
-        selectionHelp();
-        drawSelectionMenu();
+        help();
+        draw();
         continue;
       }
       const float value = key::isExtended(k) ? 0.0f : numericValue(k);
       if (value > 0.0f && value < 7.0f) {
-        int16_t& flag = selection_[static_cast<size_t>(value)];
+        int16_t& flag = c_.selection[static_cast<size_t>(value)];
         flag = flag == 1 ? 0 : 1;
         drawSelections();
       }
     }
-    a_.printoutsSelected = 0;
+    c_.a.printoutsSelected = 0;
     for (int p = 1; p <= 6; ++p) {
-      if (selection_[static_cast<size_t>(p)] == 1) a_.printoutsSelected = 1;
+      if (c_.selection[static_cast<size_t>(p)] == 1) c_.a.printoutsSelected = 1;
     }
-    if (a_.printoutsSelected == 1) return true;
+    if (c_.a.printoutsSelected == 1) return true;
     if (!noPrintoutsScreen()) return false;
   }
 }
 
-void ReportWriter::drawSelectionMenu() {
-  Screen& s = screen();
-  routines_.titleBar();
+void PrintoutMenu::draw() {
+  Screen& s = c_.screen();
+  c_.routines.titleBar();
   s.locate(3, 1);
   s.print("Select printouts for this analysis:");
-  routines_.box(12, 1, 59, 3);
-  routines_.printTexts(kSelectionTexts);
+  c_.routines.box(12, 1, 59, 3);
+  c_.routines.printTexts(kSelectionTexts);
   drawSelections();
 }
 
-void ReportWriter::drawSelections() {
-  Screen& s = screen();
+void PrintoutMenu::drawSelections() {
+  Screen& s = c_.screen();
   s.locate(18, 12);
   // Printouts that go to files need no printer on line and no paper.
-  const std::string goesTo = m_.printer.goesTo();
+  const std::string goesTo = c_.machine.printer.goesTo();
   s.print(goesTo.empty() ? "NOTE - Printer must be on line.  Check for adequate paper."
                          : padded("NOTE - Printouts go to " + goesTo + ".", 58));
   bool any = false;
   for (int p = 1; p <= 6; ++p) {
-    const bool on = selection_[static_cast<size_t>(p)] == 1;
+    const bool on = c_.selection[static_cast<size_t>(p)] == 1;
     any = any || on;
     s.locate(p + 4, 3);
     if (on) {
-      routines_.highlightColours();
+      c_.routines.highlightColours();
     } else {
-      routines_.normalColours();
+      c_.routines.normalColours();
     }
     s.print(kMenuTexts[static_cast<size_t>(p - 1)]);
-    routines_.normalColours();
+    c_.routines.normalColours();
   }
   s.locate(7, 50);
   s.print(any ? std::string(30, ' ') : "< No printouts selected >");
 }
 
-void ReportWriter::selectionHelp() {
-  routines_.titleBar();
-  routines_.helpText(3, kSelectionHelp);
+void PrintoutMenu::help() {
+  c_.routines.titleBar();
+  c_.routines.helpText(3, kSelectionHelp);
 }
 
-bool ReportWriter::noPrintoutsScreen() {
-  Screen& s = screen();
-  routines_.titleBar();
+bool PrintoutMenu::noPrintoutsScreen() {
+  Screen& s = c_.screen();
+  c_.routines.titleBar();
   s.locate(5, 1);
   s.printLine("<< NO PRINTOUTS HAVE BEEN SELECTED FOR PRINTING.>>");
   s.newLine();
   s.printLine("Press C to continue the analysis without generating any printouts, or");
   s.printLine("press RETURN to select printouts.");
   for (;;) {
-    std::string k = m_.console.readKey();
+    std::string k = c_.machine.console.readKey();
     if (k == key::kEnter) return true;
     if (isLetter(k, 'C')) return false;
   }

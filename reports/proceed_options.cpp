@@ -1,9 +1,12 @@
-#include "reports/report_writer.h"
+#include "reports/proceed_options.h"
 
 #include "common/disk_probe.h"
 #include "common/keys.h"
 #include "common/numbers.h"
+#include "reports/averaging.h"
+#include "reports/food_item_store.h"
 #include "reports/report_screens.h"
+#include "reports/weekly_files.h"
 
 namespace tov2::reports {
 namespace {
@@ -55,97 +58,97 @@ constexpr PlacedText kNotes[] = {
 
 const std::string& proceedItemText(int option) { return kProceedItems.at(static_cast<size_t>(option - 1)); }
 
-std::string ReportWriter::proceedOptions() {
+std::string ProceedOptions::run() {
   for (;;) {
-    drawProceedOptions();
+    draw();
     int current = 1;
     for (;;) {
-      std::string k = m_.console.readKey();
+      std::string k = c_.machine.console.readKey();
       if (k.empty()) continue;
       if (k == key::kEnter) break;
       if (isLetter(k, 'H')) {
-        proceedHelp();
-        drawProceedOptions();
+        help();
+        draw();
         current = 1;
         continue;
       }
       const float value = key::isExtended(k) ? 0.0f : numericValue(k);
       if (value > 0.0f && value < 9.0f) {
         current = static_cast<int>(value);
-        drawProceedItems(current);
+        drawItems(current);
       }
     }
     switch (current) {
-      case 1: storeForAveraging(); break;
+      case 1: MultipleDayAveraging(c_).store(); break;
       case 2: return anotherAnalysis();
-      case 3: processAverages(); break;
-      case 4: clearAveragingFile(); break;
-      case 5: storeAsFoodItem(); break;
-      case 6: storeWeeklyData(); break;
-      case 7: processWeeklyPrintout(); break;
+      case 3: MultipleDayAveraging(c_).printAverages(); break;
+      case 4: MultipleDayAveraging(c_).clear(); break;
+      case 5: FoodItemStore(c_).run(); break;
+      case 6: WeeklyFiles(c_).storeDay(); break;
+      case 7: WeeklyFiles(c_).printWeekly(); break;
       default: return exitToMasterOptions();
     }
   }
 }
 
-void ReportWriter::drawProceedOptions() {
-  Screen& s = screen();
-  routines_.titleBar();
+void ProceedOptions::draw() {
+  Screen& s = c_.screen();
+  c_.routines.titleBar();
   s.locate(5, 29);
   s.print("<< PROCEED OPTIONS >>");
-  numberPromptBox(routines_, 16, 20);
-  routines_.printTexts(kNotes);
-  drawProceedItems(1);
+  numberPromptBox(c_.routines, 16, 20);
+  c_.routines.printTexts(kNotes);
+  drawItems(1);
 }
 
-void ReportWriter::drawProceedItems(int current) {
-  routines_.drawMenuItems(kProceedItems, kItemRows, 20, current);
+void ProceedOptions::drawItems(int current) {
+  c_.routines.drawMenuItems(kProceedItems, kItemRows, 20, current);
 }
 
-void ReportWriter::proceedHelp() { routines_.helpScreen(kProceedHelp); }
+void ProceedOptions::help() { c_.routines.helpScreen(kProceedHelp); }
 
-std::string ReportWriter::anotherAnalysis() {
-  Screen& s = screen();
-  routines_.titleBar();
-  storedForAveraging_ = false;
-  storedForWeekly_ = false;
+std::string ProceedOptions::anotherAnalysis() {
+  Screen& s = c_.screen();
+  c_.routines.titleBar();
+  c_.storedForAveraging = false;
+  c_.storedForWeekly = false;
   s.locate(8, 30);
   s.print("** INITIALIZING **");
-  m_.console.show();
-  resetAnalysis(a_);
-  disks_.setPrefix(a_.dataDrivePrefix);
-  a_.dataDiskNumber = static_cast<int16_t>(diskOfFile(roundToInteger(disks_.diskNumber())));
+  c_.machine.console.show();
+  resetAnalysis(c_.a);
+  c_.disks.setPrefix(c_.a.dataDrivePrefix);
+  c_.a.dataDiskNumber = static_cast<int16_t>(diskOfFile(roundToInteger(c_.disks.diskNumber())));
 
-  routines_.titleBar();
+  c_.routines.titleBar();
   s.locate(3, 1);
   s.printLine("Do you wish to re-enter personal data?");
   s.print("Press Y for yes, or N for no.");
   for (;;) {
-    std::string k = m_.console.readKey();
+    std::string k = c_.machine.console.readKey();
     if (isLetter(k, 'Y')) {
-      a_.reenterFlag = "Y";
-      for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) a_.analysisNutrientFlags(n) = 1;
+      c_.a.reenterFlag = "Y";
+      for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) c_.a.analysisNutrientFlags(n) = 1;
       break;
     }
     if (isLetter(k, 'N')) {
-      a_.reenterFlag = "N";
+      c_.a.reenterFlag = "N";
       break;
     }
   }
-  routines_.titleBar();
+  c_.routines.titleBar();
   s.locate(5, 1);
   s.print("* PLEASE WAIT *");
-  m_.console.show();
-  m_.shared.modeCode = kAnotherAnalysis;
+  c_.machine.console.show();
+  c_.machine.shared.modeCode = kAnotherAnalysis;
   return "ANALYSIS";
 }
 
-std::string ReportWriter::exitToMasterOptions() {
-  disks_.programDiskCheck(a_.programDrivePrefix,
+std::string ProceedOptions::exitToMasterOptions() {
+  c_.disks.programDiskCheck(c_.a.programDrivePrefix,
                           "*** Insert TOV2 DISK 1 in the PROGRAM DRIVE then press RETURN ***");
-  routines_.titleBar();
-  screen().print(kExiting);
-  routines_.completionPause();
+  c_.routines.titleBar();
+  c_.screen().print(kExiting);
+  c_.routines.completionPause();
   return "START";
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/client_printout_file.h"
 #include "common/keys.h"
+#include "reports/printout_menu.h"
 #include "tests/support/analysis_fixture.h"
 
 namespace tov2::reports {
@@ -82,6 +83,25 @@ TEST_F(ReportsTest, SelectionMenuTogglesAndIgnoresOtherKeys) {
   expectRow(15, "\xBA Press RETURN when you are done selecting.     < H >       \xBA");
   EXPECT_EQ(run(), "<script ran out>");
   EXPECT_EQ(printed(), "");
+}
+
+// The menu alone, over a context of its own: it leaves the selection flags
+// and the block's mark for the run; with nothing selected, C leaves it.
+TEST(PrintoutMenu, LeavesTheFlagsAndTheMarkForTheRun) {
+  TestMachine t;
+  AnalysisBlock& a = fillAnalysis(t);
+  {
+    ReportContext c(t.machine);
+    t.keys.key("2").key("5").key("2").key(kEnter);
+    EXPECT_TRUE(PrintoutMenu(c).run());
+    EXPECT_EQ(c.selection, (std::array<int16_t, 7>{0, 0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(a.printoutsSelected, 1);
+  }
+  ReportContext c(t.machine);
+  t.keys.key(kEnter).key("x").key(kEnter).key(kEnter).key("c");
+  EXPECT_FALSE(PrintoutMenu(c).run());
+  EXPECT_EQ(c.selection, (std::array<int16_t, 7>{}));
+  EXPECT_EQ(a.printoutsSelected, 0);
 }
 
 TEST_F(ReportsTest, WithoutPrintoutsTheRunStillWritesTheClientFile) {

@@ -1,15 +1,17 @@
 // Weekly printout files (proceed options 6 and 7): a day's totals stored as
 // the next record of a data file of the user's naming on a user disk in the
-// program drive, and the weekly printout, a chart per chosen nutrient with a
-// bar per day of the percent of the standard reached.
+// program drive, and the weekly printout of the days chosen from such a file
+// (its charts in weekly_chart.cpp).
+#include "reports/weekly_files.h"
+
 #include "common/analysis_summary.h"
 #include "common/format_error.h"
 #include "common/keys.h"
 #include "common/numbers.h"
-#include "reports/graphic_printout.h"
 #include "reports/nutrient_selection.h"
+#include "reports/proceed_options.h"
 #include "reports/report_screens.h"
-#include "reports/report_writer.h"
+#include "reports/weekly_chart.h"
 
 namespace tov2::reports {
 namespace {
@@ -25,17 +27,17 @@ constexpr int kLeaveItem = 5;
 
 }  // namespace
 
-void ReportWriter::optionHeading(int option, int col) {
+void WeeklyFiles::optionHeading(int option, int col) {
   const std::string& text = proceedItemText(option);
-  screen().locate(3, col);
-  screen().print(text + ">");
-  screen().locate(3, col + 1);
-  screen().print("  <");
+  c_.screen().locate(3, col);
+  c_.screen().print(text + ">");
+  c_.screen().locate(3, col + 1);
+  c_.screen().print("  <");
 }
 
-void ReportWriter::storeWeeklyData() {
-  Screen& s = screen();
-  routines_.titleBar();
+void WeeklyFiles::storeDay() {
+  Screen& s = c_.screen();
+  c_.routines.titleBar();
   optionHeading(6, 16);
   s.locate(17, 1);
   s.print(
@@ -49,28 +51,28 @@ void ReportWriter::storeWeeklyData() {
       "and must not include spaces or punctuation.  Use Proceed Option 7");
   s.newLine();
   s.print("to generate a Weekly Prinout using data you have stored.");
-  if (storedForWeekly_) {
+  if (c_.storedForWeekly) {
     s.locate(5, 1);
-    routines_.beep();
+    c_.routines.beep();
     s.print("** THIS DATA HAS ALREADY BEEN STORED FOR WEEKLY PRINTOUT **");
-    m_.console.pause(800);
+    c_.machine.console.pause(800);
     return;
   }
-  const std::string name = disks_.fileNameForStoring(a_.programDrivePrefix);
+  const std::string name = c_.disks.fileNameForStoring(c_.a.programDrivePrefix);
   if (name == "Q") return;
-  disks_.setPrefix(a_.programDrivePrefix);
-  const std::string file = weeklyFileName(a_.programDrivePrefix, name);
-  const int day = weeklyDayCountToStore(name, file);
+  c_.disks.setPrefix(c_.a.programDrivePrefix);
+  const std::string file = weeklyFileName(c_.a.programDrivePrefix, name);
+  const int day = dayCountToStore(name, file);
   if (day > 0) {
     s.locate(15, 1);
     s.printLine("** Writing nutrient data to file - " + name + " **");
     s.print("   Total days stored in this file -" + plainNumber(static_cast<float>(day)));
-    m_.console.show();
-    const WeeklyDay today{a_.dateText, valuesOf(a_.nutrientTotals, nutrientsInUse(a_))};
+    c_.machine.console.show();
+    const WeeklyDay today{c_.a.dateText, valuesOf(c_.a.nutrientTotals, nutrientsInUse(c_.a))};
     std::string problem;
     try {
-      storeWeeklyDay(m_.drives, file, static_cast<int16_t>(day), today);
-      storedForWeekly_ = true;
+      storeWeeklyDay(c_.machine.drives, file, static_cast<int16_t>(day), today);
+      c_.storedForWeekly = true;
     } catch (const FormatError&) {
       // The day's items would not fit into one record of the file.
       problem = "** THIS DAY'S DATA DOES NOT FIT INTO " + name + " - NOTHING WRITTEN **";
@@ -78,33 +80,33 @@ void ReportWriter::storeWeeklyData() {
       problem = diskErrorMessage(e.kind(), "DAY NOT STORED");
     }
     if (!problem.empty()) {
-      routines_.blankRows(15, 16);
-      routines_.beep();
+      c_.routines.blankRows(15, 16);
+      c_.routines.beep();
       s.print(problem);
-      routines_.returnWait();
+      c_.routines.returnWait();
     }
-    m_.console.pause(250);
+    c_.machine.console.pause(250);
   }
-  routines_.titleBar();
-  disks_.replaceDisk1();
+  c_.routines.titleBar();
+  c_.disks.replaceDisk1();
 }
 
 // The number the day will have in the file: the stored count plus one, or 1
 // for a new file the user agrees to create; 0 when the user gives up, -1
 // when the file cannot take the day (the user disk is still in the drive).
-int ReportWriter::weeklyDayCountToStore(const std::string& name, const std::string& file) {
-  Screen& s = screen();
+int WeeklyFiles::dayCountToStore(const std::string& name, const std::string& file) {
+  Screen& s = c_.screen();
   for (;;) {
     std::string problem;
     try {
-      return readWeeklyDayCount(m_.drives, file) + 1;
+      return readWeeklyDayCount(c_.machine.drives, file) + 1;
     } catch (const DiskError& e) {
       if (e.kind() == DiskErrorKind::kDiskNotReady) {
         s.locate(15, 1);
-        routines_.beep();
+        c_.routines.beep();
         s.print("** NO DISK IN DISK DRIVE **");
-        routines_.returnWait();
-        routines_.blankRows(15, 15);
+        c_.routines.returnWait();
+        c_.routines.blankRows(15, 15);
         continue;
       }
       if (e.kind() != DiskErrorKind::kFileNotFound) problem = diskErrorMessage(e.kind(), "DAY NOT STORED");
@@ -116,74 +118,68 @@ int ReportWriter::weeklyDayCountToStore(const std::string& name, const std::stri
       if (e.problem() != kNoDayCount) problem = e.message();
     }
     s.locate(15, 1);
-    routines_.beep();
+    c_.routines.beep();
     if (!problem.empty()) {
       s.print(problem);
-      routines_.returnWait();
+      c_.routines.returnWait();
       return -1;
     }
     s.print("THE FILE DOES NOT EXIST.  Press C to create a new file, or Q to abort.");
     for (;;) {
-      const std::string k = m_.console.waitKey();
+      const std::string k = c_.machine.console.waitKey();
       if (isLetter(k, 'Q')) return 0;
       if (isLetter(k, 'C')) break;
     }
-    routines_.clearLine(15);
-    routines_.printAt(15, 3, "** Creating new file - " + name + " **");
-    m_.console.pause(500);
+    c_.routines.clearLine(15);
+    c_.routines.printAt(15, 3, "** Creating new file - " + name + " **");
+    c_.machine.console.pause(500);
     return 1;
   }
 }
 
-void ReportWriter::processWeeklyPrintout() {
-  Screen& s = screen();
-  routines_.titleBar();
+void WeeklyFiles::printWeekly() {
+  Screen& s = c_.screen();
+  c_.routines.titleBar();
   optionHeading(7, 22);
   s.locate(18, 1);
   s.print(
       "You will need the user disk that has the file containing the Weekly Printout    data you "
       "wish to use.  Be sure to enter the correct file name.");
-  const NamedFile named = disks_.fileNameForReading(a_.programDrivePrefix);
+  const NamedFile named = c_.disks.fileNameForReading(c_.a.programDrivePrefix);
   if (!named.test.exists) {
     s.locate(15, 1);
-    routines_.beep();
+    c_.routines.beep();
     if (named.test.failure == DiskErrorKind::kDiskNotReady) {
       s.print("** NO DISK IN DISK DRIVE **");
-      routines_.returnWait();
+      c_.routines.returnWait();
     } else {
       s.print("** NO SUCH FILE **");
-      m_.console.pause(500);
+      c_.machine.console.pause(500);
     }
     // The user disk (or none) is in the program drive: disk 1 comes back
     // before the menu, so that no later option writes to the wrong disk.
-    routines_.titleBar();
-    disks_.replaceDisk1();
+    c_.routines.titleBar();
+    c_.disks.replaceDisk1();
     return;
   }
-  const std::string file = weeklyFileName(a_.programDrivePrefix, named.name);
+  const std::string file = weeklyFileName(c_.a.programDrivePrefix, named.name);
   std::string problem;
   try {
-    const int16_t days = readWeeklyDayCount(m_.drives, file);
-    for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) a_.chosenNutrientFlags(n) = 1;
+    const int16_t days = readWeeklyDayCount(c_.machine.drives, file);
+    for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) c_.a.chosenNutrientFlags(n) = 1;
     // Whether anything was chosen does not matter: the day menu follows.
-    NutrientSelection(m_.console, routines_, a_, NutrientSelection::Mode::kWeekly).show();
-    const int first = chooseWeeklyDays(named.name, days);
+    NutrientSelection(c_.machine.console, c_.routines, c_.a, NutrientSelection::Mode::kWeekly).show();
+    const int first = chooseDays(named.name, days);
     if (first != 0) {
       s.locate(19, 1);
       s.print("** Reading data from file - " + named.name + " **");
-      m_.console.show();
+      c_.machine.console.show();
       // The chosen days are read once, for every chart.
       std::vector<WeeklyDay> chosen;
-      for (int d = first; d <= days; ++d) chosen.push_back(readWeeklyDay(m_.drives, file, d));
-      PrintJob job(m_.printer, routines_);
-      job.named(a_.clientName, "WEEKLY");
-      job.text("==< WEEKLY PRINTOUT >").rule(58, '=').lineEnd().lineEnd();
-      for (int n = 1; n <= nutrientsInUse(a_); ++n) {
-        if (a_.chosenNutrientFlags(n) != 0) continue;
-        // A standard without a value, or of 0, has no percent to chart.
-        if (a_.standardValues(n) == -1.0f || a_.standardValues(n) == 0.0f) continue;
-        printWeeklyChart(job, n, chosen);
-      }
+      for (int d = first; d <= days; ++d) chosen.push_back(readWeeklyDay(c_.machine.drives, file, d));
+      PrintJob job(c_.machine.printer, c_.routines);
+      job.named(c_.a.clientName, "WEEKLY");
+      printWeeklyPrintout(job, c_.a, chosen);
       job.end();
     }
   } catch (const PrintJobAbandoned&) {
@@ -192,59 +188,39 @@ void ReportWriter::processWeeklyPrintout() {
   } catch (const FormatError& e) {
     problem = e.message();
   }
-  if (!problem.empty()) failureScreen(problem);
-  routines_.titleBar();
-  disks_.replaceDisk1();
+  if (!problem.empty()) c_.failureScreen(problem);
+  c_.routines.titleBar();
+  c_.disks.replaceDisk1();
 }
 
 // The day menu: the first day to print (1, D - 2, D - 6 or D - 13), or 0 to
 // go back. Items the stored days cannot fill are refused.
-int ReportWriter::chooseWeeklyDays(const std::string& name, int16_t days) {
-  Screen& s = screen();
-  routines_.titleBar();
+int WeeklyFiles::chooseDays(const std::string& name, int16_t days) {
+  Screen& s = c_.screen();
+  c_.routines.titleBar();
   s.locate(5, 1);
   s.printLine(name + " contains" + plainNumber(days) + "days of data.");
   s.newLine();
   s.print("Select number of days to process:");
   int current = 1;
-  routines_.drawMenuItems(kDayItems, kDayRows, 2, current);
-  numberPromptBox(routines_, 15, 1);
+  c_.routines.drawMenuItems(kDayItems, kDayRows, 2, current);
+  numberPromptBox(c_.routines, 15, 1);
   s.locate(20, 1);
   s.print(
       "NOTE: TOV2 will not allow you to choose options 2, 3, or 4 above if you have          not "
       "stored enough days of data for that option.");
   for (;;) {
-    const std::string k = m_.console.readKey();
+    const std::string k = c_.machine.console.readKey();
     if (k == key::kEnter) break;
     if (k.size() != 1 || k[0] < '1' || k[0] > '5') continue;
     const int item = k[0] - '0';
     if (item < kLeaveItem && days < kDaysNeeded[item]) continue;
     current = item;
-    routines_.drawMenuItems(kDayItems, kDayRows, 2, current);
+    c_.routines.drawMenuItems(kDayItems, kDayRows, 2, current);
   }
   if (current == kLeaveItem) return 0;
   if (current == 1) return 1;
   return days - kDaysNeeded[current] + 1;
-}
-
-void ReportWriter::printWeeklyChart(PrintJob& job, int n, const std::vector<WeeklyDay>& days) {
-  job.text("Bar graph of the percent of the ").text(a_.standardName);
-  job.text(" standard achieved daily:").lineEnd();
-  job.at(28).text("Nutrient: ").text(a_.nutrientNames(n, 1)).lineEnd();
-  scaleLine(job);
-  axisLine(job);
-  const float standard = a_.standardValues(n);
-  for (const WeeklyDay& day : days) {
-    // A day stored with fewer nutrients has no value for this one: 0.
-    const size_t k = static_cast<size_t>(n - 1);
-    const float value = k < day.totals.size() ? day.totals[k] : 0.0f;
-    const float p = roundHalfEven(value / standard * 100.0f);
-    const int stars = barStars(p);
-    job.text(day.dateText).at(15).rule(stars, '*').blanks(57 - stars).masked("####_%", p).lineEnd();
-  }
-  axisLine(job);
-  scaleLine(job);
-  job.lineEnd().lineEnd();
 }
 
 }  // namespace tov2::reports

@@ -4,6 +4,7 @@
 
 #include "common/weekly_file.h"
 #include "reports/proceed_test_support.h"
+#include "reports/weekly_chart.h"
 #include "tests/support/printed_output.h"
 
 namespace tov2::reports {
@@ -25,6 +26,16 @@ void disk1Back(ProceedOptionsRun& r) {
     r.t.drives.insert('A', "DISK1");
   });
   r.t.keys.key(key::kEnter);
+}
+
+TEST(WeeklyChart, APercentIsRoundedHalfToEvenAndADayWithoutTheNutrientHasNone) {
+  const WeeklyDay day{"12-24-2026", {130, 32.5f}};
+  EXPECT_EQ(weeklyPercent(day, 1, 100), 130);
+  EXPECT_EQ(weeklyPercent(day, 2, 130), 25);    // 25.0
+  EXPECT_EQ(weeklyPercent(day, 2, 13), 250);    // 250.0
+  EXPECT_EQ(weeklyPercent(WeeklyDay{"", {2.5f}}, 1, 100), 2);  // 2.5 to the even 2
+  EXPECT_EQ(weeklyPercent(WeeklyDay{"", {3.5f}}, 1, 100), 4);  // 3.5 to the even 4
+  EXPECT_EQ(weeklyPercent(day, 3, 100), 0);
 }
 
 TEST(WeeklyStore, ANewFileHoldsDayOneAfterC) {

@@ -1,0 +1,59 @@
+#include "reports/report_context.h"
+
+#include "common/keys.h"
+#include "common/text.h"
+#include "reports/report_screens.h"
+
+namespace tov2::reports {
+
+namespace {
+const std::string kPrintingInProgress = "** PRINTING IN PROGRESS **";
+}  // namespace
+
+ReportContext::ReportContext(Machine& m)
+    : machine(m),
+      a(m.shared.analysis),
+      routines(m.console, m.shared.colourSet, reportsLook()),
+      disks(routines, m.drives) {}
+
+void ReportContext::failureScreen(const std::string& message) {
+  routines.titleBar();
+  routines.failureNotice(5, message);
+}
+
+void ReportContext::reportDiskFailure(const DiskError& e, const std::string& notDone) {
+  failureScreen(diskErrorMessage(e.kind(), notDone));
+}
+
+void ReportContext::showPrinting() {
+  routines.titleBar();
+  printingNotice();
+}
+
+void ReportContext::printingNotice() {
+  routines.printAt(20, 27, kPrintingInProgress);
+  machine.console.show();
+}
+
+bool ReportContext::storeOrGiveUp(const std::string& notDone, const std::function<void()>& store) {
+  for (;;) {
+    try {
+      store();
+      return true;
+    } catch (const DiskError& e) {
+      routines.titleBar();
+      screen().locate(5, 1);
+      routines.beep();
+      screen().print(diskErrorMessage(e.kind(), notDone));
+      screen().locate(7, 1);
+      screen().print("Press RETURN to try again, or Q to return to the Proceed Options.");
+      for (;;) {
+        const std::string k = machine.console.waitKey();
+        if (isLetter(k, 'Q')) return false;
+        if (k == key::kEnter) break;
+      }
+    }
+  }
+}
+
+}  // namespace tov2::reports
