@@ -1,5 +1,5 @@
 #include "analyte/nutrient_addition.h"
-#include "common/numbers.h"
+#include "formats/numbers.h"
 
 namespace tov2::analyte {
 

@@ -1,5 +1,5 @@
 #include "analyte/nutrient_addition.h"
-#include "common/keys.h"
+#include "terminal/keys.h"
 
 namespace tov2::analyte {
 

@@ -1,6 +1,6 @@
 #include "analyte/nutrient_addition.h"
 
-#include "common/text.h"
+#include "terminal/text.h"
 
 namespace tov2::analyte {
 

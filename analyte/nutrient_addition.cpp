@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/format_error.h"
+#include "formats/format_error.h"
 
 namespace tov2::analyte {
 

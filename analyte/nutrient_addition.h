@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "common/nutrients.h"
-#include "common/program.h"
-#include "common/screen_routines.h"
+#include "formats/nutrients.h"
+#include "system/program.h"
+#include "terminal/screen_routines.h"
 
 namespace tov2::analyte {
 

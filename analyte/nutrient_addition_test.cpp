@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/keys.h"
+#include "terminal/keys.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2::analyte {

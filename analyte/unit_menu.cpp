@@ -1,6 +1,6 @@
 #include "analyte/nutrient_addition.h"
-#include "common/keys.h"
-#include "common/numbers.h"
+#include "terminal/keys.h"
+#include "formats/numbers.h"
 
 namespace tov2::analyte {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
-#include "common/drives.h"
-#include "common/screen_routines.h"
-#include "common/settings.h"
-#include "common/text.h"
+#include "disks/drives.h"
+#include "terminal/screen_routines.h"
+#include "system/settings.h"
+#include "terminal/text.h"
 
 namespace tov2 {
 namespace {

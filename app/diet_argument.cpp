@@ -4,7 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/workspace.h"
-#include "common/host_file.h"
+#include "disks/host_file.h"
 
 namespace fs = std::filesystem;
 

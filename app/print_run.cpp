@@ -6,12 +6,12 @@
 #include <deque>
 #include <filesystem>
 
-#include "common/console.h"
-#include "common/cp437.h"
-#include "common/keys.h"
-#include "common/program.h"
-#include "common/screen_routines.h"
-#include "common/text.h"
+#include "terminal/console.h"
+#include "terminal/cp437.h"
+#include "terminal/keys.h"
+#include "system/program.h"
+#include "terminal/screen_routines.h"
+#include "terminal/text.h"
 #include "reports/csv_export.h"
 
 namespace tov2 {

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "common/clock.h"
-#include "common/diet_records.h"
-#include "common/dispatcher.h"
-#include "common/drives.h"
-#include "common/printer.h"
-#include "common/settings.h"
-#include "common/shared_block.h"
+#include "terminal/clock.h"
+#include "system/diet_records.h"
+#include "system/dispatcher.h"
+#include "disks/drives.h"
+#include "printing/printer.h"
+#include "system/settings.h"
+#include "handover/shared_block.h"
 
 namespace tov2 {
 

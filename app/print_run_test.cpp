@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/registry.h"
-#include "common/foodbase.h"
-#include "common/scripted_terminal.h"
-#include "outside/analysis/standard_fixture.h"
+#include "formats/foodbase.h"
+#include "terminal/scripted_terminal.h"
+#include "analysis/standard_fixture.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/test_machine.h"
 

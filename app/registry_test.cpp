@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/foodbase.h"
-#include "common/standards.h"
-#include "outside/analysis/standard_fixture.h"
+#include "formats/foodbase.h"
+#include "formats/standards.h"
+#include "analysis/standard_fixture.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/test_machine.h"
 

@@ -11,18 +11,18 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "common/categories.h"
-#include "common/drives.h"
-#include "common/foodbase.h"
-#include "common/host_drives.h"
-#include "common/host_file.h"
-#include "common/nutrients.h"
-#include "common/settings.h"
-#include "common/staged_set.h"
-#include "common/standards.h"
+#include "formats/categories.h"
+#include "disks/drives.h"
+#include "formats/foodbase.h"
+#include "disks/host_drives.h"
+#include "disks/host_file.h"
+#include "formats/nutrients.h"
+#include "system/settings.h"
+#include "disks/staged_set.h"
+#include "formats/standards.h"
 #include "importers/food_filing.h"
 #include "importers/food_set_details.h"
-#include "importers/standard_tables.h"
+#include "seed/standard_tables.h"
 #include "importers/usda_food_file.h"
 
 namespace fs = std::filesystem;

@@ -16,14 +16,14 @@
 #include <thread>
 
 #include "app/command_line.h"
-#include "common/categories.h"
-#include "common/drives.h"
-#include "common/foodbase.h"
-#include "common/host_file.h"
-#include "common/staged_set.h"
-#include "common/host_drives.h"
-#include "common/settings.h"
-#include "common/standards.h"
+#include "formats/categories.h"
+#include "disks/drives.h"
+#include "formats/foodbase.h"
+#include "disks/host_file.h"
+#include "disks/staged_set.h"
+#include "disks/host_drives.h"
+#include "system/settings.h"
+#include "formats/standards.h"
 #include "importers/food_filing.h"
 #include "tests/support/test_machine.h"
 

@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/host_drives.h"
-#include "common/foodbase.h"
-#include "common/nutrients.h"
+#include "disks/host_drives.h"
+#include "formats/foodbase.h"
+#include "formats/nutrients.h"
 
 namespace tov2::bench {
 namespace {

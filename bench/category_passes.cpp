@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/figure.h"
-#include "common/categories.h"
+#include "formats/categories.h"
 #include "foodfind/name_match.h"
 #include "tests/support/test_machine.h"
 

@@ -22,14 +22,14 @@
 
 #include "app/workspace.h"
 #include "bench/figure.h"
-#include "common/categories.h"
-#include "common/host_drives.h"
-#include "common/food_details.h"
-#include "common/keys.h"
-#include "common/text.h"
-#include "common/screen_routines.h"
-#include "outside/analysis/food_finder.h"
-#include "outside/analysis/food_index.h"
+#include "formats/categories.h"
+#include "disks/host_drives.h"
+#include "formats/food_details.h"
+#include "terminal/keys.h"
+#include "terminal/text.h"
+#include "terminal/screen_routines.h"
+#include "analysis/food_finder.h"
+#include "analysis/food_index.h"
 #include "tests/support/test_machine.h"
 
 using namespace tov2;

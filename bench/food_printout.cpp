@@ -24,7 +24,7 @@
 
 #include "bench/bare_printout.h"
 #include "bench/figure.h"
-#include "common/foodbase.h"
+#include "formats/foodbase.h"
 
 namespace fs = std::filesystem;
 using namespace tov2;

@@ -1,14 +1,14 @@
 #include "bench/printed_data_base.h"
 
 #include "app/workspace.h"
-#include "common/host_drives.h"
-#include "common/clock.h"
-#include "common/console.h"
-#include "common/diet_records.h"
-#include "common/foodbase.h"
-#include "common/keys.h"
-#include "common/scripted_terminal.h"
-#include "common/settings.h"
+#include "disks/host_drives.h"
+#include "terminal/clock.h"
+#include "terminal/console.h"
+#include "system/diet_records.h"
+#include "formats/foodbase.h"
+#include "terminal/keys.h"
+#include "terminal/scripted_terminal.h"
+#include "system/settings.h"
 #include "dbedit/data_base_editor.h"
 
 namespace tov2::bench {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/figure.h"
-#include "common/printer.h"
+#include "printing/printer.h"
 
 namespace tov2::bench {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/figure.h"
-#include "common/keys.h"
+#include "terminal/keys.h"
 #include "reports/report_writer.h"
 #include "tests/support/analysis_fixture.h"
 

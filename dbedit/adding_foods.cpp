@@ -1,9 +1,9 @@
 #include "dbedit/adding_foods.h"
 
-#include "common/analysis_food_file.h"
-#include "common/disk_probe.h"
-#include "common/format_error.h"
-#include "common/numbers.h"
+#include "handover/analysis_food_file.h"
+#include "system/disk_probe.h"
+#include "formats/format_error.h"
+#include "formats/numbers.h"
 #include "dbedit/food_editing_screen.h"
 #include "dbedit/serving_weight.h"
 #include "dbedit/pending_names.h"

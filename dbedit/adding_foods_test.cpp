@@ -1,10 +1,10 @@
 #include <memory>
 #include <set>
 
-#include "common/analysis_food_file.h"
-#include "common/food_details.h"
-#include "common/host_drives.h"
-#include "common/numbers.h"
+#include "handover/analysis_food_file.h"
+#include "formats/food_details.h"
+#include "disks/host_drives.h"
+#include "formats/numbers.h"
 #include "dbedit/editor_test_support.h"
 
 namespace tov2::dbedit {

@@ -1,6 +1,6 @@
 #include "dbedit/alter_examine.h"
 
-#include "common/screen.h"
+#include "terminal/screen.h"
 #include "dbedit/food_editing_screen.h"
 #include "dbedit/serving_weight.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "common/food_details.h"
+#include "formats/food_details.h"
 
 namespace tov2::dbedit {
 namespace {

@@ -1,7 +1,7 @@
 #include "dbedit/data_base_editor.h"
 
-#include "common/disk_error.h"
-#include "common/format_error.h"
+#include "disks/disk_error.h"
+#include "formats/format_error.h"
 #include "dbedit/editing_options.h"
 #include "dbedit/editor_context.h"
 

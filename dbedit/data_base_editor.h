@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "common/program.h"
-#include "common/screen_routines.h"
+#include "system/program.h"
+#include "terminal/screen_routines.h"
 
 namespace tov2::dbedit {
 

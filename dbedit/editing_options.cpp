@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "common/codes.h"
-#include "common/disk_error.h"
-#include "common/disk_probe.h"
-#include "common/format_error.h"
-#include "common/numbers.h"
+#include "terminal/codes.h"
+#include "disks/disk_error.h"
+#include "system/disk_probe.h"
+#include "formats/format_error.h"
+#include "formats/numbers.h"
 #include "dbedit/adding_foods.h"
 #include "dbedit/alter_examine.h"
 #include "dbedit/food_printout.h"

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "common/disk_requests.h"
-#include "common/foodbase.h"
-#include "common/nutrients.h"
-#include "common/program.h"
-#include "common/screen_routines.h"
+#include "system/disk_requests.h"
+#include "formats/foodbase.h"
+#include "formats/nutrients.h"
+#include "system/program.h"
+#include "terminal/screen_routines.h"
 
 namespace tov2::dbedit {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "common/foodbase.h"
-#include "common/keys.h"
-#include "common/nutrients.h"
+#include "formats/foodbase.h"
+#include "terminal/keys.h"
+#include "formats/nutrients.h"
 #include "dbedit/data_base_editor.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/test_machine.h"

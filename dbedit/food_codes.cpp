@@ -1,6 +1,6 @@
 #include "dbedit/food_codes.h"
 
-#include "common/numbers.h"
+#include "formats/numbers.h"
 
 namespace tov2::dbedit {
 

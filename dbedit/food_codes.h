@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "common/foodbase.h"
+#include "formats/foodbase.h"
 
 namespace tov2::dbedit {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/numbers.h"
-#include "common/screen.h"
+#include "formats/numbers.h"
+#include "terminal/screen.h"
 
 namespace tov2::dbedit {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/disk_probe.h"
-#include "common/numbers.h"
-#include "common/print_job.h"
-#include "common/screen.h"
+#include "system/disk_probe.h"
+#include "formats/numbers.h"
+#include "printing/print_job.h"
+#include "terminal/screen.h"
 
 namespace tov2::dbedit {
 namespace {

@@ -1,9 +1,9 @@
 #include "dbedit/food_routines.h"
 
-#include "common/disk_probe.h"
-#include "common/format_error.h"
-#include "common/numbers.h"
-#include "common/screen.h"
+#include "system/disk_probe.h"
+#include "formats/format_error.h"
+#include "formats/numbers.h"
+#include "terminal/screen.h"
 #include "dbedit/food_codes.h"
 
 namespace tov2::dbedit {

@@ -1,6 +1,6 @@
 #include "dbedit/pending_names.h"
 
-#include "common/numbers.h"
+#include "formats/numbers.h"
 
 namespace tov2::dbedit {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "common/foodbase.h"
-#include "common/shared_block.h"
+#include "formats/foodbase.h"
+#include "handover/shared_block.h"
 
 namespace tov2::dbedit {
 

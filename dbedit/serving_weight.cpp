@@ -5,9 +5,9 @@
 // unknown; an unchanged one keeps the weight the food had.
 #include "dbedit/serving_weight.h"
 
-#include "common/food_details.h"
-#include "common/foodbase.h"
-#include "common/text.h"
+#include "formats/food_details.h"
+#include "formats/foodbase.h"
+#include "terminal/text.h"
 
 namespace tov2::dbedit {
 

@@ -1,10 +1,10 @@
 // The serving weight of a food the editor stores, kept in the workspace's
-// food details (common/food_details.h).
+// food details (formats/food_details.h).
 #pragma once
 
 #include <string>
 
-#include "common/drives.h"
+#include "disks/drives.h"
 
 namespace tov2::dbedit {
 

@@ -2,7 +2,7 @@
 // (a pending food's name is shown and RETURN files it into the highlighted
 // category) and normal mode (RETURN edits the category's list, C names the
 // spare categories); Q returns to the data base editor in both.
-#include "common/keys.h"
+#include "terminal/keys.h"
 #include "foodcat/food_name_update.h"
 
 namespace tov2::foodcat {

@@ -1,6 +1,6 @@
 #include "foodcat/food_name_update.h"
 
-#include "common/disk_error.h"
+#include "disks/disk_error.h"
 
 namespace tov2::foodcat {
 namespace {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "common/categories.h"
-#include "common/category_menu.h"
-#include "common/list_cursor.h"
-#include "common/program.h"
-#include "common/screen_routines.h"
+#include "formats/categories.h"
+#include "system/category_menu.h"
+#include "terminal/list_cursor.h"
+#include "system/program.h"
+#include "terminal/screen_routines.h"
 
 namespace tov2::foodcat {
 

@@ -1,10 +1,10 @@
 // The list editor of one category: the whole file in memory, shown in pages
 // of 20; A, D and C open the add, delete and change screens; Q leaves,
 // offering to store the edited list as the new file.
-#include "common/disk_error.h"
-#include "common/format_error.h"
-#include "common/keys.h"
-#include "common/numbers.h"
+#include "disks/disk_error.h"
+#include "formats/format_error.h"
+#include "terminal/keys.h"
+#include "formats/numbers.h"
 #include "foodcat/food_name_update.h"
 
 namespace tov2::foodcat {

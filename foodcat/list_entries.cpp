@@ -3,8 +3,8 @@
 // was.
 #include <cmath>
 
-#include "common/foodbase.h"
-#include "common/numbers.h"
+#include "formats/foodbase.h"
+#include "formats/numbers.h"
 #include "foodcat/food_name_update.h"
 
 namespace tov2::foodcat {

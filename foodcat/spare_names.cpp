@@ -1,9 +1,9 @@
 // The spare category screen: names the next unnamed spare, renames a named
 // one, and saves the names to SPFILES. The names edited here reach the menus
 // when FOODCAT or FOODFIND next starts.
-#include "common/disk_error.h"
-#include "common/format_error.h"
-#include "common/numbers.h"
+#include "disks/disk_error.h"
+#include "formats/format_error.h"
+#include "formats/numbers.h"
 #include "foodcat/food_name_update.h"
 
 namespace tov2::foodcat {

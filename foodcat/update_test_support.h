@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/categories.h"
-#include "common/keys.h"
+#include "formats/categories.h"
+#include "terminal/keys.h"
 #include "foodcat/food_name_update.h"
 #include "tests/support/category_foods.h"
 #include "tests/support/test_machine.h"

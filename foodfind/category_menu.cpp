@@ -1,6 +1,6 @@
 // The category menu: RETURN searches the highlighted category, Q goes to the
 // corrections; its help screen and the no-food screen.
-#include "common/keys.h"
+#include "terminal/keys.h"
 #include "foodfind/food_find.h"
 
 namespace tov2::foodfind {

@@ -1,8 +1,8 @@
 // The correction screen: the whole analysis list in pages of 20, where foods
 // are deleted, their servings and meal code changed, more foods added
 // through the category menu, and Q hands the list back to the analysis.
-#include "common/keys.h"
-#include "common/numbers.h"
+#include "terminal/keys.h"
+#include "formats/numbers.h"
 #include "foodfind/food_find.h"
 
 namespace tov2::foodfind {

@@ -2,8 +2,8 @@
 // box and a meal-code box drawn over the list, beside the line being
 // marked, the field editor of the servings and the repaint of the lines the
 // box covered.
-#include "common/keys.h"
-#include "common/numbers.h"
+#include "terminal/keys.h"
+#include "formats/numbers.h"
 #include "foodfind/food_find.h"
 
 namespace tov2::foodfind {

@@ -1,8 +1,8 @@
 // The found list: the foods of the pass whose names hold the typed text, in
 // pages of 20; C marks a food with servings and a meal code, D unmarks it,
 // Q (or the 40th food) stores the marked foods in the analysis list.
-#include "common/keys.h"
-#include "common/numbers.h"
+#include "terminal/keys.h"
+#include "formats/numbers.h"
 #include "foodfind/food_find.h"
 
 namespace tov2::foodfind {

@@ -1,6 +1,6 @@
 #include "foodfind/name_match.h"
 
-#include "common/screen_routines.h"
+#include "terminal/screen_routines.h"
 
 namespace tov2::foodfind {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/categories.h"
+#include "formats/categories.h"
 
 namespace tov2::foodfind {
 

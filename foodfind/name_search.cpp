@@ -1,10 +1,10 @@
 // Loading a category in passes of 200 foods, the category header, the name
 // prompt with its search, and the question whether to search the foods
 // beyond the current pass.
-#include "common/disk_error.h"
-#include "common/format_error.h"
-#include "common/keys.h"
-#include "common/text.h"
+#include "disks/disk_error.h"
+#include "formats/format_error.h"
+#include "terminal/keys.h"
+#include "terminal/text.h"
 #include "foodfind/food_find.h"
 #include "foodfind/name_match.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/numbers.h"
+#include "formats/numbers.h"
 #include "foodfind/search_test_support.h"
 
 namespace tov2::foodfind {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/categories.h"
-#include "common/keys.h"
+#include "formats/categories.h"
+#include "terminal/keys.h"
 #include "foodfind/food_find.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/category_foods.h"

@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "common/categories.h"
-#include "common/text.h"
+#include "formats/categories.h"
+#include "terminal/text.h"
 #include "importers/food_names.h"
 #include "importers/food_servings.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foodbase.h"
+#include "formats/foodbase.h"
 #include "importers/food_set.h"
 #include "importers/usda_source.h"
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <map>
 
-#include "common/categories.h"
-#include "common/disk_probe.h"
-#include "common/drives.h"
-#include "common/foodbase.h"
-#include "common/host_drives.h"
-#include "common/host_file.h"
-#include "common/items.h"
-#include "common/nutrients.h"
-#include "common/staged_set.h"
+#include "formats/categories.h"
+#include "system/disk_probe.h"
+#include "disks/drives.h"
+#include "formats/foodbase.h"
+#include "disks/host_drives.h"
+#include "disks/host_file.h"
+#include "formats/items.h"
+#include "formats/nutrients.h"
+#include "disks/staged_set.h"
 #include "importers/food_set_details.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 //
 // Nothing is half done: the new data disks, program-disk files and food
 // details are built
-// in a staged set of the workspace (common/staged_set.h) and put in place in
+// in a staged set of the workspace (disks/staged_set.h) and put in place in
 // one step once all of them are complete. A failure or a stop on the way
 // leaves the workspace as it was.
 #pragma once
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "common/drives.h"
+#include "disks/drives.h"
 #include "importers/food_set.h"
 
 namespace tov2 {

@@ -17,9 +17,9 @@
 #include <random>
 #include <thread>
 
-#include "common/host_file.h"
-#include "common/nutrients.h"
-#include "common/staged_set.h"
+#include "disks/host_file.h"
+#include "formats/nutrients.h"
+#include "disks/staged_set.h"
 #include "importers/food_set_details.h"
 #include "importers/usda_food_file.h"
 #include "tests/support/food_by_food.h"

@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
-#include "common/foodbase.h"
-#include "common/text.h"
+#include "formats/foodbase.h"
+#include "terminal/text.h"
 
 namespace tov2 {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "common/text.h"
+#include "terminal/text.h"
 #include "importers/food_names.h"
 
 namespace tov2 {

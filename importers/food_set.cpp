@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "common/format_error.h"
-#include "common/numbers.h"
-#include "importers/table_values.h"
+#include "formats/format_error.h"
+#include "formats/numbers.h"
+#include "seed/table_values.h"
 
 namespace tov2 {
 

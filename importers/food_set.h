@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "common/foodbase.h"
+#include "formats/foodbase.h"
 #include "importers/usda_source.h"
 
 namespace tov2 {

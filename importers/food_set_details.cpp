@@ -1,6 +1,6 @@
 #include "importers/food_set_details.h"
 
-#include "common/host_file.h"
+#include "disks/host_file.h"
 
 namespace tov2 {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "common/food_details.h"
+#include "formats/food_details.h"
 #include "importers/food_set.h"
 
 namespace tov2 {

@@ -5,11 +5,11 @@
 #include <map>
 #include <unistd.h>
 
-#include "common/categories.h"
-#include "common/format_error.h"
-#include "common/host_file.h"
-#include "common/shell_command.h"
-#include "common/text.h"
+#include "formats/categories.h"
+#include "formats/format_error.h"
+#include "disks/host_file.h"
+#include "printing/shell_command.h"
+#include "terminal/text.h"
 #include "importers/food_choice.h"
 #include "importers/food_servings.h"
 #include "importers/sha512.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/categories.h"
+#include "formats/categories.h"
 #include "importers/food_choice.h"
 #include "importers/ifct.h"
 #include "importers/sha512.h"

@@ -1,6 +1,6 @@
 #include "importers/import_summary.h"
 
-#include "common/categories.h"
+#include "formats/categories.h"
 #include "importers/food_choice.h"
 
 namespace tov2 {

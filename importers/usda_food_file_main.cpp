@@ -2,7 +2,7 @@
 // food data base from the USDA tables in SR26DIR.
 #include <iostream>
 
-#include "common/host_file.h"
+#include "disks/host_file.h"
 #include "importers/food_choice.h"
 #include "importers/usda_food_file.h"
 

@@ -4,7 +4,7 @@
 // left empty), and on the whole of SR26 when it is present.
 #include <gtest/gtest.h>
 
-#include "common/numbers.h"
+#include "formats/numbers.h"
 
 #include <stdlib.h>
 
@@ -15,9 +15,9 @@
 #include <set>
 #include <sstream>
 
-#include "common/categories.h"
-#include "common/foodbase.h"
-#include "common/text.h"
+#include "formats/categories.h"
+#include "formats/foodbase.h"
+#include "terminal/text.h"
 #include "importers/food_choice.h"
 #include "importers/food_filing.h"
 #include "importers/food_set_details.h"
@@ -25,8 +25,8 @@
 #include "importers/food_servings.h"
 #include "importers/usda_food_file.h"
 #include "importers/usda_source.h"
-#include "importers/standard_tables.h"
-#include "common/standards.h"
+#include "seed/standard_tables.h"
+#include "formats/standards.h"
 #include "tests/support/test_machine.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "common/text.h"
+#include "terminal/text.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 // The message screen with its entry of lines 1 to 7, and the line editor
 // that reads one line key by key.
-#include "common/keys.h"
-#include "common/numbers.h"
+#include "terminal/keys.h"
+#include "formats/numbers.h"
 #include "remarks/message_editor.h"
 
 namespace tov2::remarks {

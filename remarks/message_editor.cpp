@@ -1,6 +1,6 @@
 #include "remarks/message_editor.h"
 
-#include "common/keys.h"
+#include "terminal/keys.h"
 
 namespace tov2::remarks {
 

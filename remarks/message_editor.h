@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "common/msgfil.h"
-#include "common/program.h"
-#include "common/screen_routines.h"
+#include "formats/msgfil.h"
+#include "system/program.h"
+#include "terminal/screen_routines.h"
 
 namespace tov2::remarks {
 

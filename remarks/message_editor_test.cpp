@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "common/keys.h"
-#include "common/msgfil.h"
-#include "common/screen_routines.h"
+#include "terminal/keys.h"
+#include "formats/msgfil.h"
+#include "terminal/screen_routines.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2::remarks {

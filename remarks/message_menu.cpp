@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "common/numbers.h"
-#include "common/text.h"
+#include "formats/numbers.h"
+#include "terminal/text.h"
 #include "remarks/message_editor.h"
 
 namespace tov2::remarks {

@@ -1,8 +1,8 @@
 // The message screen after the entry: P test-prints the lines, S stores
 // them in MSGFIL, R enters the message again, Q goes back to the menu.
-#include "common/format_error.h"
-#include "common/numbers.h"
-#include "common/print_job.h"
+#include "formats/format_error.h"
+#include "formats/numbers.h"
+#include "printing/print_job.h"
 #include "remarks/message_editor.h"
 
 namespace tov2::remarks {

@@ -5,15 +5,15 @@
 // standard they reach; clearing starts a new series.
 #include "reports/averaging.h"
 
-#include "common/averaging_file.h"
-#include "common/codes.h"
-#include "common/format_error.h"
-#include "common/keys.h"
-#include "common/numbers.h"
-#include "common/text.h"
+#include "handover/averaging_file.h"
+#include "terminal/codes.h"
+#include "formats/format_error.h"
+#include "terminal/keys.h"
+#include "formats/numbers.h"
+#include "terminal/text.h"
 #include "reports/averaging_series.h"
-#include "reports/graphic_printout.h"
-#include "reports/spreadsheet.h"
+#include "reports/printouts/graphic_printout.h"
+#include "reports/printouts/spreadsheet.h"
 
 namespace tov2::reports {
 namespace {

@@ -1,6 +1,6 @@
 #include "reports/averaging_series.h"
 
-#include "common/codes.h"
+#include "terminal/codes.h"
 #include "reports/computations.h"
 
 namespace tov2::reports {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "common/averaging_file.h"
-#include "common/shared_block.h"
+#include "handover/averaging_file.h"
+#include "handover/shared_block.h"
 
 namespace tov2::reports {
 

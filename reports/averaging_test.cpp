@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/averaging_file.h"
-#include "common/codes.h"
+#include "handover/averaging_file.h"
+#include "terminal/codes.h"
 #include "reports/averaging_series.h"
 #include "reports/proceed_test_support.h"
 #include "tests/support/printed_output.h"

@@ -1,6 +1,6 @@
 #include "reports/client_handoff.h"
 
-#include "common/client_printout_file.h"
+#include "handover/client_printout_file.h"
 #include "reports/proceed_options.h"
 
 namespace tov2::reports {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/codes.h"
-#include "common/foodbase.h"
-#include "common/numbers.h"
+#include "terminal/codes.h"
+#include "formats/foodbase.h"
+#include "formats/numbers.h"
 
 namespace tov2::reports {
 

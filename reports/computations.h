@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "common/foodbase.h"
-#include "common/shared_block.h"
+#include "formats/foodbase.h"
+#include "handover/shared_block.h"
 
 namespace tov2::reports {
 

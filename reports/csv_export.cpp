@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/csv_writer.h"
-#include "common/text.h"
+#include "formats/csv_writer.h"
+#include "terminal/text.h"
 #include "reports/computations.h"
 
 namespace tov2::reports {

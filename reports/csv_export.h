@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "common/shared_block.h"
+#include "handover/shared_block.h"
 #include "reports/report_context.h"
 
 namespace tov2::reports {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/keys.h"
+#include "terminal/keys.h"
 #include "reports/report_writer.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/csv_reader.h"

@@ -3,8 +3,8 @@
 // one serving, and RFILE, which the data base editor adds to the data base.
 #include "reports/food_item_store.h"
 
-#include "common/analysis_food_file.h"
-#include "common/numbers.h"
+#include "handover/analysis_food_file.h"
+#include "formats/numbers.h"
 #include "reports/computations.h"
 
 namespace tov2::reports {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/analysis_food_file.h"
+#include "handover/analysis_food_file.h"
 #include "reports/proceed_test_support.h"
 
 namespace tov2::reports {

@@ -1,8 +1,8 @@
 #include "reports/food_loop.h"
 
-#include "common/foodbase.h"
-#include "common/numbers.h"
-#include "reports/spreadsheet.h"
+#include "formats/foodbase.h"
+#include "formats/numbers.h"
+#include "reports/printouts/spreadsheet.h"
 
 namespace tov2::reports {
 

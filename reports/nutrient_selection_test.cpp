@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/keys.h"
+#include "terminal/keys.h"
 #include "reports/report_screens.h"
 #include "tests/support/analysis_fixture.h"
 

@@ -1,8 +1,8 @@
 #include "reports/printout_menu.h"
 
-#include "common/keys.h"
-#include "common/numbers.h"
-#include "common/text.h"
+#include "terminal/keys.h"
+#include "formats/numbers.h"
+#include "terminal/text.h"
 
 namespace tov2::reports {
 namespace {

@@ -1,15 +1,15 @@
 #include "reports/printout_run.h"
 
-#include "common/codes.h"
+#include "terminal/codes.h"
 #include "reports/client_handoff.h"
 #include "reports/csv_export.h"
 #include "reports/food_loop.h"
-#include "reports/foods_analyzed_printout.h"
-#include "reports/graphic_printout.h"
-#include "reports/job_header.h"
-#include "reports/sequence_printouts.h"
-#include "reports/spreadsheet.h"
-#include "reports/tabular_printout.h"
+#include "reports/printouts/foods_analyzed_printout.h"
+#include "reports/printouts/graphic_printout.h"
+#include "reports/printouts/job_header.h"
+#include "reports/printouts/sequence_printouts.h"
+#include "reports/printouts/spreadsheet.h"
+#include "reports/printouts/tabular_printout.h"
 
 namespace tov2::reports {
 

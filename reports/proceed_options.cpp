@@ -1,8 +1,8 @@
 #include "reports/proceed_options.h"
 
-#include "common/disk_probe.h"
-#include "common/keys.h"
-#include "common/numbers.h"
+#include "system/disk_probe.h"
+#include "terminal/keys.h"
+#include "formats/numbers.h"
 #include "reports/averaging.h"
 #include "reports/food_item_store.h"
 #include "reports/report_screens.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/keys.h"
+#include "terminal/keys.h"
 #include "reports/report_writer.h"
 #include "tests/support/analysis_fixture.h"
 

@@ -1,7 +1,7 @@
 #include "reports/report_context.h"
 
-#include "common/keys.h"
-#include "common/text.h"
+#include "terminal/keys.h"
+#include "terminal/text.h"
 #include "reports/report_screens.h"
 
 namespace tov2::reports {

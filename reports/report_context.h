@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "common/disk_requests.h"
-#include "common/print_job.h"
-#include "common/program.h"
-#include "common/screen_routines.h"
+#include "system/disk_requests.h"
+#include "printing/print_job.h"
+#include "system/program.h"
+#include "terminal/screen_routines.h"
 #include "reports/computations.h"
 
 namespace tov2::reports {

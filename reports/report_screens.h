@@ -2,7 +2,7 @@
 // prompt box of its number menus.
 #pragma once
 
-#include "common/screen_routines.h"
+#include "terminal/screen_routines.h"
 
 namespace tov2::reports {
 

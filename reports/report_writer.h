@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "common/program.h"
+#include "system/program.h"
 #include "reports/report_context.h"
 
 namespace tov2::reports {

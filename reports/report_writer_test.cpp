@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/client_printout_file.h"
-#include "common/keys.h"
+#include "handover/client_printout_file.h"
+#include "terminal/keys.h"
 #include "reports/printout_menu.h"
 #include "tests/support/analysis_fixture.h"
 

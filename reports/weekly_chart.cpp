@@ -1,8 +1,8 @@
 #include "reports/weekly_chart.h"
 
-#include "common/numbers.h"
+#include "formats/numbers.h"
 #include "reports/computations.h"
-#include "reports/graphic_printout.h"
+#include "reports/printouts/graphic_printout.h"
 
 namespace tov2::reports {
 namespace {

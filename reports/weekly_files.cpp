@@ -4,10 +4,10 @@
 // (its charts in weekly_chart.cpp).
 #include "reports/weekly_files.h"
 
-#include "common/analysis_summary.h"
-#include "common/format_error.h"
-#include "common/keys.h"
-#include "common/numbers.h"
+#include "handover/analysis_summary.h"
+#include "formats/format_error.h"
+#include "terminal/keys.h"
+#include "formats/numbers.h"
 #include "reports/nutrient_selection.h"
 #include "reports/proceed_options.h"
 #include "reports/report_screens.h"

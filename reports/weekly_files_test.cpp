@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/weekly_file.h"
+#include "handover/weekly_file.h"
 #include "reports/proceed_test_support.h"
 #include "reports/weekly_chart.h"
 #include "tests/support/printed_output.h"

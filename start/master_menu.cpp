@@ -1,8 +1,8 @@
 #include "start/master_menu.h"
 
-#include "common/codes.h"
-#include "common/keys.h"
-#include "common/numbers.h"
+#include "terminal/codes.h"
+#include "terminal/keys.h"
+#include "formats/numbers.h"
 
 namespace tov2::start {
 namespace {

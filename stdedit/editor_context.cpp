@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/numbers.h"
+#include "formats/numbers.h"
 
 namespace tov2::stdedit {
 

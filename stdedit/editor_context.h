@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "common/nutrients.h"
-#include "common/program.h"
-#include "common/screen_routines.h"
-#include "common/standards.h"
+#include "formats/nutrients.h"
+#include "system/program.h"
+#include "terminal/screen_routines.h"
+#include "formats/standards.h"
 
 namespace tov2::stdedit {
 

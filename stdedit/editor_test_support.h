@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/nutrients.h"
-#include "common/standards.h"
+#include "formats/nutrients.h"
+#include "formats/standards.h"
 #include "stdedit/standards_editor.h"
 #include "tests/support/test_machine.h"
 

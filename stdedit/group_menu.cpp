@@ -1,6 +1,6 @@
 #include "stdedit/group_menu.h"
 
-#include "common/numbers.h"
+#include "formats/numbers.h"
 #include "stdedit/help_texts.h"
 
 namespace tov2::stdedit {

@@ -1,9 +1,9 @@
 #include "stdedit/print_menu.h"
 
-#include "common/disk_error.h"
-#include "common/format_error.h"
-#include "common/keys.h"
-#include "common/print_job.h"
+#include "disks/disk_error.h"
+#include "formats/format_error.h"
+#include "terminal/keys.h"
+#include "printing/print_job.h"
 #include "stdedit/printout.h"
 
 namespace tov2::stdedit {

@@ -1,6 +1,6 @@
 #include "stdedit/printout.h"
 
-#include "common/numbers.h"
+#include "formats/numbers.h"
 
 namespace tov2::stdedit {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "common/print_job.h"
+#include "printing/print_job.h"
 #include "stdedit/editor_context.h"
 
 namespace tov2::stdedit {

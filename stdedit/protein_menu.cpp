@@ -1,6 +1,6 @@
 #include "stdedit/protein_menu.h"
 
-#include "common/keys.h"
+#include "terminal/keys.h"
 #include "stdedit/help_texts.h"
 #include "stdedit/value_entry.h"
 

@@ -2,7 +2,7 @@
 // subgroup stored, the values where the published tables put them.
 #include <gtest/gtest.h>
 
-#include "importers/standard_tables.h"
+#include "seed/standard_tables.h"
 #include "stdedit/editor_test_support.h"
 
 namespace tov2::stdedit {

@@ -1,7 +1,7 @@
 #include "stdedit/standards_editor.h"
 
-#include "common/disk_error.h"
-#include "common/format_error.h"
+#include "disks/disk_error.h"
+#include "formats/format_error.h"
 #include "stdedit/editor_context.h"
 #include "stdedit/group_menu.h"
 #include "stdedit/print_menu.h"

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "common/nutrients.h"
-#include "common/program.h"
-#include "common/screen_routines.h"
+#include "formats/nutrients.h"
+#include "system/program.h"
+#include "terminal/screen_routines.h"
 
 namespace tov2::stdedit {
 

@@ -1,7 +1,7 @@
 #include "stdedit/standards_menu.h"
 
-#include "common/codes.h"
-#include "common/keys.h"
+#include "terminal/codes.h"
+#include "terminal/keys.h"
 #include "stdedit/help_texts.h"
 
 namespace tov2::stdedit {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/keys.h"
+#include "terminal/keys.h"
 #include "stdedit/editor_test_support.h"
 
 namespace tov2::stdedit {

@@ -1,6 +1,6 @@
 #include "stdedit/subgroup_entry.h"
 
-#include "common/numbers.h"
+#include "formats/numbers.h"
 #include "stdedit/help_texts.h"
 #include "stdedit/value_entry.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/disk_error.h"
-#include "common/format_error.h"
-#include "common/numbers.h"
+#include "disks/disk_error.h"
+#include "formats/format_error.h"
+#include "formats/numbers.h"
 
 namespace tov2::stdedit {
 namespace {

@@ -1,7 +1,7 @@
 #include "volprep/disk_initialization.h"
 
-#include "common/keys.h"
-#include "common/numbers.h"
+#include "terminal/keys.h"
+#include "formats/numbers.h"
 
 namespace tov2::volprep {
 namespace {

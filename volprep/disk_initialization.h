@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/program.h"
-#include "common/screen_routines.h"
+#include "system/program.h"
+#include "terminal/screen_routines.h"
 
 namespace tov2::volprep {
 

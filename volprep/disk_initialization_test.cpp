@@ -9,8 +9,8 @@
 #include <memory>
 #include <sstream>
 
-#include "common/foodbase.h"
-#include "common/keys.h"
+#include "formats/foodbase.h"
+#include "terminal/keys.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2::volprep {

@@ -1,6 +1,6 @@
-#include "common/foodbase.h"
-#include "common/keys.h"
-#include "common/numbers.h"
+#include "formats/foodbase.h"
+#include "terminal/keys.h"
+#include "formats/numbers.h"
 #include "volprep/disk_initialization.h"
 
 namespace tov2::volprep {

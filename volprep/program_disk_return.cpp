@@ -1,6 +1,6 @@
-#include "common/disk_probe.h"
-#include "common/disk_requests.h"
-#include "common/keys.h"
+#include "system/disk_probe.h"
+#include "system/disk_requests.h"
+#include "terminal/keys.h"
 #include "volprep/disk_initialization.h"
 
 namespace tov2::volprep {

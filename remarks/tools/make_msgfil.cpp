@@ -12,9 +12,9 @@
 
 #include <unistd.h>
 
-#include "common/host_drives.h"
-#include "common/host_file.h"
-#include "common/msgfil.h"
+#include "disks/host_drives.h"
+#include "disks/host_file.h"
+#include "formats/msgfil.h"
 
 namespace fs = std::filesystem;
 

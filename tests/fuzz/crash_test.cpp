@@ -14,12 +14,12 @@
 #include <random>
 #include <thread>
 
-#include "common/foodbase.h"
-#include "common/format_error.h"
-#include "common/host_drives.h"
-#include "common/msgfil.h"
-#include "common/nutrients.h"
-#include "common/standards.h"
+#include "formats/foodbase.h"
+#include "formats/format_error.h"
+#include "disks/host_drives.h"
+#include "formats/msgfil.h"
+#include "formats/nutrients.h"
+#include "formats/standards.h"
 #include "tests/fuzz/file_readers.h"
 #include "tests/support/test_machine.h"
 

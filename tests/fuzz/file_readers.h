@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/drives.h"
+#include "disks/drives.h"
 
 namespace tov2::fuzz {
 

@@ -9,11 +9,11 @@
 #include <random>
 #include <thread>
 
-#include "common/disk_error.h"
-#include "common/drive_bay.h"
-#include "common/format_error.h"
-#include "common/keys.h"
-#include "common/printer.h"
+#include "disks/disk_error.h"
+#include "disks/drive_bay.h"
+#include "formats/format_error.h"
+#include "terminal/keys.h"
+#include "printing/printer.h"
 #include "tests/fuzz/file_readers.h"
 #include "tests/fuzz/key_language.h"
 #include "tests/support/analysis_fixture.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "common/dispatcher.h"
+#include "system/dispatcher.h"
 
 namespace tov2::fuzz {
 

@@ -1,6 +1,6 @@
 #include "tests/support/analysis_fixture.h"
 
-#include "common/nutrients.h"
+#include "formats/nutrients.h"
 
 namespace tov2::testing {
 namespace {

@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/analysis_summary.h"
-#include "common/foodbase.h"
-#include "common/shared_block.h"
+#include "handover/analysis_summary.h"
+#include "formats/foodbase.h"
+#include "handover/shared_block.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2::testing {

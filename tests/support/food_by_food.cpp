@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "common/categories.h"
-#include "common/foodbase.h"
+#include "formats/categories.h"
+#include "formats/foodbase.h"
 
 namespace tov2::testing {
 

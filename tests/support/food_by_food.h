@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/drives.h"
+#include "disks/drives.h"
 #include "importers/food_filing.h"
 #include "importers/food_set.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/format_problem.h"
 
-#include "common/format_error.h"
+#include "formats/format_error.h"
 
 namespace tov2::testing {
 

@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "common/host_file.h"
+#include "disks/host_file.h"
 #include "tests/support/printed_output.h"
 
 namespace fs = std::filesystem;

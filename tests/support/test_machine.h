@@ -10,10 +10,10 @@
 #include <vector>
 #include <utility>
 
-#include "common/faulty_drives.h"
-#include "common/host_drives.h"
-#include "common/program.h"
-#include "common/scripted_terminal.h"
+#include "disks/faulty_drives.h"
+#include "disks/host_drives.h"
+#include "system/program.h"
+#include "terminal/scripted_terminal.h"
 
 namespace tov2::testing {
 

@@ -1,0 +1,55 @@
+// ADVICE, the client printout: what the dietitian hands the client after an
+// analysis. Started by REPORTS with the mode code -79 once it has written
+// CPFILE and printed the printout's title; reads CPFILE and the messages of
+// MSGFIL, lets the user add any of the custom messages 30 to 34, prints
+// (under the practice's heading lines, on as many sheets as the messages
+// take, each paragraph whole on one), and
+// starts REPORTS with -69 (the proceed options), the analysis block as it
+// found it. A CPFILE or MSGFIL that cannot be read is reported, nothing is
+// printed, and REPORTS follows all the same.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "handover/client_printout_file.h"
+#include "formats/msgfil.h"
+#include "printing/print_job.h"
+#include "system/program.h"
+#include "terminal/screen_routines.h"
+
+namespace tov2::advice {
+
+inline constexpr int kFirstCustomMessage = 30;
+inline constexpr int kCustomMessages = 5;  // 30 to 34
+
+class ClientPrintout : public Program {
+ public:
+  explicit ClientPrintout(Machine& machine);
+  std::string run() override;
+
+ private:
+  bool readFiles();
+  void chooseCustomMessages();
+  void drawChoice();
+  void print();
+  void printHeader(PrintJob& job);
+  void printPageHeading(PrintJob& job, const std::string& more);
+  // A line end, counted: line_ is the lines used of the sheet.
+  void lineEnd(PrintJob& job);
+  void printNutrientBars(PrintJob& job);
+  void printMessage(PrintJob& job, int n);
+  std::string nutrientName(int n) const;
+  void showPrinting();
+  void showFailure(const std::string& message);
+
+  ScreenRoutines routines_;
+  ClientPrintoutFile file_;
+  std::vector<bool> used_;  // nutrients 1 to N: used by the analysis
+  std::array<MessageLines, kMessageCount> messages_;
+  std::array<bool, kCustomMessages> chosen_{};
+  int line_ = 0;
+};
+
+}  // namespace tov2::advice

@@ -1,0 +1,69 @@
+// The nutrients in use: the user may leave nutrients out of the analysis.
+#include <cstdio>
+
+#include "terminal/text.h"
+#include "analysis/analysis_front_end.h"
+
+namespace tov2::analysis {
+namespace {
+
+const std::vector<std::string> kNutrientHelp = {
+    "The analysis uses the nutrients marked USED. A nutrient LEFT OUT is not shown",
+    "on any printout line that lists nutrients.",
+    "",
+    "Type the number of a nutrient to change it from USED to LEFT OUT or back.",
+    "Type A to use every nutrient again.",
+    "Press RETURN when the nutrients are as you want them.",
+};
+
+constexpr int kPerColumn = 16;
+constexpr int kFirstRow = 4;
+constexpr int kPromptRow = 21;
+
+}  // namespace
+
+void AnalysisFrontEnd::nutrientScreen() {
+  AnalysisBlock& b = block();
+  startPage("< NUTRIENTS IN USE >", kNutrientHelp);
+  for (;;) {
+    drawNutrients();
+    std::string typed = upperCase(ask(kPromptRow, "NUTRIENT NUMBER TO CHANGE, A FOR ALL, RETURN WHEN DONE ->"));
+    if (typed == "A") {
+      for (int n = 1; n <= b.nutrientCount; ++n) b.analysisNutrientFlags(n) = 0;
+      clearMessage();
+      continue;
+    }
+    if (typed.empty()) {
+      bool any = false;
+      for (int n = 1; n <= b.nutrientCount; ++n) any = any || b.analysisNutrientFlags(n) == 0;
+      if (any || b.nutrientCount == 0) return;
+      message("AT LEAST ONE NUTRIENT MUST BE USED");
+      continue;
+    }
+    Checked<std::vector<int16_t>> numbers = checkLeaveOut(typed, b.nutrientCount);
+    if (!numbers.ok() || numbers.value.empty()) {
+      message(numbers.ok() ? "TYPE A NUTRIENT NUMBER, A OR RETURN" : numbers.error);
+      continue;
+    }
+    clearMessage();
+    for (int16_t n : numbers.value) b.analysisNutrientFlags(n) = b.analysisNutrientFlags(n) == 0 ? 1 : 0;
+  }
+}
+
+void AnalysisFrontEnd::drawNutrients() {
+  const AnalysisBlock& b = block();
+  for (int r = 0; r < kPerColumn; ++r) {
+    std::string line;
+    for (int col = 0; col < 2; ++col) {
+      int n = col * kPerColumn + r + 1;
+      if (n > b.nutrientCount) continue;
+      char text[48];
+      std::snprintf(text, sizeof text, " %2d %-12s %-8s", n, b.nutrientNames(n, 1).c_str(),
+                    b.analysisNutrientFlags(n) == 0 ? "USED" : "LEFT OUT");
+      line += padded(text, 40);
+    }
+    show(kFirstRow + r, line);
+  }
+}
+
+}  // namespace tov2::analysis

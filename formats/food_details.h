@@ -1,0 +1,41 @@
+// The food details file of the workspace, "food-details" beside disks/: what
+// a food record has no room for, by food code: the weight of the food's
+// serving in grams and the food's long description. One line a food,
+//   CODE|GRAMS|DESCRIPTION
+// GRAMS "-" when the weight is not known, DESCRIPTION empty when there is
+// none; "#" starts a comment line. A food the file does not name has neither.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "disks/drives.h"
+
+namespace tov2 {
+
+struct FoodDetail {
+  float grams = 0.0f;  // of one serving; 0: not known
+  std::string description;
+};
+
+using FoodDetails = std::map<int, FoodDetail>;
+
+std::string foodDetailsText(const FoodDetails& details);
+// Lines that are not a food's details (damaged, a code outside 1 to 8000, a
+// weight that is no positive number) are passed over: the details only add
+// to the data base, so a damaged line costs that food its details, no more.
+FoodDetails parseFoodDetails(const std::string& text);
+
+// The workspace's file, read through the drives (it lies beside the disks);
+// none at all when it is missing or cannot be read.
+FoodDetails readFoodDetails(const Drives& drives);
+// Replaces the workspace's file whole (the old or the new one at any stop).
+// Throws HostFileError when it cannot.
+void writeFoodDetails(Drives& drives, const FoodDetails& details);
+
+// The weight a serving size text gives at its end, as a practice writes it
+// for a food of its own: "150 G", "1 CUP 240G", "4 OZ" (28.35 g an ounce);
+// 0 when it names no weight.
+float servingWeightOf(const std::string& servingSize);
+
+}  // namespace tov2

@@ -1,0 +1,52 @@
+#include "formats/food_details.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/test_machine.h"
+
+namespace tov2 {
+namespace {
+
+TEST(FoodDetails, ReadBackAsWrittenAndPassOverDamagedLines) {
+  FoodDetails details;
+  details[1] = {28.35f, "Cheese, brick"};
+  details[7001] = {0.0f, ""};
+  details[4000] = {0.5f, "Salt, table"};
+  EXPECT_EQ(parseFoodDetails(foodDetailsText(details)).size(), 3u);
+  FoodDetails back = parseFoodDetails(foodDetailsText(details));
+  EXPECT_FLOAT_EQ(back[1].grams, 28.35f);
+  EXPECT_EQ(back[1].description, "Cheese, brick");
+  EXPECT_EQ(back[7001].grams, 0.0f);
+  EXPECT_FLOAT_EQ(back[4000].grams, 0.5f);
+
+  FoodDetails damaged = parseFoodDetails(
+      "# comment\n12|100|Kept, with | inside\r\n0|5|code 0\n8001|5|too high\n1.5|5|half\nx|5|word\n"
+      "13|-3|negative\n14|abc|no number\n15 no bars\n16|-|no weight\n");
+  ASSERT_EQ(damaged.size(), 2u);
+  EXPECT_EQ(damaged[12].description, "Kept, with | inside");
+  EXPECT_EQ(damaged[16].grams, 0.0f);
+  EXPECT_EQ(damaged[16].description, "no weight");
+}
+
+TEST(FoodDetails, TheWorkspaceFileIsReplacedWholeAndMissingReadsEmpty) {
+  testing::TestMachine t;
+  EXPECT_TRUE(readFoodDetails(t.drives).empty());
+  writeFoodDetails(t.drives, {{5, {100.0f, "Five"}}});
+  writeFoodDetails(t.drives, {{6, {50.0f, "Six"}}});
+  FoodDetails back = readFoodDetails(t.drives);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[6].description, "Six");
+}
+
+TEST(FoodDetails, ServingWeightOfTheServingSizeText) {
+  struct Case {
+    const char* text;
+    float grams;
+  } cases[] = {{"150 G", 150.0f},   {"1 CUP 240G", 240.0f}, {"1 cup 240 g", 240.0f}, {"4 OZ", 113.4f},
+               {"100 G      ", 100.0f}, {"1 CUP", 0.0f},   {"12 FL OZ", 0.0f},      {"1 MG", 0.0f},
+               {"G", 0.0f},       {"0 G", 0.0f},         {"", 0.0f},               {"1 EGG", 0.0f}};
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(servingWeightOf(c.text), c.grams) << c.text;
+}
+
+}  // namespace
+}  // namespace tov2

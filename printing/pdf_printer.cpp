@@ -1,0 +1,178 @@
+#include "printing/pdf_printer.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+#include "terminal/cp437.h"
+#include "printing/shell_command.h"
+#include "terminal/text.h"
+
+namespace tov2 {
+namespace {
+
+// The sheet in points (1/72 inch): 8.5 x 11 inches, 6 lines and 10
+// characters to the inch, the 8 inches of a line centred.
+constexpr double kPageWidth = 612.0;
+constexpr double kPageHeight = 792.0;
+constexpr double kLineHeight = 12.0;
+constexpr double kCharWidth = 7.2;
+constexpr double kLeftMargin = (kPageWidth - Printer::kWidth * kCharWidth) / 2.0;
+// From the top of a line to its baseline: the font's full height (a little
+// more than a line) centred on the line, so the line-drawing characters of
+// one line meet those of the next.
+constexpr double kBaseline = 10.0;
+constexpr const char* kFont = "DejaVu Sans Mono";
+
+struct Output {
+  std::FILE* file = nullptr;
+  int error = 0;
+};
+
+cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<Output*>(closure);
+  if (std::fwrite(data, 1, length, out->file) != length) {
+    out->error = errno ? errno : EIO;
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
+
+std::string utf8Of(const std::string& line) {
+  std::string text;
+  for (char c : line) text += cp437::toUtf8(static_cast<uint8_t>(c));
+  return text;
+}
+
+// Draws the pages into `out`; returns "" or what went wrong.
+std::string drawPages(const std::vector<PrintedPage>& pages, Output& out) {
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(writeToFile, &out, kPageWidth, kPageHeight);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  // Unhinted metrics: every character exactly one column wide.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+  // The size at which one character is one column wide.
+  cairo_set_font_size(cr, 10.0);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, "0", &extents);
+  if (extents.x_advance > 0) cairo_set_font_size(cr, 10.0 * kCharWidth / extents.x_advance);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  for (const PrintedPage& page : pages) {
+    for (size_t i = 0; i < page.size(); ++i) {
+      if (page[i].empty()) continue;
+      cairo_move_to(cr, kLeftMargin, static_cast<double>(i) * kLineHeight + kBaseline);
+      cairo_show_text(cr, utf8Of(page[i]).c_str());
+    }
+    cairo_show_page(cr);
+  }
+  cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status == CAIRO_STATUS_SUCCESS) return "";
+  if (out.error) return std::strerror(out.error);
+  return cairo_status_to_string(status);
+}
+
+std::tm localNow() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return tm;
+}
+
+}  // namespace
+
+PdfPrinterPort::PdfPrinterPort(std::filesystem::path folder, std::string openCommand, Now now,
+                               Rename rename)
+    : folder_(std::move(folder)),
+      openCommand_(std::move(openCommand)),
+      now_(now ? std::move(now) : Now(localNow)),
+      rename_(rename ? std::move(rename) : Rename([](const auto& from, const auto& to) {
+        std::filesystem::rename(from, to);
+      })) {}
+
+PdfPrinterPort::~PdfPrinterPort() {
+  try {
+    endJob();
+  } catch (const PrinterError&) {
+  }
+}
+
+std::filesystem::path PdfPrinterPort::freeName() const {
+  const std::tm tm = now_();
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M-%S", &tm);
+  const std::string base = std::string(stamp) + (words_.empty() ? "" : "-" + words_);
+  std::filesystem::path name = folder_ / (base + ".pdf");
+  for (int n = 2; std::filesystem::exists(name); ++n) {
+    name = folder_ / (base + "-" + std::to_string(n) + ".pdf");
+  }
+  return name;
+}
+
+void PdfPrinterPort::nameJob(const std::string& words) { words_ = fileNameWords(words, 48); }
+
+std::string PdfPrinterPort::whereJobWent() const {
+  return lastFile_.empty() ? "" : "SAVED AS " + lastFile_.filename().string();
+}
+
+void PdfPrinterPort::endJob() {
+  if (job_.empty()) return;
+  const std::vector<PrintedPage> pages = pagesOfJob(job_);
+  if (pages.empty()) {  // form feeds only: no sheet printed on
+    job_.clear();
+    words_.clear();
+    lastFile_.clear();
+    return;
+  }
+  auto fault = [&](const std::filesystem::path& file, const std::string& why) {
+    return PrinterError(PrinterErrorKind::kFault,
+                        "cannot write " + (folder_.filename() / file.filename()).string() + ": " + why);
+  };
+
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  if (ec) throw fault(folder_, ec.message());
+  const std::filesystem::path name = freeName();
+  std::filesystem::path part = name;
+  part += ".part";
+
+  Output out;
+  out.file = std::fopen(part.c_str(), "wb");
+  if (!out.file) throw fault(part, std::strerror(errno));
+  std::string problem = drawPages(pages, out);
+  if (std::fclose(out.file) != 0 && problem.empty()) problem = std::strerror(errno);
+  if (problem.empty()) {
+    try {
+      rename_(part, name);
+    } catch (const std::filesystem::filesystem_error& e) {
+      problem = e.code().message();
+    }
+  }
+  if (!problem.empty()) {
+    std::filesystem::remove(part, ec);
+    throw fault(name, problem);
+  }
+  job_.clear();
+  words_.clear();
+  lastFile_ = name;
+  if (!openCommand_.empty()) {
+    // Started in the background and left to run: a viewer stays open as long
+    // as the user likes.
+    runShellCommand("{ " + openCommand_ + " \"$1\"; } </dev/null >/dev/null 2>&1 &", "",
+                    std::chrono::seconds(5), {name.string()});
+  }
+}
+
+}  // namespace tov2

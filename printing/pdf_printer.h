@@ -1,0 +1,76 @@
+// A printer port that makes each print job a PDF file, for a client to be
+// handed or for any printer of today. A job is everything printed from the
+// end of the last job (or the opening of the port) to the end of this one:
+// the end of a printout's print job, or a hand-over between programs. Its
+// pages are sheets of continuous paper: 66 lines of 80 columns at 6 lines to
+// the inch on an 8.5 x 11 inch sheet, in DejaVu Sans Mono, each CP437 byte
+// drawn as its Unicode character. A form feed starts a new page, and so does
+// a 67th line; a page with nothing printed on it (after a closing form feed)
+// is not made.
+//
+// The file goes into the port's folder named by the time the job ended and
+// the words the job was named by, the client and the printout
+// ("2026-12-24-1432-07-JANE-DOE-ANALYSIS.pdf"; the time alone for a job
+// without them; "-2" and on for a second file of the same name), so the
+// files sort by time. It is written under a name that does
+// not end in .pdf and renamed when complete: a half job is never seen as a
+// PDF. endJob() throws PrinterError kFault, with what went wrong as its
+// detail, when the folder or the file cannot be written; the job is kept, so
+// the retry of the print error screen makes the file again.
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "printing/printed_pages.h"
+#include "printing/printer.h"
+
+namespace tov2 {
+
+class PdfPrinterPort : public PrinterPort {
+ public:
+  static constexpr int kLinesPerPage = kPrintedPageLines;
+
+  // The time a file is named by; the local time when not given.
+  using Now = std::function<std::tm()>;
+  // Renames the finished file into place; std::filesystem::rename when not
+  // given (a test makes it fail).
+  using Rename = std::function<void(const std::filesystem::path&, const std::filesystem::path&)>;
+
+  // `openCommand`: run on each finished file, its name as "$1", in the
+  // background (for example "xdg-open"); empty for none.
+  PdfPrinterPort(std::filesystem::path folder, std::string openCommand = "", Now now = {},
+                 Rename rename = {});
+  // A job still held is made into a file, its failures unreported.
+  ~PdfPrinterPort() override;
+
+  void send(const std::string& bytes) override { job_ += bytes; }
+  void endJob() override;
+  void discardJob() override {
+    job_.clear();
+    words_.clear();
+  }
+  std::string whereJobWent() const override;
+  std::string goesTo() const override { return "PDF FILES IN THE " + folder_.filename().string() + " FOLDER"; }
+  // The file name takes fileNameWords of `words` (at most 48 characters).
+  void nameJob(const std::string& words) override;
+
+  // The file the last job became.
+  const std::filesystem::path& lastFile() const { return lastFile_; }
+
+ private:
+  std::filesystem::path freeName() const;
+
+  std::filesystem::path folder_;
+  std::string openCommand_;
+  Now now_;
+  Rename rename_;
+  std::string job_;
+  std::string words_;
+  std::filesystem::path lastFile_;
+};
+
+}  // namespace tov2

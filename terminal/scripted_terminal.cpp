@@ -1,0 +1,46 @@
+#include "terminal/scripted_terminal.h"
+
+#include "terminal/keys.h"
+
+namespace tov2 {
+
+ScriptedTerminal& ScriptedTerminal::key(const std::string& k) {
+  script_.emplace_back(k);
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::type(const std::string& text) {
+  for (char c : text) script_.emplace_back(std::string(1, c));
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::line(const std::string& text) {
+  type(text);
+  return key(key::kEnter);
+}
+
+ScriptedTerminal& ScriptedTerminal::idle(int count) {
+  for (int i = 0; i < count; ++i) script_.emplace_back(Idle{});
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::then(std::function<void()> action) {
+  script_.emplace_back(std::move(action));
+  return *this;
+}
+
+std::string ScriptedTerminal::readKey() {
+  while (!script_.empty()) {
+    auto step = std::move(script_.front());
+    script_.pop_front();
+    if (auto* action = std::get_if<std::function<void()>>(&step)) {
+      (*action)();
+      continue;
+    }
+    if (std::holds_alternative<Idle>(step)) return "";
+    return std::get<std::string>(step);
+  }
+  throw ScriptExhausted();
+}
+
+}  // namespace tov2
