@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "advice/findings.h"
 #include "formats/format_error.h"
-#include "terminal/keys.h"
 #include "formats/numbers.h"
 #include "handover/totals_note.h"
-#include "advice/findings.h"
+#include "terminal/keys.h"
 
 namespace tov2::advice {
 namespace {
@@ -122,7 +122,8 @@ void ClientPrintout::print() {
     // The bars of totals that leave foods out say so.
     for (const std::string& line : totalsNoteLines(m_.shared.analysis, [&](int n) {
            const size_t k = static_cast<size_t>(n - 1);
-           return k < file_.totals.size() && k < used_.size() && used_[k] && file_.standardValues[k] > 0.0f;
+           return k < file_.totals.size() && k < used_.size() && used_[k] &&
+                  file_.standardValues[k] > 0.0f;
          })) {
       job.line(line);
     }
@@ -141,8 +142,9 @@ void ClientPrintout::lineEnd(PrintJob& job) {
 // page of the printout.
 void ClientPrintout::printPageHeading(PrintJob& job, const std::string& more) {
   const AnalysisBlock& a = m_.shared.analysis;
-  const int headings =
-      a.headingLines.dimensioned() ? std::clamp<int>(a.headingCount, 0, a.headingLines.maxIndex()) : 0;
+  const int headings = a.headingLines.dimensioned()
+                           ? std::clamp<int>(a.headingCount, 0, a.headingLines.maxIndex())
+                           : 0;
   for (int i = 1; i <= headings; ++i) {
     job.at(kHeadingCol).text(a.headingLines(i));
     lineEnd(job);
@@ -162,7 +164,8 @@ void ClientPrintout::printHeader(PrintJob& job) {
   lineEnd(job);
   job.text("CALORIES RECOMMENDED").at(22).masked("#####", s.recommendedCalories);
   if (s.recommendedCalories > 0.0f) {
-    job.at(33).text("YOU ATE").masked("####_%", roundHalfEven(eaten / s.recommendedCalories * 100.0f));
+    job.at(33).text("YOU ATE").masked("####_%",
+                                      roundHalfEven(eaten / s.recommendedCalories * 100.0f));
     job.text(" OF THE CALORIES YOU NEED.");
   }
   lineEnd(job);
@@ -187,7 +190,9 @@ void ClientPrintout::printNutrientBars(PrintJob& job) {
     if (std::find(kLimits.begin(), kLimits.end(), n) != kLimits.end()) {
       job.text(percent > 100.0f ? "OVER THE LIMIT" : "UNDER THE LIMIT");
     } else {
-      job.rule(std::clamp(static_cast<int>(roundHalfEven(percent / kPercentPerStar)), 0, kLongestBar), '*');
+      job.rule(
+          std::clamp(static_cast<int>(roundHalfEven(percent / kPercentPerStar)), 0, kLongestBar),
+          '*');
     }
     job.at(kBarPercentCol).masked("####_%", percent);
     lineEnd(job);

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "handover/client_printout_file.h"
 #include "formats/msgfil.h"
+#include "handover/client_printout_file.h"
 #include "printing/print_job.h"
 #include "system/program.h"
 #include "terminal/screen_routines.h"

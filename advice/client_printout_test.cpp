@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "terminal/keys.h"
 #include "printing/printed_pages.h"
+#include "terminal/keys.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/test_machine.h"
 
@@ -112,7 +112,8 @@ TEST(ClientPrintout, ALongFindingsListBreaksBeforeAParagraphUnderTheHeadingAgain
     for (int n = 1; n <= kMessageCount; ++n) {
       MessageLines lines = emptyMessage();
       for (int i = 0; i < length; ++i)
-        lines[static_cast<size_t>(i)] = "MESSAGE " + std::to_string(n) + " LINE " + std::to_string(i + 1);
+        lines[static_cast<size_t>(i)] =
+            "MESSAGE " + std::to_string(n) + " LINE " + std::to_string(i + 1);
       writeMessage(t.drives, n, lines);
     }
     t.keys.key(key::kEnter);

@@ -29,12 +29,12 @@ constexpr int16_t kDriStandard = 5;
 constexpr float kDriHighFat = 0.35f;
 
 enum class Test {
-  kLow,           // below 2/3 of the standard
-  kAboveTimes,    // above `bound` times the standard
-  kAboveAmount,   // above `bound` in the nutrient's own unit
-  kFatCalories,   // fat gives more than `bound` of the calories from protein,
-                  // carbohydrate and fat (4, 4 and 9 kcal a gram)
-  kCaloriesAbove, // calories above `bound` times the recommended calories
+  kLow,            // below 2/3 of the standard
+  kAboveTimes,     // above `bound` times the standard
+  kAboveAmount,    // above `bound` in the nutrient's own unit
+  kFatCalories,    // fat gives more than `bound` of the calories from protein,
+                   // carbohydrate and fat (4, 4 and 9 kcal a gram)
+  kCaloriesAbove,  // calories above `bound` times the recommended calories
 };
 
 struct Rule {
@@ -46,26 +46,26 @@ struct Rule {
 
 // Message numbers as the message editor lists them.
 constexpr std::array<Rule, 21> kRules = {{
-    {1, Test::kLow, kProtein, 0},         // LOW PROTEIN
-    {2, Test::kAboveTimes, kProtein, 2},  // HI PROTEIN
-    {3, Test::kFatCalories, kFat, 0.30f}, // HI FAT
-    {4, Test::kAboveAmount, 7, 300},      // HI CHOLESTEROL, mg
-    {5, Test::kLow, 9, 0},                // LOW FIBER
-    {6, Test::kLow, 10, 0},               // LOW CALCIUM
-    {7, Test::kAboveTimes, 11, 2},        // HI PHOSPHORUS
-    {8, Test::kLow, 12, 0},               // LOW IRON
-    {9, Test::kLow, 13, 0},               // LOW POTASSIUM
-    {10, Test::kAboveAmount, 14, 2400},   // HI SODIUM, mg
-    {11, Test::kLow, 15, 0},              // LOW ZINC
-    {12, Test::kLow, 16, 0},              // LOW VITAMIN A
-    {13, Test::kLow, 17, 0},              // LOW THIAMIN
-    {14, Test::kLow, 18, 0},              // LOW RIBOFLAVIN
-    {15, Test::kLow, 19, 0},              // LOW NIACIN
-    {16, Test::kLow, 20, 0},              // LOW VITAMIN C
-    {17, Test::kLow, 21, 0},              // LOW VITAMIN B6
-    {18, Test::kLow, 22, 0},              // LOW VITAMIN B12
-    {19, Test::kLow, 23, 0},              // LOW FOLACIN
-    {20, Test::kLow, 24, 0},              // LOW PANTO ACID
+    {1, Test::kLow, kProtein, 0},                          // LOW PROTEIN
+    {2, Test::kAboveTimes, kProtein, 2},                   // HI PROTEIN
+    {3, Test::kFatCalories, kFat, 0.30f},                  // HI FAT
+    {4, Test::kAboveAmount, 7, 300},                       // HI CHOLESTEROL, mg
+    {5, Test::kLow, 9, 0},                                 // LOW FIBER
+    {6, Test::kLow, 10, 0},                                // LOW CALCIUM
+    {7, Test::kAboveTimes, 11, 2},                         // HI PHOSPHORUS
+    {8, Test::kLow, 12, 0},                                // LOW IRON
+    {9, Test::kLow, 13, 0},                                // LOW POTASSIUM
+    {10, Test::kAboveAmount, 14, 2400},                    // HI SODIUM, mg
+    {11, Test::kLow, 15, 0},                               // LOW ZINC
+    {12, Test::kLow, 16, 0},                               // LOW VITAMIN A
+    {13, Test::kLow, 17, 0},                               // LOW THIAMIN
+    {14, Test::kLow, 18, 0},                               // LOW RIBOFLAVIN
+    {15, Test::kLow, 19, 0},                               // LOW NIACIN
+    {16, Test::kLow, 20, 0},                               // LOW VITAMIN C
+    {17, Test::kLow, 21, 0},                               // LOW VITAMIN B6
+    {18, Test::kLow, 22, 0},                               // LOW VITAMIN B12
+    {19, Test::kLow, 23, 0},                               // LOW FOLACIN
+    {20, Test::kLow, 24, 0},                               // LOW PANTO ACID
     {23, Test::kCaloriesAbove, kCalories, kHighCalories},  // HI CAL
 }};
 
@@ -74,7 +74,7 @@ constexpr int kLowNutrientsHighCalories = 22;
 constexpr int kGoodDiet = 24;
 constexpr int kPregnantOrLactating = 25;
 constexpr std::array<int, 4> kAlways = {26, 27, 28, 29};  // guidelines, standard, use, sources
-constexpr int kSeveralLow = 3;  // low nutrients that call for 21 or 22
+constexpr int kSeveralLow = 3;                            // low nutrients that call for 21 or 22
 
 class Analysis {
  public:

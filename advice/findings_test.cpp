@@ -17,11 +17,11 @@ ClientPrintoutFile atStandard() {
   f.summary = testing::sampleSummary();
   f.standardValues.assign(24, 10.0f);
   f.standardValues[0] = -1.0f;
-  f.standardValues[1] = 46.0f;    // protein, g
-  f.standardValues[2] = 60.0f;    // fat, g
-  f.standardValues[6] = 300.0f;   // cholesterol, mg
-  f.standardValues[7] = 350.0f;   // carbohydrate, g
-  f.standardValues[13] = 2400.0f; // sodium, mg
+  f.standardValues[1] = 46.0f;     // protein, g
+  f.standardValues[2] = 60.0f;     // fat, g
+  f.standardValues[6] = 300.0f;    // cholesterol, mg
+  f.standardValues[7] = 350.0f;    // carbohydrate, g
+  f.standardValues[13] = 2400.0f;  // sodium, mg
   f.totals = f.standardValues;
   f.totals[0] = 2200.0f;
   return f;
@@ -54,9 +54,11 @@ TEST(Findings, TheMessagesAnAnalysisCallsFor) {
       {"protein just over 2/3", [](auto& f, auto&) { f.totals[1] = 31.0f; }, {24, 26, 27, 28, 29}},
       {"protein above twice", [](auto& f, auto&) { f.totals[1] = 93.0f; }, {2, 26, 27, 28, 29}},
       {"protein at twice", [](auto& f, auto&) { f.totals[1] = 92.0f; }, {24, 26, 27, 28, 29}},
-      {"fat over 30 % of the calories", [](auto& f, auto&) { f.totals[2] = 80.0f; },
+      {"fat over 30 % of the calories",
+       [](auto& f, auto&) { f.totals[2] = 80.0f; },
        {3, 26, 27, 28, 29}},
-      {"fat under 30 % of the calories", [](auto& f, auto&) { f.totals[2] = 75.0f; },
+      {"fat under 30 % of the calories",
+       [](auto& f, auto&) { f.totals[2] = 75.0f; },
        {24, 26, 27, 28, 29}},
       {"fat of 31 % within the DRI range of 20 to 35 %",
        [](auto& f, auto&) {
@@ -70,23 +72,26 @@ TEST(Findings, TheMessagesAnAnalysisCallsFor) {
          f.totals[2] = 100.0f;
        },
        {3, 26, 27, 28, 29}},
-      {"cholesterol above 300 mg", [](auto& f, auto&) { f.totals[6] = 301.0f; },
+      {"cholesterol above 300 mg",
+       [](auto& f, auto&) { f.totals[6] = 301.0f; },
        {4, 26, 27, 28, 29}},
-      {"sodium above 2400 mg", [](auto& f, auto&) { f.totals[13] = 2401.0f; },
+      {"sodium above 2400 mg",
+       [](auto& f, auto&) { f.totals[13] = 2401.0f; },
        {10, 26, 27, 28, 29}},
-      {"phosphorus above twice", [](auto& f, auto&) { f.totals[10] = 21.0f; },
-       {7, 26, 27, 28, 29}},
-      {"folacin and pantothenic acid low", [](auto& f, auto&) { f.totals[22] = f.totals[23] = 1; },
+      {"phosphorus above twice", [](auto& f, auto&) { f.totals[10] = 21.0f; }, {7, 26, 27, 28, 29}},
+      {"folacin and pantothenic acid low",
+       [](auto& f, auto&) { f.totals[22] = f.totals[23] = 1; },
        {19, 20, 26, 27, 28, 29}},
       // Vitamin A and folate against the form the standard gives: a carrot
       // day is rich in IU but not in RAE; a fortified day has less total
       // folate than DFE.
       {"vitamin A and folate low in the standard's form",
-       [](auto& f, auto&) { rae(f, 30000, 500, 500, 200); }, {12, 19, 26, 27, 28, 29}},
+       [](auto& f, auto&) { rae(f, 30000, 500, 500, 200); },
+       {12, 19, 26, 27, 28, 29}},
       {"vitamin A and folate enough in the standard's form",
-       [](auto& f, auto&) { rae(f, 1000, 800, 150, 400); }, {24, 26, 27, 28, 29}},
-      {"calories above 120 %", [](auto& f, auto&) { f.totals[0] = 2641.0f; },
-       {23, 26, 27, 28, 29}},
+       [](auto& f, auto&) { rae(f, 1000, 800, 150, 400); },
+       {24, 26, 27, 28, 29}},
+      {"calories above 120 %", [](auto& f, auto&) { f.totals[0] = 2641.0f; }, {23, 26, 27, 28, 29}},
       {"calories at 120 %", [](auto& f, auto&) { f.totals[0] = 2640.0f; }, {24, 26, 27, 28, 29}},
       {"three low nutrients, low calories",
        [](auto& f, auto&) {
@@ -106,8 +111,7 @@ TEST(Findings, TheMessagesAnAnalysisCallsFor) {
          f.totals[0] = 1400.0f;
        },
        {6, 8, 26, 27, 28, 29}},
-      {"pregnant", [](auto& f, auto&) { f.summary.pregnancyState = 1; },
-       {24, 25, 26, 27, 28, 29}},
+      {"pregnant", [](auto& f, auto&) { f.summary.pregnancyState = 1; }, {24, 25, 26, 27, 28, 29}},
       {"lactating, protein low",
        [](auto& f, auto&) {
          f.summary.pregnancyState = 2;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "analysis/fixed_items.h"
 #include "formats/foodbase.h"
 #include "formats/format_error.h"
 #include "formats/standards.h"
 #include "terminal/text.h"
-#include "analysis/fixed_items.h"
 
 namespace tov2::analysis {
 namespace {
@@ -176,7 +176,8 @@ void AnalysisFrontEnd::startPage(const std::string& heading, std::vector<std::st
 }
 
 void AnalysisFrontEnd::show(int row, const std::string& text) {
-  auto at = std::find_if(shown_.begin(), shown_.end(), [row](const auto& s) { return s.first == row; });
+  auto at =
+      std::find_if(shown_.begin(), shown_.end(), [row](const auto& s) { return s.first == row; });
   if (at == shown_.end()) {
     shown_.emplace_back(row, text);
   } else {
@@ -226,8 +227,9 @@ bool AnalysisFrontEnd::abandonConfirmed(int row) {
   for (;;) {
     const int count = completeFoods();
     routines_.blankRows(row, row + 1);
-    routines_.printAt(row, 1, "ABANDON THIS ANALYSIS OF " + std::to_string(count) +
-                                  (count == 1 ? " FOOD" : " FOODS") + "? Y/N");
+    routines_.printAt(row, 1,
+                      "ABANDON THIS ANALYSIS OF " + std::to_string(count) +
+                          (count == 1 ? " FOOD" : " FOODS") + "? Y/N");
     routines_.printAt(row + 1, 1, "S STORES IT AS A DIET RECORD FIRST");
     std::string key;
     do {

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "formats/food_details.h"
-#include "system/program.h"
-#include "terminal/screen_routines.h"
 #include "analysis/client_data.h"
 #include "analysis/diet_record.h"
 #include "analysis/food_index.h"
+#include "formats/food_details.h"
+#include "system/program.h"
+#include "terminal/screen_routines.h"
 
 namespace tov2::analysis {
 

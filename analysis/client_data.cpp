@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "terminal/codes.h"
 #include "formats/foodbase.h"
 #include "formats/numbers.h"
+#include "terminal/codes.h"
 #include "terminal/text.h"
 
 namespace tov2::analysis {
@@ -82,7 +82,8 @@ Checked<std::string> checkName(const std::string& text) {
   std::string t = trimmed(text);
   if (t.empty()) return refused<std::string>("A NAME IS NEEDED");
   if (t.size() > kNameWidth) return refused<std::string>("THE NAME MAY HAVE AT MOST 30 CHARACTERS");
-  if (hasControlCharacter(t)) return refused<std::string>("THE NAME MAY HAVE NO CONTROL CHARACTERS");
+  if (hasControlCharacter(t))
+    return refused<std::string>("THE NAME MAY HAVE NO CONTROL CHARACTERS");
   return taken(t);
 }
 
@@ -90,7 +91,8 @@ Checked<std::string> checkDate(const std::string& text) {
   std::string t = trimmed(text);
   if (t.empty()) return refused<std::string>("A DATE IS NEEDED");
   if (t.size() > kDateWidth) return refused<std::string>("THE DATE MAY HAVE AT MOST 20 CHARACTERS");
-  if (hasControlCharacter(t)) return refused<std::string>("THE DATE MAY HAVE NO CONTROL CHARACTERS");
+  if (hasControlCharacter(t))
+    return refused<std::string>("THE DATE MAY HAVE NO CONTROL CHARACTERS");
   return taken(t);
 }
 
@@ -125,7 +127,8 @@ Checked<int16_t> checkPregnancy(const std::string& text, int16_t sex) {
   } else {
     return refused<int16_t>("PREGNANCY IS 0 - NONE, 1 - PREGNANT OR 2 - LACTATING");
   }
-  if (n != kNotPregnant && sex != kFemale) return refused<int16_t>("ONLY A FEMALE CLIENT CAN BE PREGNANT OR LACTATING");
+  if (n != kNotPregnant && sex != kFemale)
+    return refused<int16_t>("ONLY A FEMALE CLIENT CAN BE PREGNANT OR LACTATING");
   return taken(n);
 }
 
@@ -163,7 +166,8 @@ Checked<int16_t> checkActivity(const std::string& text) {
   return taken(n);
 }
 
-Checked<int16_t> checkStandard(const std::string& text, const std::array<bool, kStandards>& available) {
+Checked<int16_t> checkStandard(const std::string& text,
+                               const std::array<bool, kStandards>& available) {
   int16_t n = choiceOf(text, {"", "", "", "", ""});
   if (n == 0) return refused<int16_t>("THE DIETARY STANDARD IS 1 TO 5");
   if (!available[static_cast<size_t>(n - 1)]) {
@@ -216,7 +220,8 @@ Checked<std::vector<int16_t>> checkLeaveOut(const std::string& text, int nutrien
     float n = 0;
     if (!wholeNumber(word, n) || n != std::floor(n) || n < 1.0f ||
         n > static_cast<float>(nutrientCount)) {
-      return refused<std::vector<int16_t>>("NUTRIENT NUMBERS ARE 1 TO " + std::to_string(nutrientCount));
+      return refused<std::vector<int16_t>>("NUTRIENT NUMBERS ARE 1 TO " +
+                                           std::to_string(nutrientCount));
     }
     numbers.push_back(static_cast<int16_t>(n));
     at = e == std::string::npos ? t.size() : e;
@@ -265,7 +270,7 @@ ClientData clientDataOf(const AnalysisBlock& b) {
   c.sex = b.sex;
   c.pregnancy = b.pregnancyState;
   c.height = b.heightUnit == kMetricUnit ? Measure{static_cast<float>(b.heightCentimetres), true}
-                                  : Measure{static_cast<float>(b.heightInches), false};
+                                         : Measure{static_cast<float>(b.heightInches), false};
   c.weight = b.weightUnit == kMetricUnit ? Measure{b.weightB, true} : Measure{b.weightA, false};
   c.activity = b.activityLevel;
   c.standard = b.standardNumber;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "terminal/clock.h"
 #include "handover/shared_block.h"
+#include "terminal/clock.h"
 
 namespace tov2::analysis {
 
@@ -35,10 +35,10 @@ struct Measure {
 struct ClientData {
   std::string name;
   std::string date;
-  int16_t dataFor = 1;     // 1 a day, 2 a meal, 3 a recipe
+  int16_t dataFor = 1;  // 1 a day, 2 a meal, 3 a recipe
   float age = 0.0f;
-  int16_t sex = 0;         // 1 male, 2 female
-  int16_t pregnancy = 0;   // 0 none, 1 pregnant, 2 lactating
+  int16_t sex = 0;        // 1 male, 2 female
+  int16_t pregnancy = 0;  // 0 none, 1 pregnant, 2 lactating
   Measure height;
   Measure weight;
   int16_t activity = 0;    // 1 to 4
@@ -82,7 +82,8 @@ Checked<Measure> checkHeight(const std::string& text);
 Checked<Measure> checkWeight(const std::string& text);
 Checked<int16_t> checkActivity(const std::string& text);
 // 1 to 5, and only a standard whose file is on the program disk.
-Checked<int16_t> checkStandard(const std::string& text, const std::array<bool, kStandards>& available);
+Checked<int16_t> checkStandard(const std::string& text,
+                               const std::array<bool, kStandards>& available);
 // "1" / "LOW", "2" / "HIGH".
 Checked<int16_t> checkProtein(const std::string& text);
 // A food code whose whole part is 1 to 8000; the whole part is kept.

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "terminal/codes.h"
-#include "formats/numbers.h"
-#include "terminal/text.h"
 #include "analysis/analysis_front_end.h"
 #include "analysis/client_standard.h"
 #include "analysis/energy_analyzer.h"
+#include "formats/numbers.h"
+#include "terminal/codes.h"
+#include "terminal/text.h"
 
 namespace tov2::analysis {
 namespace {
@@ -65,7 +65,8 @@ AnalysisFrontEnd::Next AnalysisFrontEnd::clientDataScreen() {
   c.name = askUntil(3, "CLIENT OR RECIPE NAME ->", checkName);
   std::string today = dateText(m_.clock.today());
   const std::string datePrompt = "DATE (RETURN FOR " + today + ") ->";
-  c.date = askUntil(4, datePrompt, [&](const std::string& t) { return checkDate(t.empty() ? today : t); });
+  c.date = askUntil(4, datePrompt,
+                    [&](const std::string& t) { return checkDate(t.empty() ? today : t); });
   show(4, datePrompt + " " + c.date);
   c.dataFor = askUntil(5, "DATA FOR 1 - A DAY, 2 - A MEAL, 3 - A RECIPE ->", checkDataFor);
   c.age = askUntil(6, "AGE IN YEARS ->", checkAge);
@@ -128,7 +129,8 @@ void AnalysisFrontEnd::askStandard(ClientData& c) {
   for (int row = 0; row < 2; ++row) {
     std::string line;
     for (int s = row * 3 + 1; s <= row * 3 + 3 && s <= kStandards; ++s) {
-      line += padded(" " + std::to_string(s) + " - " + standardNames_[static_cast<size_t>(s - 1)], 26);
+      line +=
+          padded(" " + std::to_string(s) + " - " + standardNames_[static_cast<size_t>(s - 1)], 26);
     }
     show(18 + row, line);
   }
@@ -176,12 +178,14 @@ void AnalysisFrontEnd::energyAnalyzer() {
     std::string typed = ask(promptRow, "ACTIVITY NUMBER (RETURN WHEN DONE) ->");
     if (typed.empty()) break;
     float n = 0;
-    if (!wholeNumber(typed, n) || n < 1.0f || n > static_cast<float>(list.size()) || n != static_cast<float>(static_cast<int>(n))) {
+    if (!wholeNumber(typed, n) || n < 1.0f || n > static_cast<float>(list.size()) ||
+        n != static_cast<float>(static_cast<int>(n))) {
       message("THE ACTIVITY NUMBER IS 1 TO " + std::to_string(list.size()));
       continue;
     }
     clearMessage();
-    float h = askUntil(promptRow, std::string("HOURS OF ") + list[static_cast<size_t>(n - 1)].name + " ->",
+    float h = askUntil(promptRow,
+                       std::string("HOURS OF ") + list[static_cast<size_t>(n - 1)].name + " ->",
                        [&](const std::string& t) {
                          Checked<float> c;
                          c.value = 0.0f;
@@ -203,10 +207,14 @@ void AnalysisFrontEnd::energyAnalyzer() {
   routines_.printAt(3, 28, "< ENERGY ANALYZER RESULTS >");
   // The whole calories, as the printouts show the recommended calories that
   // this total becomes.
-  routines_.printAt(6, 20, "TOTAL EXPENDITURE   " + numberText(std::floor(b.totalExpenditure)) + " KCAL");
-  routines_.printAt(8, 20, "BASAL METABOLISM    " + numberText(roundHalfEven(b.basalCalories)) + " KCAL");
-  routines_.printAt(9, 20, "PHYSICAL EXERCISE   " + numberText(roundHalfEven(b.exerciseCalories)) + " KCAL");
-  routines_.printAt(10, 20, "DIGESTION OF FOOD   " + numberText(roundHalfEven(b.digestionCalories)) + " KCAL");
+  routines_.printAt(6, 20,
+                    "TOTAL EXPENDITURE   " + numberText(std::floor(b.totalExpenditure)) + " KCAL");
+  routines_.printAt(8, 20,
+                    "BASAL METABOLISM    " + numberText(roundHalfEven(b.basalCalories)) + " KCAL");
+  routines_.printAt(
+      9, 20, "PHYSICAL EXERCISE   " + numberText(roundHalfEven(b.exerciseCalories)) + " KCAL");
+  routines_.printAt(
+      10, 20, "DIGESTION OF FOOD   " + numberText(roundHalfEven(b.digestionCalories)) + " KCAL");
   routines_.returnWait();
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "terminal/codes.h"
 #include "disks/disk_error.h"
 #include "formats/format_error.h"
+#include "terminal/codes.h"
 
 namespace tov2::analysis {
 namespace {
@@ -118,7 +118,8 @@ void putStandard(AnalysisBlock& b, const LoadedStandard& s, const ClientValues& 
   }
   std::vector<AllowanceRow> rows = calorieAllowance(s);
   for (int r = 1; r <= AnalysisBlock::kAllowanceRows; ++r) {
-    AllowanceRow row = r <= static_cast<int>(rows.size()) ? rows[static_cast<size_t>(r - 1)] : AllowanceRow{};
+    AllowanceRow row =
+        r <= static_cast<int>(rows.size()) ? rows[static_cast<size_t>(r - 1)] : AllowanceRow{};
     b.calorieAllowance(r, 1) = row.male;
     b.calorieAllowance(r, 2) = row.female;
     b.calorieAllowance(r, 3) = row.upperAge;
@@ -126,7 +127,8 @@ void putStandard(AnalysisBlock& b, const LoadedStandard& s, const ClientValues& 
   b.basalCalories = basalCalories(b.weightB, static_cast<float>(b.heightCentimetres), b.age, b.sex);
 }
 
-ClientStandard standardForClient(const Drives& drives, const ClientData& client, int nutrientCount) {
+ClientStandard standardForClient(const Drives& drives, const ClientData& client,
+                                 int nutrientCount) {
   ClientStandard out;
   const std::string file = "THE FILE OF DIETARY STANDARD " + std::to_string(client.standard);
   try {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "disks/drives.h"
-#include "handover/shared_block.h"
-#include "formats/standards.h"
 #include "analysis/client_data.h"
+#include "disks/drives.h"
+#include "formats/standards.h"
+#include "handover/shared_block.h"
 
 namespace tov2::analysis {
 

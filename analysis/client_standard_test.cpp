@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "formats/numbers.h"
 #include "analysis/energy_analyzer.h"
 #include "analysis/fixed_items.h"
 #include "analysis/standard_fixture.h"
+#include "formats/numbers.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2::analysis {
@@ -34,7 +34,8 @@ TEST(ClientStandard, StandardForClientGivesTheValuesOrSaysWhyTheFileFails) {
 
   c.standard = 3;
   if (t.drives.exists("RDA3")) t.drives.remove("RDA3");
-  EXPECT_EQ(standardForClient(t.drives, c, 3).error, "THE FILE OF DIETARY STANDARD 3 CANNOT BE READ");
+  EXPECT_EQ(standardForClient(t.drives, c, 3).error,
+            "THE FILE OF DIETARY STANDARD 3 CANNOT BE READ");
   t.drives.rewrite("RDA3", "NOT A STANDARD\r\n");
   EXPECT_EQ(standardForClient(t.drives, c, 3).error, "THE FILE OF DIETARY STANDARD 3 IS DAMAGED");
 }
@@ -61,7 +62,8 @@ TEST(ClientStandard, TheSubgroupAndThePregnancyRulesGiveTheClientsValues) {
   for (const Case& c : cases) {
     ClientValues v = clientValues(rda, c.client);
     EXPECT_EQ(v.error, "") << c.what;
-    for (size_t j = 0; j < 3; ++j) EXPECT_EQ(v.values[j], c.values[j]) << c.what << ", nutrient " << j + 1;
+    for (size_t j = 0; j < 3; ++j)
+      EXPECT_EQ(v.values[j], c.values[j]) << c.what << ", nutrient " << j + 1;
     EXPECT_EQ(v.values[3], -1.0f) << c.what;
   }
 }

@@ -1,8 +1,8 @@
 // Diet records: loading one into the analysis, and storing the analysis as one.
-#include "terminal/text.h"
 #include "analysis/analysis_front_end.h"
 #include "analysis/client_standard.h"
 #include "analysis/fixed_items.h"
+#include "terminal/text.h"
 
 namespace tov2::analysis {
 namespace {
@@ -81,7 +81,8 @@ void AnalysisFrontEnd::storeDietRecord() {
     return;
   }
   if (m_.diets.exists(name)) {
-    YesNo replace = yesNoAnswer(ask(kRow, "A DIET RECORD " + name + " EXISTS. REPLACE IT (Y/N) ->", false));
+    YesNo replace =
+        yesNoAnswer(ask(kRow, "A DIET RECORD " + name + " EXISTS. REPLACE IT (Y/N) ->", false));
     if (replace != YesNo::kYes) {
       clearMessage();
       return;
@@ -95,7 +96,8 @@ void AnalysisFrontEnd::storeDietRecord() {
   routines_.printAt(23, 1, "** STORED AS THE DIET RECORD " + name + " **");
 }
 
-void AnalysisFrontEnd::showErrors(const std::string& name, const std::vector<DietRecordError>& errors) {
+void AnalysisFrontEnd::showErrors(const std::string& name,
+                                  const std::vector<DietRecordError>& errors) {
   routines_.titleBar();
   routines_.beep();
   routines_.printAt(3, 1, padded("** THE DIET RECORD " + name + " CANNOT BE USED **", 79));

@@ -3,11 +3,11 @@
 #include <map>
 #include <sstream>
 
-#include "formats/key_value.h"
-#include "terminal/codes.h"
-#include "formats/numbers.h"
-#include "terminal/text.h"
 #include "analysis/food_amount.h"
+#include "formats/key_value.h"
+#include "formats/numbers.h"
+#include "terminal/codes.h"
+#include "terminal/text.h"
 
 namespace tov2::analysis {
 namespace {
@@ -26,11 +26,11 @@ std::vector<std::string> words(const std::string& text) {
   return out;
 }
 
-const std::vector<std::string> kClientKeys = {"client", "date",   "data-for", "age",      "sex",
-                                              "pregnancy", "height", "weight", "activity", "standard",
-                                              "protein"};
+const std::vector<std::string> kClientKeys = {"client",   "date",      "data-for", "age",
+                                              "sex",      "pregnancy", "height",   "weight",
+                                              "activity", "standard",  "protein"};
 // The client keys a file must give when it gives any of them.
-const std::vector<std::string> kNeededKeys = {"client", "data-for", "age",     "sex",
+const std::vector<std::string> kNeededKeys = {"client", "data-for", "age",      "sex",
                                               "height", "weight",   "activity", "standard"};
 
 struct Value {
@@ -47,8 +47,8 @@ std::string DietRecordError::text() const {
 bool isDietRecordName(const std::string& name) {
   if (name.empty() || name.size() > 30 || name[0] == '.') return false;
   for (char c : name) {
-    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-              c == '-' || c == '_';
+    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+              c == '.' || c == '-' || c == '_';
     if (!ok) return false;
   }
   return true;
@@ -63,7 +63,9 @@ std::string dietRecordNamed(const DietRecords& diets, const std::string& name) {
 
 DietRecordReading readDietRecord(const std::string& text, const DietRecordContext& context) {
   DietRecordReading out;
-  auto error = [&](int line, std::string reason) { out.errors.push_back({line, std::move(reason)}); };
+  auto error = [&](int line, std::string reason) {
+    out.errors.push_back({line, std::move(reason)});
+  };
   std::map<std::string, Value> client;
   for (const KeyValueLine& line : keyValueLines(text, Comments::kLineEnds)) {
     const int number = line.number;
@@ -85,8 +87,8 @@ DietRecordReading readDietRecord(const std::string& text, const DietRecordContex
         continue;
       }
       Checked<float> code = checkFoodCode(w[0]);
-      Checked<FoodAmount> amount =
-          checkAmount(w[1], code.ok() && context.servingGrams ? context.servingGrams(code.value) : 0.0f);
+      Checked<FoodAmount> amount = checkAmount(
+          w[1], code.ok() && context.servingGrams ? context.servingGrams(code.value) : 0.0f);
       Checked<float> servings{amount.value.servings, amount.error};
       Checked<std::string> meal = checkMealCode(w.size() == 3 ? w[2] : "");
       for (const std::string* why : {&code.error, &servings.error, &meal.error}) {
@@ -152,12 +154,14 @@ DietRecordReading readDietRecord(const std::string& text, const DietRecordContex
     check("data-for", checkDataFor, c.dataFor);
     check("age", checkAge, c.age);
     check("sex", checkSex, c.sex);
-    check("pregnancy", [&](const std::string& t) { return checkPregnancy(t, c.sex); }, c.pregnancy);
+    check(
+        "pregnancy", [&](const std::string& t) { return checkPregnancy(t, c.sex); }, c.pregnancy);
     check("height", checkHeight, c.height);
     check("weight", checkWeight, c.weight);
     check("activity", checkActivity, c.activity);
-    check("standard", [&](const std::string& t) { return checkStandard(t, context.standards); },
-          c.standard);
+    check(
+        "standard", [&](const std::string& t) { return checkStandard(t, context.standards); },
+        c.standard);
     if (c.standard == 0) {
       // No standard taken: whether protein belongs to it cannot be told.
     } else if (client.count("protein") && c.standard != 1) {
@@ -189,15 +193,18 @@ std::string dietRecordText(const AnalysisBlock& b) {
   out << "data-for = " << kDataFor[(c.dataFor >= 1 && c.dataFor <= 3 ? c.dataFor : 1) - 1] << "\n";
   out << "age = " << numberText(c.age) << "\n";
   out << "sex = " << (c.sex == kMale ? "male" : "female") << "\n";
-  out << "pregnancy = " << kPregnancy[c.pregnancy >= 0 && c.pregnancy <= 2 ? c.pregnancy : 0] << "\n";
+  out << "pregnancy = " << kPregnancy[c.pregnancy >= 0 && c.pregnancy <= 2 ? c.pregnancy : 0]
+      << "\n";
   out << "height = " << numberText(c.height.amount) << (c.height.metric ? " cm" : " in") << "\n";
   out << "weight = " << numberText(c.weight.amount) << (c.weight.metric ? " kg" : " lb") << "\n";
   out << "activity = " << c.activity << "\n";
   out << "standard = " << c.standard << "\n";
-  if (c.standard == 1) out << "protein = " << (c.proteinSet == kHighProtein ? "high" : "low") << "\n";
+  if (c.standard == 1)
+    out << "protein = " << (c.proteinSet == kHighProtein ? "high" : "low") << "\n";
   std::string leftOut;
   for (int n = 1; n <= b.nutrientCount; ++n) {
-    if (b.analysisNutrientFlags(n) == 1) leftOut += (leftOut.empty() ? "" : " ") + std::to_string(n);
+    if (b.analysisNutrientFlags(n) == 1)
+      leftOut += (leftOut.empty() ? "" : " ") + std::to_string(n);
   }
   if (!leftOut.empty()) out << "leave-out = " << leftOut << "\n";
   for (int i = 1; i <= static_cast<int>(b.foodCount); ++i) {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "system/diet_records.h"
-#include "handover/shared_block.h"
 #include "analysis/client_data.h"
+#include "handover/shared_block.h"
+#include "system/diet_records.h"
 
 namespace tov2::analysis {
 

@@ -28,7 +28,9 @@ DietRecordContext context() {
   c.standards = {true, true, true, false, true};
   c.nutrientCount = 24;
   c.today = "12/24/2026";
-  c.foodProblem = [](float code) { return code > 3000 ? std::string("NO SUCH FOOD IN THE DATA BASE") : ""; };
+  c.foodProblem = [](float code) {
+    return code > 3000 ? std::string("NO SUCH FOOD IN THE DATA BASE") : "";
+  };
   c.servingGrams = [](float code) { return code == 1001 ? 40.0f : 0.0f; };
   return c;
 }
@@ -104,9 +106,10 @@ TEST(DietRecord, FoodsAloneOrClientDataAloneAreNotAWholeAnalysis) {
 }
 
 TEST(DietRecord, GramsAreTurnedIntoServingsByTheServingWeight) {
-  for (const auto& [line, servings, meal] :
-       {std::tuple{"food = 1001 60 g L", 1.5f, "L"}, {"food = 1001 10G", .25f, ""}, {"food = 1001 20 G s", .5f, "S"},
-        {"food = 1001 2 b", 2.0f, "B"}}) {
+  for (const auto& [line, servings, meal] : {std::tuple{"food = 1001 60 g L", 1.5f, "L"},
+                                             {"food = 1001 10G", .25f, ""},
+                                             {"food = 1001 20 G s", .5f, "S"},
+                                             {"food = 1001 2 b", 2.0f, "B"}}) {
     DietRecordReading r = readDietRecord(with(13, line), context());
     ASSERT_TRUE(r.errors.empty()) << line << ": " << r.errors[0].text();
     EXPECT_EQ(r.record.foods[0].servings, servings) << line;
@@ -122,23 +125,27 @@ TEST(DietRecord, EveryErrorIsListedWithItsLineAndNothingIsTaken) {
     std::vector<std::string> errors;
   };
   const std::vector<Case> cases = {
-      {with(2, "colour = red"), {"LINE 2: UNKNOWN KEY \"COLOUR\"", "THE CLIENT DATA HAVE NO CLIENT"}},
+      {with(2, "colour = red"),
+       {"LINE 2: UNKNOWN KEY \"COLOUR\"", "THE CLIENT DATA HAVE NO CLIENT"}},
       {with(5, "age = 200"), {"LINE 5: THE AGE MUST BE A NUMBER OF YEARS ABOVE 0 UP TO 120"}},
       {with(13, "food = 8001 1 B"), {"LINE 13: A FOOD CODE IS A NUMBER FROM 1 TO 8000"}},
       {with(13, "food = 3001 1"), {"LINE 13: NO SUCH FOOD IN THE DATA BASE"}},
       {fortyOne, {"LINE 41: MORE THAN 40 FOODS"}},
       {with(14, "food = 12 0 X"),
-       {"LINE 14: SERVINGS ARE A NUMBER OTHER THAN 0, OR GRAMS: 150 G", "LINE 14: THE MEAL CODE IS B, L, D, S OR NONE"}},
+       {"LINE 14: SERVINGS ARE A NUMBER OTHER THAN 0, OR GRAMS: 150 G",
+        "LINE 14: THE MEAL CODE IS B, L, D, S OR NONE"}},
       {replaced(with(7, "pregnancy = lactating"), "sex = female", "sex = male"),
        {"LINE 7: ONLY A FEMALE CLIENT CAN BE PREGNANT OR LACTATING"}},
       {with(11, "standard = 4"), {"LINE 11: NO DATA FILE FOR DIETARY STANDARD 4"}},
       {with(11, "standard = 1"), {"THE U.S.RDA NEEDS PROTEIN = LOW OR HIGH"}},
-      {with(8, "height = 65"), {"LINE 8: THE HEIGHT IS A NUMBER AND IN OR CM: 20 TO 100 IN, 50 TO 250 CM"}},
+      {with(8, "height = 65"),
+       {"LINE 8: THE HEIGHT IS A NUMBER AND IN OR CM: 20 TO 100 IN, 50 TO 250 CM"}},
       {with(12, "leave-out = 20 25"), {"LINE 12: NUTRIENT NUMBERS ARE 1 TO 24"}},
       {with(4, "data-for = week\nage = 31"),
        {"LINE 4: DATA ARE FOR 1 - A DAY, 2 - A MEAL OR 3 - A RECIPE", "LINE 6: AGE GIVEN TWICE"}},
       {with(3, "the date"), {"LINE 3: NOT A \"KEY = VALUE\" LINE"}},
-      {with(14, "food = 12 150 g"), {"LINE 14: THE SERVING WEIGHT OF THIS FOOD IS NOT KNOWN: TYPE SERVINGS"}},
+      {with(14, "food = 12 150 g"),
+       {"LINE 14: THE SERVING WEIGHT OF THIS FOOD IS NOT KNOWN: TYPE SERVINGS"}},
       {with(13, "food = 1001 -5 g B"), {"LINE 13: GRAMS ARE A NUMBER ABOVE 0: 150 G"}},
       {with(13, "food = 1001 40000 g"), {"LINE 13: SO MANY GRAMS ARE MORE THAN 999 SERVINGS"}},
       {with(13, "food = 1001 150 g B X"),
@@ -195,7 +202,8 @@ TEST(DietRecord, TheRecordOfAnAnalysisReadsBackAsThatAnalysis) {
 }
 
 TEST(DietRecord, ANameIsAPlainFileName) {
-  for (const char* good : {"jane", "JANE-DOE_2026.diet"}) EXPECT_TRUE(isDietRecordName(good)) << good;
+  for (const char* good : {"jane", "JANE-DOE_2026.diet"})
+    EXPECT_TRUE(isDietRecordName(good)) << good;
   for (const char* bad : {"", ".hidden", "../settings", "a/b", "with blank", "x\\y",
                           "a234567890123456789012345678901"}) {
     EXPECT_FALSE(isDietRecordName(bad)) << bad;

@@ -8,23 +8,30 @@ namespace tov2::analysis {
 
 const std::vector<Activity>& activities() {
   static const std::vector<Activity> list = {
-      {"SLEEPING", 0.95f},           {"LYING QUIETLY", 1.3f},      {"SITTING, READING", 1.3f},
-      {"WATCHING TELEVISION", 1.3f}, {"DESK WORK, TYPING", 1.5f},  {"EATING, SITTING", 1.5f},
-      {"DRIVING A CAR", 2.5f},       {"LIGHT STANDING WORK", 2.3f}, {"COOKING", 2.0f},
-      {"DRESSING, SHOWERING", 2.0f}, {"HOUSE CLEANING", 3.3f},     {"SHOPPING", 2.3f},
-      {"CHILD CARE", 3.0f},          {"GARDENING", 3.8f},          {"MOWING LAWN", 5.5f},
-      {"WALKING, SLOW", 2.8f},       {"WALKING, BRISK", 4.3f},     {"HIKING", 6.0f},
-      {"JOGGING", 7.0f},             {"RUNNING, 6 MPH", 9.8f},     {"CYCLING, LEISURE", 4.0f},
-      {"CYCLING, FAST", 10.0f},      {"SWIMMING, LAPS", 7.0f},     {"AEROBICS", 7.3f},
-      {"WEIGHT TRAINING", 3.5f},     {"YOGA", 2.5f},               {"DANCING", 5.0f},
-      {"TENNIS", 7.3f},              {"BASKETBALL", 6.5f},         {"SOCCER", 7.0f},
-      {"GOLF, WALKING", 4.8f},       {"BOWLING", 3.8f},            {"CARPENTRY", 3.5f},
-      {"FARM WORK", 6.0f},           {"HEAVY LABOUR", 7.8f},       {"CLIMBING STAIRS", 8.8f},
+      {"SLEEPING", 0.95f},         {"LYING QUIETLY", 1.3f},
+      {"SITTING, READING", 1.3f},  {"WATCHING TELEVISION", 1.3f},
+      {"DESK WORK, TYPING", 1.5f}, {"EATING, SITTING", 1.5f},
+      {"DRIVING A CAR", 2.5f},     {"LIGHT STANDING WORK", 2.3f},
+      {"COOKING", 2.0f},           {"DRESSING, SHOWERING", 2.0f},
+      {"HOUSE CLEANING", 3.3f},    {"SHOPPING", 2.3f},
+      {"CHILD CARE", 3.0f},        {"GARDENING", 3.8f},
+      {"MOWING LAWN", 5.5f},       {"WALKING, SLOW", 2.8f},
+      {"WALKING, BRISK", 4.3f},    {"HIKING", 6.0f},
+      {"JOGGING", 7.0f},           {"RUNNING, 6 MPH", 9.8f},
+      {"CYCLING, LEISURE", 4.0f},  {"CYCLING, FAST", 10.0f},
+      {"SWIMMING, LAPS", 7.0f},    {"AEROBICS", 7.3f},
+      {"WEIGHT TRAINING", 3.5f},   {"YOGA", 2.5f},
+      {"DANCING", 5.0f},           {"TENNIS", 7.3f},
+      {"BASKETBALL", 6.5f},        {"SOCCER", 7.0f},
+      {"GOLF, WALKING", 4.8f},     {"BOWLING", 3.8f},
+      {"CARPENTRY", 3.5f},         {"FARM WORK", 6.0f},
+      {"HEAVY LABOUR", 7.8f},      {"CLIMBING STAIRS", 8.8f},
   };
   return list;
 }
 
-void putEnergyAnalysis(AnalysisBlock& b, const std::vector<ActivityEntry>& entries, float kilograms) {
+void putEnergyAnalysis(AnalysisBlock& b, const std::vector<ActivityEntry>& entries,
+                       float kilograms) {
   const std::vector<Activity>& list = activities();
   for (int k = 1; k <= AnalysisBlock::kActivities; ++k) {
     bool offered = k <= static_cast<int>(list.size());

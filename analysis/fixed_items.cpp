@@ -1,9 +1,9 @@
 #include "analysis/fixed_items.h"
 
-#include "system/disk_probe.h"
 #include "formats/foodbase.h"
 #include "formats/format_error.h"
 #include "formats/nutrients.h"
+#include "system/disk_probe.h"
 #include "system/settings.h"
 
 namespace tov2::analysis {

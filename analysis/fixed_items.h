@@ -7,8 +7,8 @@
 #include <string>
 
 #include "disks/drives.h"
-#include "system/settings.h"
 #include "handover/shared_block.h"
+#include "system/settings.h"
 
 namespace tov2::analysis {
 

@@ -10,9 +10,10 @@ namespace {
 
 TEST(FixedItems, HeadingsComeFromTheSettingsAndTheDataDiskFromItsControlFile) {
   tov2::testing::TestMachine t;
-  Settings settings = Settings::parse("heading = GREEN VALLEY NUTRITION CLINIC\n"
-                                      "heading = 12 MAIN STREET, SPRINGFIELD\n",
-                                      "settings");
+  Settings settings = Settings::parse(
+      "heading = GREEN VALLEY NUTRITION CLINIC\n"
+      "heading = 12 MAIN STREET, SPRINGFIELD\n",
+      "settings");
   AnalysisBlock b;
   b.dimension();
   ASSERT_EQ(putFixedItems(b, t.drives, settings), "");

@@ -2,12 +2,12 @@
 // search, and the start of the printouts.
 #include <cstdio>
 
-#include "system/disk_probe.h"
-#include "formats/format_error.h"
-#include "formats/numbers.h"
-#include "terminal/text.h"
 #include "analysis/analysis_front_end.h"
 #include "analysis/food_amount.h"
+#include "formats/format_error.h"
+#include "formats/numbers.h"
+#include "system/disk_probe.h"
+#include "terminal/text.h"
 
 namespace tov2::analysis {
 namespace {
@@ -106,11 +106,14 @@ void AnalysisFrontEnd::drawFoodList() {
     std::string line;
     if (i <= count) {
       char text[40];
-      std::snprintf(text, sizeof text, "%3d  %4s  %8s  %-1s    ", i, numberText(b.foodArray(i, 1)).c_str(),
-                    numberText(b.foodArray(i, 2)).c_str(), b.mealCodes(i).c_str());
+      std::snprintf(text, sizeof text, "%3d  %4s  %8s  %-1s    ", i,
+                    numberText(b.foodArray(i, 1)).c_str(), numberText(b.foodArray(i, 2)).c_str(),
+                    b.mealCodes(i).c_str());
       line = text + foodTexts_[static_cast<size_t>(i)];
-      if (float grams = servingGrams(b.foodArray(i, 1)); grams > 0.0f && !foodTexts_[static_cast<size_t>(i)].empty()) {
-        line = padded(line, 70) + " " + numberText(significantDigits(b.foodArray(i, 2) * grams, 4)) + " G";
+      if (float grams = servingGrams(b.foodArray(i, 1));
+          grams > 0.0f && !foodTexts_[static_cast<size_t>(i)].empty()) {
+        line = padded(line, 70) + " " +
+               numberText(significantDigits(b.foodArray(i, 2) * grams, 4)) + " G";
       }
     }
     show(kFirstRow + r, line);
@@ -130,27 +133,31 @@ void AnalysisFrontEnd::enterFood(int line, bool keep) {
   const float grams = servingGrams(code);
   FoodAmount amount;
   if (keep) {
-    amount = askUntil(kPromptRow, "SERVINGS OR GRAMS (RETURN KEEPS " + numberText(servings) + ") ->",
-                      [&](const std::string& t) {
-                        return t.empty() ? Checked<FoodAmount>{{servings, 0.0f}, ""} : checkAmount(t, grams);
-                      });
+    amount = askUntil(
+        kPromptRow, "SERVINGS OR GRAMS (RETURN KEEPS " + numberText(servings) + ") ->",
+        [&](const std::string& t) {
+          return t.empty() ? Checked<FoodAmount>{{servings, 0.0f}, ""} : checkAmount(t, grams);
+        });
   } else {
     amount = askUntil(kPromptRow, "SERVINGS (OR GRAMS: 150 G) ->",
                       [&](const std::string& t) { return checkAmount(t, grams); });
   }
   food.servings = amount.servings;
   if (amount.grams > 0.0f) {
-    show(kFoodRow, padded("FOOD " + numberText(code) + "  " + foodTexts_[static_cast<size_t>(line)], 56) + amountText(amount));
+    show(kFoodRow,
+         padded("FOOD " + numberText(code) + "  " + foodTexts_[static_cast<size_t>(line)], 56) +
+             amountText(amount));
   }
   const std::string meal = b.mealCodes(line);
   if (keep && !meal.empty()) {
-    food.meal = askUntil(kPromptRow, "MEAL CODE (B, L, D, S, N FOR NONE, RETURN KEEPS " + meal + ") ->",
-                         [&](const std::string& t) {
-                           const std::string word = upperCase(trimmed(t));
-                           if (word.empty()) return Checked<std::string>{meal, ""};
-                           if (word == "N") return Checked<std::string>{"", ""};
-                           return checkMealCode(t);
-                         });
+    food.meal =
+        askUntil(kPromptRow, "MEAL CODE (B, L, D, S, N FOR NONE, RETURN KEEPS " + meal + ") ->",
+                 [&](const std::string& t) {
+                   const std::string word = upperCase(trimmed(t));
+                   if (word.empty()) return Checked<std::string>{meal, ""};
+                   if (word == "N") return Checked<std::string>{"", ""};
+                   return checkMealCode(t);
+                 });
   } else {
     food.meal = askUntil(kPromptRow, "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->", checkMealCode);
   }
@@ -172,7 +179,8 @@ void AnalysisFrontEnd::setFood(int line, const FoodLine& food) {
 // The line of the list to `what`, 1 to `count`; 0 when RETURN alone says
 // none after all, or (with a message) for a line the list does not have.
 int AnalysisFrontEnd::askLineNumber(const std::string& what, int count) {
-  std::string typed = ask(kPromptRow, what + " LINE NUMBER (1 TO " + std::to_string(count) + ", RETURN: NONE) ->");
+  std::string typed =
+      ask(kPromptRow, what + " LINE NUMBER (1 TO " + std::to_string(count) + ", RETURN: NONE) ->");
   clearMessage();
   if (typed.empty()) return 0;
   float n = 0;

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <sstream>
 
+#include "analysis/client_data.h"
 #include "terminal/keys.h"
 #include "terminal/text.h"
-#include "analysis/client_data.h"
 
 namespace tov2::analysis {
 namespace {
@@ -62,8 +62,8 @@ std::vector<std::string> wrapped(const std::string& text, size_t width) {
 
 std::string listLine(const IndexedFood& f) {
   char text[96];
-  std::snprintf(text, sizeof text, "%4d  %-30.30s  %-12.12s  %-14.14s", f.code, trimmed(f.name).c_str(),
-                trimmed(f.servingSize).c_str(), f.category.c_str());
+  std::snprintf(text, sizeof text, "%4d  %-30.30s  %-12.12s  %-14.14s", f.code,
+                trimmed(f.name).c_str(), trimmed(f.servingSize).c_str(), f.category.c_str());
   return padded(text, kWidth);
 }
 
@@ -77,7 +77,8 @@ FoodFinder::FoodFinder(ScreenRoutines& routines, Console& console, const FoodInd
 std::optional<int> FoodFinder::run() {
   draw();
   for (;;) {
-    routines_.screen().locate(kQueryRow, 9 + static_cast<int>(query_.size()));  // where typing goes on
+    routines_.screen().locate(kQueryRow,
+                              9 + static_cast<int>(query_.size()));  // where typing goes on
     std::string k = console_.readKey();
     if (k.empty()) continue;
     if (k.size() == 2 && k[0] == '\0') {
@@ -97,7 +98,8 @@ std::optional<int> FoodFinder::run() {
     const char c = k[0];
     if (c == key::kEscape || (query_.empty() && (c == 'q' || c == 'Q'))) return std::nullopt;
     if (c == key::kReturn) {
-      if (!found_.empty()) return index_.foods()[static_cast<size_t>(found_[static_cast<size_t>(cursor_)])].code;
+      if (!found_.empty())
+        return index_.foods()[static_cast<size_t>(found_[static_cast<size_t>(cursor_)])].code;
       routines_.beep();
       continue;
     }
@@ -135,9 +137,11 @@ void FoodFinder::move(int step) {
 
 void FoodFinder::draw() {
   routines_.titleBar();
-  routines_.printAt(kHeadingRow, 1, "< FIND A FOOD >  EACH LETTER TYPED NARROWS THE LIST OF ALL FOODS");
+  routines_.printAt(kHeadingRow, 1,
+                    "< FIND A FOOD >  EACH LETTER TYPED NARROWS THE LIST OF ALL FOODS");
   routines_.printAt(kColumnsRow, 1, "CODE  FOOD                            SERVING       CATEGORY");
-  routines_.commandBar(kCommandRow, "TYPE WORDS  \x18\x19 PGUP PGDN MOVE  RETURN TAKES THE FOOD  ESC BACK  F1 HELP");
+  routines_.commandBar(
+      kCommandRow, "TYPE WORDS  \x18\x19 PGUP PGDN MOVE  RETURN TAKES THE FOOD  ESC BACK  F1 HELP");
   drawQuery();
   drawList();
   drawFood();
@@ -154,8 +158,9 @@ void FoodFinder::drawList() {
     routines_.blankRows(kFirstListRow + r, kFirstListRow + r);
     if (entry >= static_cast<int>(found_.size())) continue;
     if (entry == cursor_) routines_.highlightColours();
-    routines_.printAt(kFirstListRow + r, 1,
-                      listLine(index_.foods()[static_cast<size_t>(found_[static_cast<size_t>(entry)])]));
+    routines_.printAt(
+        kFirstListRow + r, 1,
+        listLine(index_.foods()[static_cast<size_t>(found_[static_cast<size_t>(entry)])]));
     routines_.normalColours();
   }
 }
@@ -174,7 +179,7 @@ void FoodFinder::drawFood() {
   status = (query_.find_first_not_of(' ') == std::string::npos ? "MOST USED: " : "FOUND: ") +
            std::to_string(cursor_ + 1) + " OF " + std::to_string(found_.size()) + "   SERVING " +
            trimmed(f.servingSize) +
-           (f.grams <= 0.0f                            ? "  (WEIGHT NOT KNOWN)"
+           (f.grams <= 0.0f                             ? "  (WEIGHT NOT KNOWN)"
             : servingWeightOf(f.servingSize) == f.grams ? ""
                                                         : " = " + numberText(f.grams) + " G");
   routines_.printAt(kStatusRow, 1, padded(status, kWidth));

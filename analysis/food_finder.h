@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/food_index.h"
 #include "terminal/console.h"
 #include "terminal/screen_routines.h"
-#include "analysis/food_index.h"
 
 namespace tov2::analysis {
 

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "formats/categories.h"
+#include "analysis/diet_record.h"
 #include "disks/disk_error.h"
+#include "formats/categories.h"
 #include "formats/format_error.h"
 #include "formats/numbers.h"
 #include "terminal/text.h"
-#include "analysis/diet_record.h"
 
 namespace tov2::analysis {
 namespace {
@@ -82,7 +82,8 @@ FoodIndex::FoodIndex(std::vector<IndexedFood> foods) {
     text = foods_[k].name;
     const size_t nameEnd = text.size();
     text += " " + foods_[k].description + " ";
-    for (char& c : text) c = isWordByte(c) ? (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) : ' ';
+    for (char& c : text)
+      c = isWordByte(c) ? (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) : ' ';
     for (size_t start = text.find_first_not_of(' '); start != std::string::npos;
          start = text.find_first_not_of(' ', start)) {
       const size_t end = text.find(' ', start);
@@ -115,7 +116,8 @@ std::vector<int> FoodIndex::find(const std::string& query) const {
   const std::vector<std::string> words = searchWords(query);
   std::vector<int> found;
   if (words.empty()) {
-    for (size_t k = 0; k < foods_.size() && foods_[k].uses > 0; ++k) found.push_back(static_cast<int>(k));
+    for (size_t k = 0; k < foods_.size() && foods_[k].uses > 0; ++k)
+      found.push_back(static_cast<int>(k));
     return found;
   }
   // For each food, how many of the query's words its name holds, its name or
@@ -125,7 +127,8 @@ std::vector<int> FoodIndex::find(const std::string& query) const {
   std::vector<uint8_t> inName(n, 0), inFood(n, 0), asPrefix(n, 0);
   std::vector<uint8_t> lastName(n, 0), lastFood(n, 0), lastPrefix(n, 0);
   uint8_t step = 0;
-  auto count = [&](const std::vector<uint16_t>& foods, std::vector<uint8_t>& into, std::vector<uint8_t>& last) {
+  auto count = [&](const std::vector<uint16_t>& foods, std::vector<uint8_t>& into,
+                   std::vector<uint8_t>& last) {
     for (uint16_t f : foods) {
       if (last[f] != step) last[f] = step, ++into[f];
     }
@@ -150,7 +153,8 @@ std::vector<int> FoodIndex::find(const std::string& query) const {
   std::array<std::vector<int>, 4> tiers;
   for (size_t k = 0; k < n; ++k) {
     if (inFood[k] != step) continue;
-    tiers[(asPrefix[k] == step ? 0 : 2) + (inName[k] == step ? 0 : 1)].push_back(static_cast<int>(k));
+    tiers[(asPrefix[k] == step ? 0 : 2) + (inName[k] == step ? 0 : 1)].push_back(
+        static_cast<int>(k));
   }
   for (const std::vector<int>& tier : tiers) found.insert(found.end(), tier.begin(), tier.end());
   return found;
@@ -167,8 +171,9 @@ std::string foundFoodsText(const FoodIndex& index, const std::vector<int>& found
     const IndexedFood& f = index.foods()[static_cast<size_t>(k)];
     std::string grams = f.grams > 0.0f ? trimmed(plainNumber(f.grams)) + " G" : "-";
     char line[128];
-    std::snprintf(line, sizeof line, "%4d  %-33s  %-12s  %9s  %-14s  ", f.code, trimmed(f.name).c_str(),
-                  trimmed(f.servingSize).c_str(), grams.c_str(), f.category.c_str());
+    std::snprintf(line, sizeof line, "%4d  %-33s  %-12s  %9s  %-14s  ", f.code,
+                  trimmed(f.name).c_str(), trimmed(f.servingSize).c_str(), grams.c_str(),
+                  f.category.c_str());
     out += line + f.description + "\n";
   }
   return out;

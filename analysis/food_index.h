@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "system/diet_records.h"
 #include "disks/drives.h"
 #include "formats/food_details.h"
+#include "system/diet_records.h"
 
 namespace tov2::analysis {
 

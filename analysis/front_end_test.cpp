@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/fixed_items.h"
+#include "analysis/standard_fixture.h"
 #include "formats/categories.h"
 #include "formats/food_details.h"
 #include "formats/foodbase.h"
 #include "formats/nutrients.h"
-#include "analysis/fixed_items.h"
-#include "analysis/standard_fixture.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/test_machine.h"
 
@@ -22,7 +22,8 @@ struct FrontEnd {
     testing::writeUsRda(t.drives);
     if (t.drives.exists("RDA3")) t.drives.remove("RDA3");
     for (const char* name : {"APPLE, RAW", "BREAD, WHOLE WHEAT", "MILK, SKIM"}) {
-      codes.push_back(addFood(t.drives, "B:", tov2::testing::foodRecord(name, "1 SERVING", 0.2f, {}), 24).code);
+      codes.push_back(
+          addFood(t.drives, "B:", tov2::testing::foodRecord(name, "1 SERVING", 0.2f, {}), 24).code);
     }
     t.shared.modeCode = 1;
   }
@@ -30,11 +31,14 @@ struct FrontEnd {
     AnalysisFrontEnd program(t.machine, std::move(diet));
     return tov2::testing::runUntilHandOver(program);
   }
-  std::string code(int k) const { return std::to_string(static_cast<int>(codes[static_cast<size_t>(k)])); }
+  std::string code(int k) const {
+    return std::to_string(static_cast<int>(codes[static_cast<size_t>(k)]));
+  }
   // The start menu's first item, then the client data of Jane Doe.
   FrontEnd& janeDoe() {
     t.keys.key("1").key("\r");
-    for (const char* answer : {"JANE DOE", "12/24/26", "1", "30", "F", "0", "65 IN", "130 LB", "2", "2"}) {
+    for (const char* answer :
+         {"JANE DOE", "12/24/26", "1", "30", "F", "0", "65 IN", "130 LB", "2", "2"}) {
       t.keys.line(answer);
     }
     return *this;
@@ -42,8 +46,8 @@ struct FrontEnd {
   std::string janeDoeRecord() const {
     return "client = JANE DOE\ndate = 12/24/26\ndata-for = day\nage = 30\nsex = female\n"
            "pregnancy = none\nheight = 65 in\nweight = 130 lb\nactivity = 2\nstandard = 2\n"
-           "leave-out = 20 21\nfood = " + code(0) + " 2 B\nfood = " + code(1) + " .5\nfood = " + code(2) +
-           " 1 D\n";
+           "leave-out = 20 21\nfood = " +
+           code(0) + " 2 B\nfood = " + code(1) + " .5\nfood = " + code(2) + " 1 D\n";
   }
 
   tov2::testing::TestMachine t;
@@ -53,19 +57,66 @@ struct FrontEnd {
 // Every item of the two blocks, by name.
 void expectSameBlock(const AnalysisBlock& a, const AnalysisBlock& b) {
 #define SAME(item) EXPECT_TRUE(a.item == b.item) << #item
-  SAME(valueMasks); SAME(noDataText); SAME(dataDiskNumber); SAME(programDrivePrefix);
-  SAME(dataDrivePrefix); SAME(nutrientCount); SAME(nutrientNames); SAME(reenterFlag); SAME(foodCount);
-  SAME(dataForType); SAME(printoutsSelected); SAME(analysisNutrientFlags); SAME(chosenNutrientFlags);
-  SAME(headingCount); SAME(headingLines); SAME(standardNumber); SAME(reserved17); SAME(standardName);
-  SAME(reserved19); SAME(standardValues); SAME(dateText); SAME(clientName); SAME(age); SAME(sex);
-  SAME(pregnancyState); SAME(reserved26); SAME(heightInches); SAME(heightCentimetres); SAME(heightUnit);
-  SAME(weightA); SAME(weightB); SAME(weightUnit); SAME(activityLevel); SAME(energyAnalyzerFlag);
-  SAME(foodValues); SAME(foodTexts); SAME(foodArray); SAME(mealCodes); SAME(nutrientTotals);
-  SAME(foodCosts); SAME(standardFractions); SAME(totalCost); SAME(largestSodium);
-  SAME(largestCholesterol); SAME(largestFat); SAME(sodiumSource); SAME(cholesterolSource);
-  SAME(fatSource); SAME(activityTable); SAME(activityNames); SAME(perEntry); SAME(entryList);
-  SAME(entryPercents); SAME(recommendedCalories); SAME(totalExpenditure); SAME(basalCalories);
-  SAME(exerciseCalories); SAME(digestionCalories); SAME(calorieAllowance); SAME(alcoholFlag);
+  SAME(valueMasks);
+  SAME(noDataText);
+  SAME(dataDiskNumber);
+  SAME(programDrivePrefix);
+  SAME(dataDrivePrefix);
+  SAME(nutrientCount);
+  SAME(nutrientNames);
+  SAME(reenterFlag);
+  SAME(foodCount);
+  SAME(dataForType);
+  SAME(printoutsSelected);
+  SAME(analysisNutrientFlags);
+  SAME(chosenNutrientFlags);
+  SAME(headingCount);
+  SAME(headingLines);
+  SAME(standardNumber);
+  SAME(reserved17);
+  SAME(standardName);
+  SAME(reserved19);
+  SAME(standardValues);
+  SAME(dateText);
+  SAME(clientName);
+  SAME(age);
+  SAME(sex);
+  SAME(pregnancyState);
+  SAME(reserved26);
+  SAME(heightInches);
+  SAME(heightCentimetres);
+  SAME(heightUnit);
+  SAME(weightA);
+  SAME(weightB);
+  SAME(weightUnit);
+  SAME(activityLevel);
+  SAME(energyAnalyzerFlag);
+  SAME(foodValues);
+  SAME(foodTexts);
+  SAME(foodArray);
+  SAME(mealCodes);
+  SAME(nutrientTotals);
+  SAME(foodCosts);
+  SAME(standardFractions);
+  SAME(totalCost);
+  SAME(largestSodium);
+  SAME(largestCholesterol);
+  SAME(largestFat);
+  SAME(sodiumSource);
+  SAME(cholesterolSource);
+  SAME(fatSource);
+  SAME(activityTable);
+  SAME(activityNames);
+  SAME(perEntry);
+  SAME(entryList);
+  SAME(entryPercents);
+  SAME(recommendedCalories);
+  SAME(totalExpenditure);
+  SAME(basalCalories);
+  SAME(exerciseCalories);
+  SAME(digestionCalories);
+  SAME(calorieAllowance);
+  SAME(alcoholFlag);
 #undef SAME
 }
 
@@ -78,8 +129,8 @@ TEST(AnalysisFrontEnd, TheScreensAndADietRecordGiveTheSameAnalysisBlock) {
   }
   typed.t.keys.then([&] {
     EXPECT_EQ(typed.t.row(4).substr(0, 3), "  1");
-    EXPECT_NE(typed.t.row(4).find(" " + typed.code(0) + "         2  B    APPLE, RAW" + std::string(20, ' ') +
-                                  " 1 SERVING"),
+    EXPECT_NE(typed.t.row(4).find(" " + typed.code(0) + "         2  B    APPLE, RAW" +
+                                  std::string(20, ' ') + " 1 SERVING"),
               std::string::npos)
         << typed.t.row(4);
   });
@@ -160,7 +211,8 @@ TEST(AnalysisFrontEnd, BadInputAtEveryPromptIsAskedAgain) {
   };
   for (const auto& [answer, because] : script) {
     std::string expected = because.empty() ? "" : "** " + because + " **";
-    e.t.keys.line(answer).then([&e, answer = answer, expected] { EXPECT_EQ(e.t.row(23), expected) << answer; });
+    e.t.keys.line(answer).then(
+        [&e, answer = answer, expected] { EXPECT_EQ(e.t.row(23), expected) << answer; });
   }
   e.t.keys.line("");
   ASSERT_EQ(e.run(), "REPORTS");
@@ -222,33 +274,38 @@ TEST(AnalysisFrontEnd, ACodePastTheLastFoodOfItsDiskIsNotTakenWhateverDiskIsIn) 
 // without a weight asks for servings.
 TEST(AnalysisFrontEnd, AFoodFoundByLettersIsTakenInGramsOrServings) {
   FrontEnd e;
-  appendCategoryFoods(e.t.drives, "FRUITS", {{"APPLE, RAW", "1 SERVING", static_cast<int16_t>(e.codes[0])}});
-  appendCategoryFoods(e.t.drives, "DAIRY", {{"MILK, SKIM", "1 SERVING", static_cast<int16_t>(e.codes[2])}});
+  appendCategoryFoods(e.t.drives, "FRUITS",
+                      {{"APPLE, RAW", "1 SERVING", static_cast<int16_t>(e.codes[0])}});
+  appendCategoryFoods(e.t.drives, "DAIRY",
+                      {{"MILK, SKIM", "1 SERVING", static_cast<int16_t>(e.codes[2])}});
   writeFoodDetails(e.t.drives, {{static_cast<int>(e.codes[2]), {245.0f, "Milk, nonfat, fluid"}}});
   e.janeDoe();
   e.t.keys.line("N").line("");
-  e.t.keys.line("f").then([&] { EXPECT_EQ(e.t.row(20), "NO FOOD USED YET IN THIS WORKSPACE: TYPE A FEW LETTERS OF A FOOD'S NAME"); });
+  e.t.keys.line("f").then([&] {
+    EXPECT_EQ(e.t.row(20),
+              "NO FOOD USED YET IN THIS WORKSPACE: TYPE A FEW LETTERS OF A FOOD'S NAME");
+  });
   for (const char* k : {"n", "o", "n", "f"}) e.t.keys.key(k);
   e.t.keys.then([&] {
     EXPECT_EQ(e.t.row(3), "FIND -> nonf");
-    EXPECT_EQ(e.t.row(5).substr(0, 16), std::string(4 - e.code(2).size(), ' ') + e.code(2) + "  MILK, SKIM");
+    EXPECT_EQ(e.t.row(5).substr(0, 16),
+              std::string(4 - e.code(2).size(), ' ') + e.code(2) + "  MILK, SKIM");
     EXPECT_EQ(e.t.row(6), "");
     EXPECT_EQ(e.t.row(20), "FOUND: 1 OF 1   SERVING 1 SERVING = 245 G");
     EXPECT_EQ(e.t.row(21), "Milk, nonfat, fluid");
   });
-  e.t.keys.key("\r").line("490 g").then([&] {
-    EXPECT_NE(e.t.row(20).find("490 G = 2 SERVINGS"), std::string::npos) << e.t.row(20);
-  });
+  e.t.keys.key("\r").line("490 g").then(
+      [&] { EXPECT_NE(e.t.row(20).find("490 G = 2 SERVINGS"), std::string::npos) << e.t.row(20); });
   e.t.keys.line("B");
   // ESC goes back without a food; Q does too while nothing is typed.
-  e.t.keys.line("F").key("x").key("\x1b").then([&] { EXPECT_EQ(e.t.row(20), "FOODS IN THE LIST: 1 OF 40"); });
+  e.t.keys.line("F").key("x").key("\x1b").then(
+      [&] { EXPECT_EQ(e.t.row(20), "FOODS IN THE LIST: 1 OF 40"); });
   e.t.keys.line("F").key("q").then([&] { EXPECT_EQ(e.t.row(20), "FOODS IN THE LIST: 1 OF 40"); });
   e.t.keys.line("F").key("a").key("p").key("\r").line("100 g").then([&] {
     EXPECT_EQ(e.t.row(23), "** THE SERVING WEIGHT OF THIS FOOD IS NOT KNOWN: TYPE SERVINGS **");
   });
-  e.t.keys.line("1.5").line("").then([&] {
-    EXPECT_EQ(e.t.row(4).substr(e.t.row(4).size() - 6), " 490 G") << e.t.row(4);
-  });
+  e.t.keys.line("1.5").line("").then(
+      [&] { EXPECT_EQ(e.t.row(4).substr(e.t.row(4).size() - 6), " 490 G") << e.t.row(4); });
   e.t.keys.line("");
   ASSERT_EQ(e.run(), "REPORTS");
   const AnalysisBlock& b = e.t.shared.analysis;
@@ -267,15 +324,13 @@ TEST(AnalysisFrontEnd, ChangingOrDeletingALineKeepsWhatRETURNLeaves) {
   e.t.keys.line(e.code(0)).line("2").line("B");
   e.t.keys.line(e.code(1)).line("3").line("D");
   // Line 1: code and servings kept, a new meal code.
-  e.t.keys.line("c").line("1").then([&] {
-    EXPECT_EQ(e.t.row(21), "FOOD CODE (RETURN KEEPS " + e.code(0) + ") ->");
-  });
+  e.t.keys.line("c").line("1").then(
+      [&] { EXPECT_EQ(e.t.row(21), "FOOD CODE (RETURN KEEPS " + e.code(0) + ") ->"); });
   e.t.keys.line("").then([&] { EXPECT_EQ(e.t.row(21), "SERVINGS OR GRAMS (RETURN KEEPS 2) ->"); });
   e.t.keys.line("").line("L");
   // Line 2: another food and servings; RETURN keeps its meal code too.
-  e.t.keys.line("C").line("2").line(e.code(2)).line(".5").then([&] {
-    EXPECT_EQ(e.t.row(21), "MEAL CODE (B, L, D, S, N FOR NONE, RETURN KEEPS D) ->");
-  });
+  e.t.keys.line("C").line("2").line(e.code(2)).line(".5").then(
+      [&] { EXPECT_EQ(e.t.row(21), "MEAL CODE (B, L, D, S, N FOR NONE, RETURN KEEPS D) ->"); });
   e.t.keys.line("");
   // Line 1 again: N takes its meal code away.
   e.t.keys.line("C").line("1").line("").line("").line("n");
@@ -366,7 +421,8 @@ TEST(AnalysisFrontEnd, ADietRecordWithErrorsListsThemAllAndNothingOfItIsUsed) {
     EXPECT_EQ(e.t.row(7), "LINE 3: A FOOD CODE IS A NUMBER FROM 1 TO 8000");
     EXPECT_EQ(e.t.row(8), "");
   });
-  e.t.keys.key("\r").then([&] { EXPECT_EQ(e.t.row(3), "                            < DIET ANALYSIS OPTIONS >"); });
+  e.t.keys.key("\r").then(
+      [&] { EXPECT_EQ(e.t.row(3), "                            < DIET ANALYSIS OPTIONS >"); });
   e.t.keys.key("3").key("\r");
   EXPECT_EQ(e.run(DietRecordFile{"BAD", "food = 1 1\ncolour = red\nfood = 8001 1\n"}), "START");
   EXPECT_EQ(e.t.shared.analysis.foodCount, 0.0f);
@@ -410,7 +466,8 @@ TEST(AnalysisFrontEnd, QAsksFirstOnlyWhereTheFoodsOfTheListWouldBeLost) {
   ASSERT_EQ(e.run(), "START");
   std::optional<std::string> text = e.t.diets.read("day1.diet");
   ASSERT_TRUE(text);
-  EXPECT_NE(text->find("food = " + e.code(0) + " 2 B\nfood = " + e.code(1) + " 1\n"), std::string::npos)
+  EXPECT_NE(text->find("food = " + e.code(0) + " 2 B\nfood = " + e.code(1) + " 1\n"),
+            std::string::npos)
       << *text;
   EXPECT_EQ(text->find("food = " + e.code(2)), std::string::npos) << *text;
 }
@@ -430,13 +487,13 @@ TEST(AnalysisFrontEnd, AnAnalysisStoredAsADietRecordLoadsAgain) {
   ASSERT_EQ(e.run(), "START");
   std::optional<std::string> text = e.t.diets.read("jane.diet");
   ASSERT_TRUE(text);
-  EXPECT_NE(text->find("leave-out = 20 21\nfood = " + e.code(0) + " 2 B\n"), std::string::npos) << *text;
+  EXPECT_NE(text->find("leave-out = 20 21\nfood = " + e.code(0) + " 2 B\n"), std::string::npos)
+      << *text;
 
   // Loaded from the menu: a whole analysis, so the printouts follow at once.
   e.t.shared.modeCode = 0;
-  e.t.keys.key("2").key("\r").line("nosuch").then([&] {
-    EXPECT_EQ(e.t.row(23), "** NO DIET RECORD NAMED nosuch IN THE DIETS FOLDER **");
-  });
+  e.t.keys.key("2").key("\r").line("nosuch").then(
+      [&] { EXPECT_EQ(e.t.row(23), "** NO DIET RECORD NAMED nosuch IN THE DIETS FOLDER **"); });
   e.t.keys.line("jane");  // the stored jane.diet: ".diet" may be left off
   ASSERT_EQ(e.run(), "REPORTS");
   EXPECT_EQ(e.t.shared.analysis.clientName, "JANE DOE");
@@ -447,7 +504,8 @@ TEST(AnalysisFrontEnd, AnAnalysisStoredAsADietRecordLoadsAgain) {
 TEST(AnalysisFrontEnd, TheUsRdaProteinQuestionLeavesTheChosenStandardInSight) {
   FrontEnd e;
   e.t.keys.key("1").key("\r");
-  for (const char* answer : {"JANE DOE", "", "1", "30", "F", "0", "65 IN", "130 LB", "2", "1", "2"}) {
+  for (const char* answer :
+       {"JANE DOE", "", "1", "30", "F", "0", "65 IN", "130 LB", "2", "1", "2"}) {
     e.t.keys.line(answer);
   }
   e.t.keys.then([&] {
@@ -464,7 +522,9 @@ TEST(AnalysisFrontEnd, AMissingDriveOrNutrientFileSendsTheUserBackToTheMasterMen
   for (const char* file : {"SANDD", "NUTRIENT"}) {
     FrontEnd e;
     e.t.drives.remove(std::string("A:") + file);
-    e.t.keys.then([&] { EXPECT_NE(e.t.row(5).find("IS MISSING FROM TOV2 DISK 1"), std::string::npos) << file; });
+    e.t.keys.then([&] {
+      EXPECT_NE(e.t.row(5).find("IS MISSING FROM TOV2 DISK 1"), std::string::npos) << file;
+    });
     e.t.keys.key("\r");
     EXPECT_EQ(e.run(), "START") << file;
   }
@@ -474,9 +534,8 @@ TEST(AnalysisFrontEnd, TheEnergyAnalyzerKeepsTheDayToTwentyFourHours) {
   FrontEnd e;
   e.janeDoe();
   e.t.keys.line("Y");
-  e.t.keys.line("1").line("8").line("5").line("17").then([&] {
-    EXPECT_EQ(e.t.row(23), "** THE HOURS OF THE DAY MAY NOT PASS 24 **");
-  });
+  e.t.keys.line("1").line("8").line("5").line("17").then(
+      [&] { EXPECT_EQ(e.t.row(23), "** THE HOURS OF THE DAY MAY NOT PASS 24 **"); });
   // RETURN at the hours goes back to the activity number, adding nothing.
   e.t.keys.line("11").line("2").line("").then([&] {
     EXPECT_EQ(e.t.row(22), "ACTIVITY NUMBER (RETURN WHEN DONE) ->");
@@ -485,7 +544,8 @@ TEST(AnalysisFrontEnd, TheEnergyAnalyzerKeepsTheDayToTwentyFourHours) {
   // The day comes to 1879.6 kcal (basal 1384.25, 324.5 for 11 hours at a desk,
   // a tenth for digestion): the results show the whole calories the
   // printouts show.
-  e.t.keys.line("").then([&] { EXPECT_EQ(e.t.row(6), std::string(19, ' ') + "TOTAL EXPENDITURE   1879 KCAL"); });
+  e.t.keys.line("").then(
+      [&] { EXPECT_EQ(e.t.row(6), std::string(19, ' ') + "TOTAL EXPENDITURE   1879 KCAL"); });
   e.t.keys.key("\r");  // the results, RETURN
   e.t.keys.line("").line(e.code(0)).line("1").line("").line("");
   ASSERT_EQ(e.run(), "REPORTS");

@@ -1,8 +1,8 @@
 // The nutrients in use: the user may leave nutrients out of the analysis.
 #include <cstdio>
 
-#include "terminal/text.h"
 #include "analysis/analysis_front_end.h"
+#include "terminal/text.h"
 
 namespace tov2::analysis {
 namespace {
@@ -27,7 +27,8 @@ void AnalysisFrontEnd::nutrientScreen() {
   startPage("< NUTRIENTS IN USE >", kNutrientHelp);
   for (;;) {
     drawNutrients();
-    std::string typed = upperCase(ask(kPromptRow, "NUTRIENT NUMBER TO CHANGE, A FOR ALL, RETURN WHEN DONE ->"));
+    std::string typed =
+        upperCase(ask(kPromptRow, "NUTRIENT NUMBER TO CHANGE, A FOR ALL, RETURN WHEN DONE ->"));
     if (typed == "A") {
       for (int n = 1; n <= b.nutrientCount; ++n) b.analysisNutrientFlags(n) = 0;
       clearMessage();
@@ -46,7 +47,8 @@ void AnalysisFrontEnd::nutrientScreen() {
       continue;
     }
     clearMessage();
-    for (int16_t n : numbers.value) b.analysisNutrientFlags(n) = b.analysisNutrientFlags(n) == 0 ? 1 : 0;
+    for (int16_t n : numbers.value)
+      b.analysisNutrientFlags(n) = b.analysisNutrientFlags(n) == 0 ? 1 : 0;
   }
 }
 

@@ -24,10 +24,14 @@ inline void writeSmallStandard(Drives& drives, int number = 2, const std::string
   StandardHeader h{static_cast<int16_t>(number), name, {2, 2, 2, 1, 1}};
   writeStandardHeader(drives, h);
   const SubgroupValues records[] = {
-      subgroupOf(0.5f, 100, 10, -1),  subgroupOf(10, 1800, 20, 5),
-      subgroupOf(18, 2800, 50, 8),    subgroupOf(50, 2700, 56, 10),
-      subgroupOf(18, 2100, 44, 12),   subgroupOf(50, 2000, 46, -1),
-      subgroupOf(kAdjustmentValues, 300, 30, 2), subgroupOf(kDirectValues, 2500, 65, -1),
+      subgroupOf(0.5f, 100, 10, -1),
+      subgroupOf(10, 1800, 20, 5),
+      subgroupOf(18, 2800, 50, 8),
+      subgroupOf(50, 2700, 56, 10),
+      subgroupOf(18, 2100, 44, 12),
+      subgroupOf(50, 2000, 46, -1),
+      subgroupOf(kAdjustmentValues, 300, 30, 2),
+      subgroupOf(kDirectValues, 2500, 65, -1),
   };
   long r = 2;
   for (const SubgroupValues& s : records) writeSubgroup(drives, number, r++, s);

@@ -1,6 +1,6 @@
 #include "analyte/nutrient_addition.h"
-#include "terminal/keys.h"
 #include "formats/numbers.h"
+#include "terminal/keys.h"
 
 namespace tov2::analyte {
 

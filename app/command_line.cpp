@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "disks/drives.h"
-#include "terminal/screen_routines.h"
 #include "system/settings.h"
+#include "terminal/screen_routines.h"
 #include "terminal/text.h"
 
 namespace tov2 {
@@ -15,7 +15,8 @@ namespace {
 // with the drives there are.
 char driveOf(const std::string& text) {
   std::string d = upperCase(text);
-  if ((d.size() == 1 || (d.size() == 2 && d[1] == ':')) && (d[0] == 'A' || d[0] == 'B')) return d[0];
+  if ((d.size() == 1 || (d.size() == 2 && d[1] == ':')) && (d[0] == 'A' || d[0] == 'B'))
+    return d[0];
   throw UsageError("there is no drive " + text + " (the drives are A: and B:)");
 }
 
@@ -56,8 +57,10 @@ std::vector<int> printoutList(const std::string& list) {
       if (word == name) number = n;
     }
     if (number == 0) {
-      throw UsageError("--print takes printouts 1 to 6 or spreadsheet, tabular, graphic, list, "
-                       "client, csv; not " + item);
+      throw UsageError(
+          "--print takes printouts 1 to 6 or spreadsheet, tabular, graphic, list, "
+          "client, csv; not " +
+          item);
     }
     if (number == kSequencePrintouts) {
       throw UsageError("--print cannot make the sequence printouts: they ask for their nutrients");
@@ -84,7 +87,9 @@ std::string usageText(const std::vector<std::string>& programs) {
       "       tov2 --help\n"
       "\n"
       "Starts TOV2 at the master menu, or at PROGRAM with a fresh shared block.\n"
-      "PROGRAM is one of: " + names + "\n"
+      "PROGRAM is one of: " +
+      names +
+      "\n"
       "  --workspace DIR  the workspace (default: $TOV2_WORKSPACE, else ./workspace)\n"
       "  --insert A:=DISK puts a disk of the workspace into drive A: or B:\n"
       "  --eject B:       takes the disk out of a drive\n"

@@ -25,9 +25,9 @@ struct CommandLine {
   // Data tasks that run instead of the system: an import of the USDA tables
   // in `importUsda`, the listing of the workspace's data.
   std::filesystem::path importUsda;
-  bool importIfct = false;   // the Indian food composition tables, fetched by npm
-  bool replace = false;      // an import may replace the foods of the workspace
-  int maxFoods = 7000;       // foods an import stores at most, 1 to 8000
+  bool importIfct = false;  // the Indian food composition tables, fetched by npm
+  bool replace = false;     // an import may replace the foods of the workspace
+  int maxFoods = 7000;      // foods an import stores at most, 1 to 8000
   bool listData = false;
   // The words of --find: the foods that hold them are listed.
   std::vector<std::string> find;

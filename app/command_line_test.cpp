@@ -12,8 +12,8 @@ namespace {
 using Bay = std::vector<std::pair<char, std::string>>;
 
 TEST(CommandLine, OptionsAndTheFirstProgram) {
-  CommandLine c = parseCommandLine(
-      {"--workspace", "/tmp/w", "--insert", "b:=disk3", "--eject", "A:", "--insert", "A=DISK1", "volprep"});
+  CommandLine c = parseCommandLine({"--workspace", "/tmp/w", "--insert", "b:=disk3", "--eject",
+                                    "A:", "--insert", "A=DISK1", "volprep"});
   EXPECT_FALSE(c.help);
   EXPECT_EQ(c.workspace, "/tmp/w");
   EXPECT_EQ(c.first, "VOLPREP");
@@ -26,7 +26,8 @@ TEST(CommandLine, OptionsAndTheFirstProgram) {
 }
 
 TEST(CommandLine, DataTasks) {
-  CommandLine c = parseCommandLine({"--import-usda", "/data/sr26", "--max-foods", "8000", "--replace"});
+  CommandLine c =
+      parseCommandLine({"--import-usda", "/data/sr26", "--max-foods", "8000", "--replace"});
   EXPECT_EQ(c.importUsda, "/data/sr26");
   EXPECT_EQ(c.maxFoods, 8000);
   EXPECT_TRUE(c.replace);
@@ -84,7 +85,8 @@ TEST(CommandLine, TheUsageFitsEightyColumnsAndNamesThePrograms) {
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
   for (const std::string& p : programs) EXPECT_NE(usage.find(" " + p), std::string::npos) << p;
   // A settings help wider than the screen goes on under its help column.
-  EXPECT_NE(usage.find("printer-file,\n" + std::string(19, ' ') + "each print job"), std::string::npos);
+  EXPECT_NE(usage.find("printer-file,\n" + std::string(19, ' ') + "each print job"),
+            std::string::npos);
 }
 
 TEST(CommandLine, PrintTakesPrintoutNumbersAndNames) {

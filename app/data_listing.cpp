@@ -1,14 +1,14 @@
 #include "app/data_listing.h"
 
-#include "formats/categories.h"
-#include "system/disk_probe.h"
 #include "disks/drives.h"
+#include "disks/host_drives.h"
+#include "formats/categories.h"
 #include "formats/foodbase.h"
 #include "formats/format_error.h"
-#include "disks/host_drives.h"
 #include "formats/nutrients.h"
 #include "formats/standards.h"
 #include "importers/food_filing.h"
+#include "system/disk_probe.h"
 
 namespace tov2 {
 

@@ -41,11 +41,13 @@ TEST(DietArgument, AnythingButASmallRegularFileIsRefusedWithAPlainMessage) {
 
   auto refusals = std::async(std::launch::async, [&] {
     std::vector<std::string> out;
-    for (const char* name : {"folder", "empty", "pipe", "large", "none"}) out.push_back(refusal(dir / name));
+    for (const char* name : {"folder", "empty", "pipe", "large", "none"})
+      out.push_back(refusal(dir / name));
     out.push_back(refusal("/dev/zero"));
     return out;
   });
-  ASSERT_EQ(refusals.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "--diet blocked";
+  ASSERT_EQ(refusals.wait_for(std::chrono::seconds(5)), std::future_status::ready)
+      << "--diet blocked";
   const std::string d = "the diet record " + dir.string();
   EXPECT_EQ(refusals.get(), (std::vector<std::string>{
                                 d + "/folder is a folder, not a file",

@@ -8,28 +8,28 @@
 #include <memory>
 #include <string>
 
+#include "analysis/diet_record.h"
+#include "analysis/food_index.h"
 #include "app/command_line.h"
+#include "app/data_listing.h"
 #include "app/diet_argument.h"
 #include "app/print_run.h"
 #include "app/registry.h"
 #include "app/workspace.h"
-#include "terminal/curses_terminal.h"
 #include "disks/drive_bay.h"
 #include "disks/host_drives.h"
-#include "printing/pdf_printer.h"
-#include "terminal/screen_routines.h"
-#include "formats/format_error.h"
-#include "system/settings.h"
-#include "formats/food_details.h"
 #include "disks/staged_set.h"
-#include "app/data_listing.h"
+#include "formats/food_details.h"
+#include "formats/format_error.h"
 #include "importers/food_choice.h"
 #include "importers/food_filing.h"
 #include "importers/ifct.h"
 #include "importers/import_summary.h"
 #include "importers/usda_source.h"
-#include "analysis/diet_record.h"
-#include "analysis/food_index.h"
+#include "printing/pdf_printer.h"
+#include "system/settings.h"
+#include "terminal/curses_terminal.h"
+#include "terminal/screen_routines.h"
 
 using namespace tov2;
 
@@ -82,8 +82,10 @@ int importIfct(const CommandLine& command, const std::filesystem::path& workspac
 std::filesystem::path dietRecordPath(const std::filesystem::path& file,
                                      const std::filesystem::path& workspace) {
   std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::symlink_status(file, ec)) || file.has_parent_path()) return file;
-  std::string name = analysis::dietRecordNamed(HostFolder((workspace / "diets").string()), file.string());
+  if (std::filesystem::exists(std::filesystem::symlink_status(file, ec)) || file.has_parent_path())
+    return file;
+  std::string name =
+      analysis::dietRecordNamed(HostFolder((workspace / "diets").string()), file.string());
   return name.empty() ? file : workspace / "diets" / name;
 }
 
@@ -122,7 +124,8 @@ int main(int argc, char** argv) {
     std::cout << usageText(systemRegistry().names());
     return 0;
   }
-  std::filesystem::path workspace = command.workspace.empty() ? defaultWorkspace() : command.workspace;
+  std::filesystem::path workspace =
+      command.workspace.empty() ? defaultWorkspace() : command.workspace;
 
   try {
     std::optional<analysis::DietRecordFile> diet = dietRecord(command.diet, workspace);
@@ -152,21 +155,23 @@ int main(int argc, char** argv) {
     HostFolder exports((workspace / "exports").string(), "exports");
     if (command.printing) {
       std::unique_ptr<PrinterPort> port = printerPort(settings, workspace);
-      PrintRunResult run =
-          runPrintouts(drives, clock, shared, settings, diets, exports, *port, systemRegistry(std::move(diet)), command.printouts);
+      PrintRunResult run = runPrintouts(drives, clock, shared, settings, diets, exports, *port,
+                                        systemRegistry(std::move(diet)), command.printouts);
       for (size_t i = 0; i < run.lines.size(); ++i) {
         if (run.ok) {
           std::cout << run.lines[i] << "\n";
         } else {
-          std::cerr << (i == 0 ? "tov2: " + command.diet.string() + ": " : "") << run.lines[i] << "\n";
+          std::cerr << (i == 0 ? "tov2: " + command.diet.string() + ": " : "") << run.lines[i]
+                    << "\n";
         }
       }
       return run.ok ? 0 : 1;
     }
     Printer printer(printerPort(settings, workspace));
     {
-      CursesTerminal terminal(
-          [&drives](Terminal& direct, const Screen& under) { DriveBay(drives, direct).run(under); });
+      CursesTerminal terminal([&drives](Terminal& direct, const Screen& under) {
+        DriveBay(drives, direct).run(under);
+      });
       Console console(terminal, clock);
       Machine machine{console, printer, drives, clock, shared, settings, diets, exports};
       runSystem(machine, systemRegistry(std::move(diet)), command.first);

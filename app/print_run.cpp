@@ -6,13 +6,13 @@
 #include <deque>
 #include <filesystem>
 
+#include "reports/csv_export.h"
+#include "system/program.h"
 #include "terminal/console.h"
 #include "terminal/cp437.h"
 #include "terminal/keys.h"
-#include "system/program.h"
 #include "terminal/screen_routines.h"
 #include "terminal/text.h"
-#include "reports/csv_export.h"
 
 namespace tov2 {
 namespace {
@@ -105,7 +105,9 @@ std::deque<std::string> keysFor(const std::string& program, float modeCode,
   return {};
 }
 
-PrintRunResult failed(std::vector<std::string> lines) { return PrintRunResult{false, std::move(lines)}; }
+PrintRunResult failed(std::vector<std::string> lines) {
+  return PrintRunResult{false, std::move(lines)};
+}
 
 // The export files of the run, held like its print jobs and written only
 // once the whole run has ended well.
@@ -138,7 +140,6 @@ PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& sha
   Printer heldPrinter{std::unique_ptr<PrinterPort>(held)};
   HeldExports heldExports(exports);
   Machine machine{console, heldPrinter, drives, quiet, shared, settings, diets, heldExports};
-
 
   std::string next = "ANALYSIS";
   shared.modeCode = 0;

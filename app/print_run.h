@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "terminal/clock.h"
+#include "disks/drives.h"
+#include "handover/shared_block.h"
+#include "printing/printer.h"
 #include "system/diet_records.h"
 #include "system/dispatcher.h"
-#include "disks/drives.h"
-#include "printing/printer.h"
 #include "system/settings.h"
-#include "handover/shared_block.h"
+#include "terminal/clock.h"
 
 namespace tov2 {
 
@@ -34,7 +34,8 @@ struct PrintRunResult {
 // `registry` holds the programs, its ANALYSIS loading the diet record;
 // `printouts` the selection menu numbers (none: the run without printouts,
 // which writes the CSV file alone). The print jobs and the export files
-// reach `printer` and `exports` only when the whole run has ended well. `clock` gives the date; no pause waits.
+// reach `printer` and `exports` only when the whole run has ended well. `clock` gives the date; no
+// pause waits.
 PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& shared,
                             const Settings& settings, DietRecords& diets, ExportFiles& exports,
                             PrinterPort& printer, const Registry& registry,

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/standard_fixture.h"
 #include "app/registry.h"
 #include "formats/foodbase.h"
 #include "terminal/scripted_terminal.h"
-#include "analysis/standard_fixture.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/test_machine.h"
 
@@ -27,11 +27,13 @@ struct PrintRun {
     return {"jane.diet",
             "client = JANE DOE\ndate = 12/24/26\ndata-for = day\nage = 30\nsex = female\n"
             "height = 65 in\nweight = 130 lb\nactivity = 2\nstandard = 2\n"
-            "food = " + codes[0] + " 2 B\nfood = " + codes[1] + " .5\nfood = " + codes[2] + " 1 D\n" +
+            "food = " +
+                codes[0] + " 2 B\nfood = " + codes[1] + " .5\nfood = " + codes[2] + " 1 D\n" +
                 foods};
   }
   PrintRunResult print(const std::vector<int>& printouts, const std::string& foods = "") {
-    return runPrintouts(t.drives, t.clock, t.shared, t.settings, t.diets, t.exports, *t.port, systemRegistry(record(foods)), printouts);
+    return runPrintouts(t.drives, t.clock, t.shared, t.settings, t.diets, t.exports, *t.port,
+                        systemRegistry(record(foods)), printouts);
   }
 
   testing::TestMachine t;
@@ -42,8 +44,8 @@ TEST(PrintRun, ThePrintoutsAreByteForByteThoseOfTheScreensRun) {
   const std::vector<int> printouts = {1, 2, 3, 4, 6};
   PrintRun screens;
   for (int p : printouts) screens.t.keys.key(std::to_string(p));
-  screens.t.keys.key("\r");   // the selection menu
-  screens.t.keys.key("\r");   // the client printout's messages
+  screens.t.keys.key("\r");           // the selection menu
+  screens.t.keys.key("\r");           // the client printout's messages
   screens.t.keys.key("8").key("\r");  // the proceed options' exit
   try {
     runSystem(screens.t.machine, systemRegistry(screens.record()), "ANALYSIS");
@@ -51,7 +53,8 @@ TEST(PrintRun, ThePrintoutsAreByteForByteThoseOfTheScreensRun) {
   } catch (const ScriptExhausted&) {
   }
   bool atMasterMenu = false;
-  for (int r = 1; r <= kRows; ++r) atMasterMenu = atMasterMenu || screens.t.row(r).find("EXIT TOV2") != std::string::npos;
+  for (int r = 1; r <= kRows; ++r)
+    atMasterMenu = atMasterMenu || screens.t.row(r).find("EXIT TOV2") != std::string::npos;
   EXPECT_TRUE(atMasterMenu);
   // On the screens too the client printout, from its title on, is one job.
   const std::string& onScreens = screens.t.port->output();

@@ -1,16 +1,16 @@
 #include "app/registry.h"
 
+#include "advice/client_printout.h"
+#include "analysis/analysis_front_end.h"
 #include "analyte/nutrient_addition.h"
 #include "dbedit/data_base_editor.h"
 #include "foodcat/food_name_update.h"
 #include "foodfind/food_find.h"
-#include "advice/client_printout.h"
-#include "analysis/analysis_front_end.h"
-#include "utilmenu/utility_menu.h"
 #include "remarks/message_editor.h"
 #include "reports/report_writer.h"
 #include "start/master_menu.h"
 #include "stdedit/standards_editor.h"
+#include "utilmenu/utility_menu.h"
 #include "volprep/disk_initialization.h"
 
 namespace tov2 {

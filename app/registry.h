@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "system/dispatcher.h"
 #include "analysis/analysis_front_end.h"
+#include "system/dispatcher.h"
 
 namespace tov2 {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/standard_fixture.h"
 #include "formats/foodbase.h"
 #include "formats/standards.h"
-#include "analysis/standard_fixture.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/test_machine.h"
 
@@ -20,18 +20,21 @@ TEST(Registry, ADietRecordOfAWholeAnalysisStartsThePrintouts) {
   values.values.fill(-1.0f);
   writeSubgroup(t.drives, 1, kLowProteinRecord, values);
   writeSubgroup(t.drives, 1, kHighProteinRecord, values);
-  float code = addFood(t.drives, "B:", testing::foodRecord("APPLE, RAW", "1 MEDIUM", -1, {}), 24).code;
+  float code =
+      addFood(t.drives, "B:", testing::foodRecord("APPLE, RAW", "1 MEDIUM", -1, {}), 24).code;
   std::string record =
       "client = JANE DOE\ndata-for = day\nage = 30\nsex = female\nheight = 65 in\n"
       "weight = 130 lb\nactivity = 2\nstandard = 1\nprotein = low\nfood = " +
       std::to_string(static_cast<int>(code)) + " 1 B\n";
   bool sawPrintoutMenu = false;
   t.keys.then([&] {
-    for (int r = 1; r <= 25; ++r) sawPrintoutMenu |= t.row(r).find("Spreadsheet printout") != std::string::npos;
+    for (int r = 1; r <= 25; ++r)
+      sawPrintoutMenu |= t.row(r).find("Spreadsheet printout") != std::string::npos;
     EXPECT_EQ(t.shared.analysis.clientName, "JANE DOE");
   });
-  EXPECT_THROW(runSystem(t.machine, systemRegistry(analysis::DietRecordFile{"jane", record}), "ANALYSIS"),
-               InputEnded);
+  EXPECT_THROW(
+      runSystem(t.machine, systemRegistry(analysis::DietRecordFile{"jane", record}), "ANALYSIS"),
+      InputEnded);
   EXPECT_TRUE(sawPrintoutMenu);
 }
 
@@ -44,10 +47,12 @@ TEST(Registry, AnotherAnalysisOfTheSameClientHasItsStandardAndCaloriesAgain) {
   testing::TestMachine t;
   analysis::testing::writeSmallStandard(t.drives);
   const std::string code = std::to_string(static_cast<int>(
-      addFood(t.drives, "B:", testing::foodRecord("APPLE, RAW", "1 MEDIUM", -1, {{1, 80}}), 24).code));
+      addFood(t.drives, "B:", testing::foodRecord("APPLE, RAW", "1 MEDIUM", -1, {{1, 80}}), 24)
+          .code));
   AnalysisBlock& a = t.shared.analysis;
   t.keys.key("1").key("\r");
-  for (const char* answer : {"JANE DOE", "12/24/26", "1", "30", "F", "0", "65 IN", "130 LB", "2", "2"}) {
+  for (const char* answer :
+       {"JANE DOE", "12/24/26", "1", "30", "F", "0", "65 IN", "130 LB", "2", "2"}) {
     t.keys.line(answer);
   }
   t.keys.line("Y").line("5").line("11").line("").key("\r");  // 11 hours at a desk

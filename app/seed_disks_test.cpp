@@ -12,16 +12,16 @@ namespace {
 TEST(SeedDisks, ProgramDiskNutrients) {
   testing::TestMachine t;
   NutrientNames expected = {
-      {"CALORIES", "CALORIES."},     {"PROTEIN", "PROT..(G)"},     {"FAT", "FAT...(G)"},
-      {"SAT FAT", "SATFAT(G)"},      {"MONO FAT", "MONOFA(G)"},    {"POLY FAT", "POLYFA(G)"},
-      {"CHOLESTEROL", "CHOLE(MG)"},  {"CARBOHYDRATE", "CARBOH(G)"}, {"FIBER", "FIBER.(G)"},
-      {"CALCIUM", "CALCI(MG)"},      {"PHOSPHORUS", "PHOSP(MG)"},  {"IRON", "IRON.(MG)"},
-      {"POTASSIUM", "POTAS(MG)"},    {"SODIUM", "SODIU(MG)"},      {"ZINC", "ZINC.(MG)"},
-      {"VITAMIN A", "VIT A(IU)"},    {"THIAMIN", "THIAM(MG)"},     {"RIBOFLAVIN", "RIBOF(MG)"},
-      {"NIACIN", "NIACI(MG)"},       {"VITAMIN C", "VIT C(MG)"},   {"VITAMIN B6", "VITB6(MG)"},
-      {"VITAMIN B12", "B12(MICG)"},  {"FOLACIN", "FOL(MICG)"},     {"PANTO ACID", "PANTO(MG)"},
-      {"VIT A RAE", "RAE(MICG)"},    {"VIT A RE", "RE.(MICG)"},    {"FOLATE DFE", "DFE(MICG)"},
-      {"MAGNESIUM", "MAGNE(MG)"},    {"VITAMIN E", "VIT E(MG)"},   {"VITAMIN D", "VTD(MICG)"},
+      {"CALORIES", "CALORIES."},    {"PROTEIN", "PROT..(G)"},      {"FAT", "FAT...(G)"},
+      {"SAT FAT", "SATFAT(G)"},     {"MONO FAT", "MONOFA(G)"},     {"POLY FAT", "POLYFA(G)"},
+      {"CHOLESTEROL", "CHOLE(MG)"}, {"CARBOHYDRATE", "CARBOH(G)"}, {"FIBER", "FIBER.(G)"},
+      {"CALCIUM", "CALCI(MG)"},     {"PHOSPHORUS", "PHOSP(MG)"},   {"IRON", "IRON.(MG)"},
+      {"POTASSIUM", "POTAS(MG)"},   {"SODIUM", "SODIU(MG)"},       {"ZINC", "ZINC.(MG)"},
+      {"VITAMIN A", "VIT A(IU)"},   {"THIAMIN", "THIAM(MG)"},      {"RIBOFLAVIN", "RIBOF(MG)"},
+      {"NIACIN", "NIACI(MG)"},      {"VITAMIN C", "VIT C(MG)"},    {"VITAMIN B6", "VITB6(MG)"},
+      {"VITAMIN B12", "B12(MICG)"}, {"FOLACIN", "FOL(MICG)"},      {"PANTO ACID", "PANTO(MG)"},
+      {"VIT A RAE", "RAE(MICG)"},   {"VIT A RE", "RE.(MICG)"},     {"FOLATE DFE", "DFE(MICG)"},
+      {"MAGNESIUM", "MAGNE(MG)"},   {"VITAMIN E", "VIT E(MG)"},    {"VITAMIN D", "VTD(MICG)"},
       {"SELENIUM", "SEL(MICG)"},
   };
   std::string bytes = t.fileBytes("DISK1", "NUTRIENT");

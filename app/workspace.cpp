@@ -11,19 +11,19 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "formats/categories.h"
 #include "disks/drives.h"
-#include "formats/foodbase.h"
 #include "disks/host_drives.h"
 #include "disks/host_file.h"
-#include "formats/nutrients.h"
-#include "system/settings.h"
 #include "disks/staged_set.h"
+#include "formats/categories.h"
+#include "formats/foodbase.h"
+#include "formats/nutrients.h"
 #include "formats/standards.h"
 #include "importers/food_filing.h"
 #include "importers/food_set_details.h"
-#include "seed/standard_tables.h"
 #include "importers/usda_food_file.h"
+#include "seed/standard_tables.h"
+#include "system/settings.h"
 
 namespace fs = std::filesystem;
 
@@ -94,13 +94,15 @@ void makeDisks(const fs::path& disks, const fs::path& seed, bool foods) {
   for (const auto& [disk, offset] : seedDataDisks(seed / "data_disks")) {
     if (foods && (offset == 0 || offset == kFilesPerDisk)) continue;
     fs::create_directories(disks / disk);
-    for (const DiskFile& f : dataDiskFiles(offset, {}, kFoodValues)) writeHostFile(disks / disk / f.name, f.bytes);
+    for (const DiskFile& f : dataDiskFiles(offset, {}, kFoodValues))
+      writeHostFile(disks / disk / f.name, f.bytes);
   }
   for (const auto& disk : fs::directory_iterator(seed / "disks")) {
     fs::create_directories(disks / disk.path().filename());
     for (const auto& file : fs::directory_iterator(disk.path())) {
       if (foods && isFoodSetFile(file.path().filename().string())) continue;
-      writeHostFile(disks / disk.path().filename() / file.path().filename(), readHostFile(file.path()));
+      writeHostFile(disks / disk.path().filename() / file.path().filename(),
+                    readHostFile(file.path()));
     }
   }
   for (const char* blank : {"BLANK", "USER"}) fs::create_directories(disks / blank);

@@ -16,15 +16,15 @@
 #include <thread>
 
 #include "app/command_line.h"
-#include "formats/categories.h"
 #include "disks/drives.h"
-#include "formats/foodbase.h"
+#include "disks/host_drives.h"
 #include "disks/host_file.h"
 #include "disks/staged_set.h"
-#include "disks/host_drives.h"
-#include "system/settings.h"
+#include "formats/categories.h"
+#include "formats/foodbase.h"
 #include "formats/standards.h"
 #include "importers/food_filing.h"
+#include "system/settings.h"
 #include "tests/support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -65,7 +65,8 @@ TEST(Workspace, ASettingsFileBehindALinkIsRead) {
   fs::create_symlink(kept, t.workspace / "settings");
   EXPECT_EQ(Settings::load(linksFollowed(t.workspace / "settings")).colourSet, 11);
   EXPECT_THROW(Settings::load((t.workspace / "settings").string()), SettingsError);
-  EXPECT_EQ(linksFollowed(t.workspace / "none" / "x"), fs::weakly_canonical(t.workspace) / "none" / "x");
+  EXPECT_EQ(linksFollowed(t.workspace / "none" / "x"),
+            fs::weakly_canonical(t.workspace) / "none" / "x");
 }
 
 TEST(Workspace, ASecondTov2OnTheWorkspaceIsRefusedUntilTheFirstEnds) {
@@ -133,7 +134,9 @@ TEST(Workspace, ACreationKilledAtAnyMomentLeavesNothingOrTheWholeWorkspace) {
   const fs::path reference = t.workspace.parent_path() / "reference";
   auto started = std::chrono::steady_clock::now();
   ensureWorkspace(reference);
-  const long us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
+  const long us = std::chrono::duration_cast<std::chrono::microseconds>(
+                      std::chrono::steady_clock::now() - started)
+                      .count();
   const auto whole = filesOf(reference);
   ASSERT_TRUE(whole.count("food-details"));  // made with the disks, so whole with them
   std::mt19937 random(28);
@@ -150,7 +153,8 @@ TEST(Workspace, ACreationKilledAtAnyMomentLeavesNothingOrTheWholeWorkspace) {
       }
       ::_exit(0);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<long>(0, us)(random)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<long>(0, us)(random)));
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
     finishStagedSet(dir);

@@ -17,8 +17,8 @@ namespace tov2::bench {
 namespace {
 
 constexpr size_t kWriteSize = 64 * 1024;
-constexpr uint64_t kTen[] = {1,          10,          100,          1000,         10000,
-                             100000,     1000000,     10000000,     100000000,    1000000000,
+constexpr uint64_t kTen[] = {1,           10,           100,           1000,          10000,
+                             100000,      1000000,      10000000,      100000000,     1000000000,
                              10000000000, 100000000000, 1000000000000, 10000000000000};
 
 std::string readWhole(const std::filesystem::path& path) {
@@ -48,17 +48,18 @@ class Out {
     at_ += n;
   }
   // Blanks up to column `column` (from 1) of the line begun at `line`.
-  void column(const char* line, size_t column) { blanks(static_cast<size_t>(line + column - 1 - at_)); }
+  void column(const char* line, size_t column) {
+    blanks(static_cast<size_t>(line + column - 1 - at_));
+  }
   const char* here() const { return at_; }
   void integer(uint64_t n) {
     char digits[20];
     size_t k = 0;
-    do digits[k++] = static_cast<char>('0' + n % 10); while ((n /= 10) != 0);
+    do digits[k++] = static_cast<char>('0' + n % 10);
+    while ((n /= 10) != 0);
     while (k > 0) *at_++ = digits[--k];
   }
-  void lineEnd() {
-    put("\r\n");
-  }
+  void lineEnd() { put("\r\n"); }
   // After each food: a full 64 KiB goes to the file.
   void maybeWrite() {
     const size_t used = static_cast<size_t>(at_ - buffer_.data());
@@ -71,7 +72,8 @@ class Out {
  private:
   void writeOut(size_t n) {
     if (n == 0) return;
-    if (::write(fd_, buffer_.data(), n) != static_cast<ssize_t>(n)) throw std::runtime_error("write");
+    if (::write(fd_, buffer_.data(), n) != static_cast<ssize_t>(n))
+      throw std::runtime_error("write");
   }
   int fd_;
   std::string buffer_;
@@ -90,8 +92,10 @@ uint64_t rounded(float v, int decimals) {
     return d * kTen[k + static_cast<size_t>(decimals)];
   }
   // a x 10^k lies in [10^6, 10^7), exact in a double.
-  static constexpr double kLow[] = {1e6, 1e5, 1e4, 1e3, 1e2, 1e1, 1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6};
-  static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+  static constexpr double kLow[] = {1e6,  1e5,  1e4,  1e3,  1e2,  1e1, 1,
+                                    1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6};
+  static constexpr double kScale[] = {1,   1e1, 1e2, 1e3,  1e4,  1e5, 1e6,
+                                      1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
   int k = 0;
   while (a < kLow[k]) ++k;
   const auto d = static_cast<uint64_t>(a * kScale[k] + 0.5);
@@ -121,9 +125,12 @@ void value(Out& out, float v) {
       if (sign) out.put('-');
       out.integer(whole);
       const auto f = static_cast<unsigned>(n % 1000);
-      const char fraction[] = {'.', static_cast<char>('0' + f / 100),
-                               static_cast<char>('0' + f / 10 % 10), static_cast<char>('0' + f % 10),
-                               ' ', ' '};
+      const char fraction[] = {'.',
+                               static_cast<char>('0' + f / 100),
+                               static_cast<char>('0' + f / 10 % 10),
+                               static_cast<char>('0' + f % 10),
+                               ' ',
+                               ' '};
       out.put(std::string_view(fraction, sizeof fraction));
       return;
     }

@@ -39,10 +39,12 @@ class BarePrintout : public ::testing::Test {
     ASSERT_EQ(std::count(printed.begin(), printed.end(), '\n'), 12 * base.lastCode);
     if (bare == printed) return;
     // The first block that differs, for the failure.
-    const size_t at = std::mismatch(printed.begin(), printed.end(), bare.begin(), bare.end()).first -
-                      printed.begin();
+    const size_t at =
+        std::mismatch(printed.begin(), printed.end(), bare.begin(), bare.end()).first -
+        printed.begin();
     const size_t from = printed.rfind("FOOD CODE", at);
-    ADD_FAILURE() << "printout:\n" << printed.substr(from, 1000) << "\nbare:\n"
+    ADD_FAILURE() << "printout:\n"
+                  << printed.substr(from, 1000) << "\nbare:\n"
                   << bare.substr(from, 1000);
   }
   static std::string bytesOf(const fs::path& file) {

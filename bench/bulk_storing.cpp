@@ -19,8 +19,8 @@
 
 #include "app/workspace.h"
 #include "bench/figure.h"
-#include "disks/host_drives.h"
 #include "disks/drives.h"
+#include "disks/host_drives.h"
 #include "formats/foodbase.h"
 #include "formats/nutrients.h"
 #include "importers/food_filing.h"
@@ -49,7 +49,8 @@ Time timed(const std::function<void()>& work) {
   const double cpu = cpuSeconds();
   const auto wall = std::chrono::steady_clock::now();
   work();
-  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(), cpuSeconds() - cpu};
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(),
+          cpuSeconds() - cpu};
 }
 
 struct Series {
@@ -89,12 +90,13 @@ void storeFoodByFood(const fs::path& workspace, const FoodSet& set) {
 
 void report(const char* what, const Series& whole, const Series& byFood) {
   const double wall = whole.median(&Time::wall);
-  std::printf("%s: whole files %.3f s wall (%.3f-%.3f), %.3f s CPU; food by food %.3f s wall "
-              "(%.3f-%.3f), %.3f s CPU; %.1f times as fast; goal < %.1f s wall: %s\n",
-              what, wall, whole.least(&Time::wall), whole.most(&Time::wall), whole.median(&Time::cpu),
-              byFood.median(&Time::wall), byFood.least(&Time::wall), byFood.most(&Time::wall),
-              byFood.median(&Time::cpu), byFood.median(&Time::wall) / wall, kGoalSeconds,
-              wall < kGoalSeconds ? "met" : "MISSED");
+  std::printf(
+      "%s: whole files %.3f s wall (%.3f-%.3f), %.3f s CPU; food by food %.3f s wall "
+      "(%.3f-%.3f), %.3f s CPU; %.1f times as fast; goal < %.1f s wall: %s\n",
+      what, wall, whole.least(&Time::wall), whole.most(&Time::wall), whole.median(&Time::cpu),
+      byFood.median(&Time::wall), byFood.least(&Time::wall), byFood.most(&Time::wall),
+      byFood.median(&Time::cpu), byFood.median(&Time::wall) / wall, kGoalSeconds,
+      wall < kGoalSeconds ? "met" : "MISSED");
   // The figure lines of the closing table of make bench, in milliseconds.
   auto inMs = [](const Series& series) {
     std::vector<bench::Times> ms;

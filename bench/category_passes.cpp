@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "bench/figure.h"
-#include "formats/categories.h"
 #include "foodfind/name_match.h"
+#include "formats/categories.h"
 #include "tests/support/test_machine.h"
 
 using namespace tov2;
@@ -60,8 +60,8 @@ int main() {
     }
     const bench::Spread w = bench::spreadOf(wall), c = bench::spreadOf(cpu);
     char what[96], median[64], spread[64];
-    std::snprintf(what, sizeof what, "name search pass %d (foods %d-%d, %zu found, %d rounds)", pass,
-                  start + 1, start + 200, found, kRounds);
+    std::snprintf(what, sizeof what, "name search pass %d (foods %d-%d, %zu found, %d rounds)",
+                  pass, start + 1, start + 200, found, kRounds);
     std::snprintf(median, sizeof median, "%.3f ms wall, %.3f ms CPU", w.median, c.median);
     std::snprintf(spread, sizeof spread, "%.3f-%.3f ms wall, slowest %.3f ms CPU", w.low, w.high,
                   c.high);

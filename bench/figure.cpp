@@ -21,7 +21,9 @@ std::string format(const char* pattern, double a, double b = 0.0, double c = 0.0
 }
 
 // Three significant digits or so, whatever the size.
-const char* patternFor(double v) { return v >= 100 ? "%.0f" : v >= 10 ? "%.1f" : v >= 1 ? "%.2f" : "%.3f"; }
+const char* patternFor(double v) {
+  return v >= 100 ? "%.0f" : v >= 10 ? "%.1f" : v >= 1 ? "%.2f" : "%.3f";
+}
 std::string number(double v) { return format(patternFor(v), v); }
 
 }  // namespace

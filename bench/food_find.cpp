@@ -20,16 +20,16 @@
 #include <string>
 #include <vector>
 
-#include "app/workspace.h"
-#include "bench/figure.h"
-#include "formats/categories.h"
-#include "disks/host_drives.h"
-#include "formats/food_details.h"
-#include "terminal/keys.h"
-#include "terminal/text.h"
-#include "terminal/screen_routines.h"
 #include "analysis/food_finder.h"
 #include "analysis/food_index.h"
+#include "app/workspace.h"
+#include "bench/figure.h"
+#include "disks/host_drives.h"
+#include "formats/categories.h"
+#include "formats/food_details.h"
+#include "terminal/keys.h"
+#include "terminal/screen_routines.h"
+#include "terminal/text.h"
 #include "tests/support/test_machine.h"
 
 using namespace tov2;
@@ -40,7 +40,6 @@ namespace {
 constexpr double kFirstScreenGoalMs = 20.0;
 constexpr double kKeystrokeGoalMs = 0.5;
 
-
 // A common food: what a user types for it, and the start of its description.
 struct CommonFood {
   const char* food;
@@ -49,29 +48,36 @@ struct CommonFood {
   const char* nameSearch;  // the part of the name typed at the name search
 };
 const CommonFood kCommonFoods[] = {
-    {"oatmeal cooked", "oats ckd", "Cereals, oats, regular and quick, unenriched, cooked with water", "OATS"},
+    {"oatmeal cooked", "oats ckd",
+     "Cereals, oats, regular and quick, unenriched, cooked with water", "OATS"},
     {"milk 2 %", "milk 2", "Milk, reduced fat, fluid, 2% milkfat, with added vitamin A", "MILK"},
     {"banana", "banana", "Bananas, raw", "BANANA"},
-    {"coffee brewed", "coffee brewed tap", "Coffee, brewed from grounds, prepared with tap water", "COFFEE"},
+    {"coffee brewed", "coffee brewed tap", "Coffee, brewed from grounds, prepared with tap water",
+     "COFFEE"},
     {"honey", "honey", "Honey", "HONEY"},
     {"yogurt plain", "yogurt plain whole", "Yogurt, plain, whole milk", "YOGURT"},
-    {"chicken breast roasted", "chick brea rst", "Chicken, broilers or fryers, breast, meat only, cooked, roasted", "CHICKEN BRE"},
+    {"chicken breast roasted", "chick brea rst",
+     "Chicken, broilers or fryers, breast, meat only, cooked, roasted", "CHICKEN BRE"},
     {"brown rice cooked", "rice brown long ckd", "Rice, brown, long-grain, cooked", "RICE BROWN"},
-    {"broccoli boiled", "broccoli boiled", "Broccoli, cooked, boiled, drained, without salt", "BROCCOLI"},
+    {"broccoli boiled", "broccoli boiled", "Broccoli, cooked, boiled, drained, without salt",
+     "BROCCOLI"},
     {"olive oil", "olive oil", "Oil, olive, salad or cooking", "OLIVE"},
     {"apple", "apples raw", "Apples, raw, with skin", "APPLES"},
     {"almonds", "almonds", "Nuts, almonds", "ALMONDS"},
     {"cheddar cheese", "cheddar", "Cheese, cheddar", "CHEDDAR"},
-    {"whole-wheat bread", "bread whole wheat", "Bread, whole-wheat, commercially prepared", "WHOLE-WHEAT"},
+    {"whole-wheat bread", "bread whole wheat", "Bread, whole-wheat, commercially prepared",
+     "WHOLE-WHEAT"},
     {"egg hard-boiled", "egg hard", "Egg, whole, cooked, hard-boiled", "HARD"},
     {"orange juice", "orange juice raw", "Orange juice, raw", "ORANGE JUICE"},
-    {"salmon baked", "salmon atlantic farmed ckd", "Fish, salmon, Atlantic, farmed, cooked, dry heat", "SALMON"},
+    {"salmon baked", "salmon atlantic farmed ckd",
+     "Fish, salmon, Atlantic, farmed, cooked, dry heat", "SALMON"},
 };
 
 // 1000 foods of a practice, codes 7001 to 8000, filed as MISCELLANEOUS, with
 // names made of words of the data base.
 void addPracticeFoods(Drives& drives) {
-  const char* words[] = {"HOUSE", "SALAD", "SOUP", "STEW", "BOWL", "PLATE", "MIX", "BLEND", "BAKE", "ROLL"};
+  const char* words[] = {"HOUSE", "SALAD", "SOUP",  "STEW", "BOWL",
+                         "PLATE", "MIX",   "BLEND", "BAKE", "ROLL"};
   std::vector<CategoryFood> foods;
   for (int i = 0; i < 1000; ++i) {
     std::string name = std::string("CLINIC ") + words[i % 10] + " " + words[(i / 10) % 10] + " " +
@@ -95,8 +101,8 @@ void writeDietRecords(const std::filesystem::path& workspace) {
 // each page of 20 found foods and DOWN ARROWS to it, C; and to leave, Q at
 // the found list, Q RETURN at the name prompt and N when the file holds more
 // foods. -1 when the part of the name does not find the food.
-int nameSearchKeys(const Drives& drives, const std::string& category, int code, const std::string& part,
-                   int& highlighted) {
+int nameSearchKeys(const Drives& drives, const std::string& category, int code,
+                   const std::string& part, int& highlighted) {
   CategoryTable table = categoryTable();
   nameSpares(table, readSpareNames(drives));
   int at = 0;
@@ -115,7 +121,7 @@ int nameSearchKeys(const Drives& drives, const std::string& category, int code, 
       if (foods[k].name.find(part) == std::string::npos) continue;
       if (foods[k].code == code) {
         keys += static_cast<int>(part.size()) + 1 + found / 20 + found % 20 + 1;  // to C
-        return keys + 1 + 2 + (end < foods.size() ? 1 : 0);                      // Q, Q RETURN, N
+        return keys + 1 + 2 + (end < foods.size() ? 1 : 0);                       // Q, Q RETURN, N
       }
       ++found;
     }
@@ -174,7 +180,8 @@ int main() {
       keystrokes.push_back({spent.wall / keys, spent.cpu / keys});
     }
   }
-  bench::printTimedFigure("find: search of all 8000 foods, a keystroke", searches, kKeystrokeGoalMs);
+  bench::printTimedFigure("find: search of all 8000 foods, a keystroke", searches,
+                          kKeystrokeGoalMs);
   bench::printTimedFigure("find: a keystroke with the screen drawn again", keystrokes);
 
   // Keys to find and take each food in a workspace of no diet records yet,
@@ -185,7 +192,8 @@ int main() {
   bool allFound = true;
   int highlighted = 1;
   std::printf("\nkeys to find and take a food; \">\" is a DOWN ARROW:\n");
-  std::printf("  %-24s %-24s %5s   %-30s %5s\n", "food", "find screen: typed", "keys", "name search: typed", "keys");
+  std::printf("  %-24s %-24s %5s   %-30s %5s\n", "food", "find screen: typed", "keys",
+              "name search: typed", "keys");
   for (const CommonFood& f : kCommonFoods) {
     const std::string typed = f.typed;
     int best = -1;
@@ -197,7 +205,8 @@ int main() {
         const IndexedFood& food = index.foods()[static_cast<size_t>(found[at])];
         if (food.description.rfind(f.description, 0) != 0) continue;
         int keys = 2 + static_cast<int>(n) + static_cast<int>(at) + 1;
-        if (best < 0 || keys < best) best = keys, bestTyped = typed.substr(0, n) + std::string(at, '>');
+        if (best < 0 || keys < best)
+          best = keys, bestTyped = typed.substr(0, n) + std::string(at, '>');
         target = &food;
         break;
       }
@@ -219,11 +228,13 @@ int main() {
                 ("\"" + std::string(f.nameSearch) + "\" in " + target->category).c_str(), byName);
   }
   totalNameSearch += 2 + 1;  // N RETURN at the food list, Q at the corrections
-  std::printf("  all 17: %d keys by the find screen (%.1f a food), %d by the name search (%.1f a food)\n",
-              total, total / 17.0, totalNameSearch, totalNameSearch / 17.0);
+  std::printf(
+      "  all 17: %d keys by the find screen (%.1f a food), %d by the name search (%.1f a food)\n",
+      total, total / 17.0, totalNameSearch, totalNameSearch / 17.0);
 
-  bench::printFigure("find: keys for 17 common foods, find screen against name search", "-",
-                     std::to_string(total) + " against " + std::to_string(totalNameSearch) + " keys", "-",
-                     allFound ? "-" : "NOT MET (a food not found)");
+  bench::printFigure(
+      "find: keys for 17 common foods, find screen against name search", "-",
+      std::to_string(total) + " against " + std::to_string(totalNameSearch) + " keys", "-",
+      allFound ? "-" : "NOT MET (a food not found)");
   return 0;
 }

@@ -122,8 +122,9 @@ int main(int argc, char** argv) {
     std::printf("food data printout: a round failed or printed other bytes\n");
     return 1;
   }
-  std::printf("food data printout of the %d USDA foods (%zu bytes) to a file, bare version, raw I/O\n",
-              base.lastCode, printed.size());
+  std::printf(
+      "food data printout of the %d USDA foods (%zu bytes) to a file, bare version, raw I/O\n",
+      base.lastCode, printed.size());
   printTimedFigure("food printout, USDA codes 1-7000, to a file", printout);
   printTimedFigure("bare printout (the limit)", bareTimes);
   printTimedFigure("raw I/O (files read, bytes written)", raw);

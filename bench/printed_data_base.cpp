@@ -1,15 +1,15 @@
 #include "bench/printed_data_base.h"
 
 #include "app/workspace.h"
+#include "dbedit/data_base_editor.h"
 #include "disks/host_drives.h"
+#include "formats/foodbase.h"
+#include "system/diet_records.h"
+#include "system/settings.h"
 #include "terminal/clock.h"
 #include "terminal/console.h"
-#include "system/diet_records.h"
-#include "formats/foodbase.h"
 #include "terminal/keys.h"
 #include "terminal/scripted_terminal.h"
-#include "system/settings.h"
-#include "dbedit/data_base_editor.h"
 
 namespace tov2::bench {
 namespace {
@@ -80,7 +80,7 @@ Times printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> po
         inserting = insert.elapsed();
       })
       .key(key::kEnter);
-  keys.key(key::kEnter);                                                // printout complete
+  keys.key(key::kEnter);  // printout complete
   dbedit::DataBaseEditor editor(machine);
   Stopwatch watch;
   try {

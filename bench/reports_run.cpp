@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bench/figure.h"
-#include "terminal/keys.h"
 #include "reports/report_writer.h"
+#include "terminal/keys.h"
 #include "tests/support/analysis_fixture.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   for (int k = 0; k < AnalysisBlock::kMaxFoods; ++k) {
     const float code = static_cast<float>(1 + 97 * k);
     std::vector<float> values;
-    for (int n = 1; n <= 24; ++n) values.push_back(n % 7 == 0 ? -1.0f : 1.5f * static_cast<float>(n + k));
+    for (int n = 1; n <= 24; ++n)
+      values.push_back(n % 7 == 0 ? -1.0f : 1.5f * static_cast<float>(n + k));
     testing::storeFood(t, "DISK2", code,
                        testing::foodRecord("FOOD NUMBER " + std::to_string(k + 1), "1 CUP",
                                            0.25f * static_cast<float>(k % 5) - 0.25f, values));

@@ -1,12 +1,12 @@
 #include "dbedit/adding_foods.h"
 
-#include "handover/analysis_food_file.h"
-#include "system/disk_probe.h"
+#include "dbedit/food_editing_screen.h"
+#include "dbedit/pending_names.h"
+#include "dbedit/serving_weight.h"
 #include "formats/format_error.h"
 #include "formats/numbers.h"
-#include "dbedit/food_editing_screen.h"
-#include "dbedit/serving_weight.h"
-#include "dbedit/pending_names.h"
+#include "handover/analysis_food_file.h"
+#include "system/disk_probe.h"
 
 namespace tov2::dbedit {
 
@@ -50,7 +50,8 @@ AddingFoods::Adding AddingFoods::addOneFood() {
         if (storeNewFood()) return Adding::kStored;
       }
     }
-    c_.routines.printAt(10, 1,
+    c_.routines.printAt(
+        10, 1,
         "INSERT YOUR HIGHEST NUMBERED TOV DISK IN THE DATA DRIVE AND PRESS RETURN        "
         "<Enter Q to return to the Editing Options>");
     if (!c_.waitForReturnOrQuit()) return Adding::kBackToMenu;

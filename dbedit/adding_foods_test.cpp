@@ -1,11 +1,11 @@
 #include <memory>
 #include <set>
 
-#include "handover/analysis_food_file.h"
-#include "formats/food_details.h"
-#include "disks/host_drives.h"
-#include "formats/numbers.h"
 #include "dbedit/editor_test_support.h"
+#include "disks/host_drives.h"
+#include "formats/food_details.h"
+#include "formats/numbers.h"
+#include "handover/analysis_food_file.h"
 
 namespace tov2::dbedit {
 namespace {
@@ -148,7 +148,8 @@ TEST_F(AddingFoods, FullDiskOrNoDataDiskLeadToTheDiskPrompt) {
   t.keys.line("q").key("q");  // no store: back to the menu
   t.keys.key("1").key(key::kEnter).then([&] { t.drives.eject('B'); });
   t.keys.line("q").key(key::kEnter).then([&] {
-    EXPECT_EQ(t.row(5), "** DISK ERROR - DISK NOT READY - FOOD NOT STORED **");  // the disk taken out
+    EXPECT_EQ(t.row(5),
+              "** DISK ERROR - DISK NOT READY - FOOD NOT STORED **");  // the disk taken out
     EXPECT_EQ(t.row(10), prompt);
   });
   t.keys.key("q").then([&] { EXPECT_TRUE(shows("< Select Editing Option >")); });
@@ -183,9 +184,7 @@ TEST_F(AddingFoods, AFoodLeftByAStoppedStoreIsKept) {
     EXPECT_EQ(t.row(2), "         FOOD CODE NUMBER - 1158");
   });
   typeAndStore("FIG", "2 FIGS");
-  t.keys.then([&] {
-    EXPECT_EQ(t.row(8), "** THIS FOOD WAS STORED AS FOOD CODE NUMBER 1159 **");
-  });
+  t.keys.then([&] { EXPECT_EQ(t.row(8), "** THIS FOOD WAS STORED AS FOOD CODE NUMBER 1159 **"); });
   t.keys.key("q");
   EXPECT_EQ(run(), "FOODCAT");
   EXPECT_EQ(storedFood("DISK2", 1158).name.substr(0, 9), "LEFT OVER");

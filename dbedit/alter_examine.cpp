@@ -1,8 +1,8 @@
 #include "dbedit/alter_examine.h"
 
-#include "terminal/screen.h"
 #include "dbedit/food_editing_screen.h"
 #include "dbedit/serving_weight.h"
+#include "terminal/screen.h"
 
 namespace tov2::dbedit {
 

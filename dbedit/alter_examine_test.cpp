@@ -51,7 +51,7 @@ TEST_F(AlterExamine, OnlyStoredCodesCanBeExamined) {
 TEST_F(AlterExamine, ChangingOneValueStoresExactlyThatInTheSameRecord) {
   t.keys.line("1157");
   for (int field = 1; field <= 7; ++field) t.keys.line("");  // name, size, cost, values 1 to 4
-  t.keys.line("55").line("q");                                // value 5, then Q at value 6
+  t.keys.line("55").line("q");                               // value 5, then Q at value 6
   t.keys.key(key::kEnter).then([&] {
     EXPECT_EQ(t.row(5), "PRESS RETURN TO ALTER ANOTHER FOOD");
     EXPECT_EQ(t.row(6), "PRESS   Q    TO RETURN TO EDIT OPTIONS");
@@ -83,9 +83,9 @@ TEST_F(AlterExamine, AServingSizeWithItsWeightGivesTheFoodItsServingWeight) {
     t.keys.key(key::kEnter);
   };
   alterSize("1 CUP 234G", 234.0f);
-  alterSize("", 234.0f);       // kept
+  alterSize("", 234.0f);  // kept
   alterSize("8 OZ", 226.8f);
-  alterSize("1 BOWL", 0.0f);   // a serving of no known weight
+  alterSize("1 BOWL", 0.0f);  // a serving of no known weight
   t.keys.line("q");
   run();
 }
@@ -106,9 +106,7 @@ TEST_F(AlterExamine, AFoodIsStoredBackOnlyOntoTheDiskThatHoldsIt) {
     EXPECT_EQ(t.row(10), std::string(20, ' ') + "** INSERT TOV2 DISK 2 IN DATA DRIVE **");
     t.drives.insert('B', "DISK2");
   });
-  t.keys.key(key::kEnter).then([&] {
-    EXPECT_EQ(t.row(5), "PRESS RETURN TO ALTER ANOTHER FOOD");
-  });
+  t.keys.key(key::kEnter).then([&] { EXPECT_EQ(t.row(5), "PRESS RETURN TO ALTER ANOTHER FOOD"); });
   t.keys.key("q");
   run();
   EXPECT_EQ(storedRecord().substr(0, 30), "OATMEAL" + std::string(23, ' '));

@@ -1,9 +1,9 @@
 #include "dbedit/data_base_editor.h"
 
-#include "disks/disk_error.h"
-#include "formats/format_error.h"
 #include "dbedit/editing_options.h"
 #include "dbedit/editor_context.h"
+#include "disks/disk_error.h"
+#include "formats/format_error.h"
 
 namespace tov2::dbedit {
 namespace {

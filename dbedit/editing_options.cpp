@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "terminal/codes.h"
-#include "disks/disk_error.h"
-#include "system/disk_probe.h"
-#include "formats/format_error.h"
-#include "formats/numbers.h"
 #include "dbedit/adding_foods.h"
 #include "dbedit/alter_examine.h"
 #include "dbedit/food_printout.h"
+#include "disks/disk_error.h"
+#include "formats/format_error.h"
+#include "formats/numbers.h"
+#include "system/disk_probe.h"
+#include "terminal/codes.h"
 
 namespace tov2::dbedit {
 namespace {

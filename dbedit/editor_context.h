@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "system/disk_requests.h"
 #include "formats/foodbase.h"
 #include "formats/nutrients.h"
+#include "system/disk_requests.h"
 #include "system/program.h"
 #include "terminal/screen_routines.h"
 

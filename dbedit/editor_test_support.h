@@ -9,10 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "formats/foodbase.h"
-#include "terminal/keys.h"
-#include "formats/nutrients.h"
 #include "dbedit/data_base_editor.h"
+#include "formats/foodbase.h"
+#include "formats/nutrients.h"
+#include "terminal/keys.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/test_machine.h"
 

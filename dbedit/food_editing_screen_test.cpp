@@ -1,5 +1,5 @@
-#include "dbedit/editor_test_support.h"
 #include "dbedit/food_editing_screen.h"
+#include "dbedit/editor_test_support.h"
 
 namespace tov2::dbedit {
 namespace {

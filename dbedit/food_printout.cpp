@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "system/disk_probe.h"
 #include "formats/numbers.h"
 #include "printing/print_job.h"
+#include "system/disk_probe.h"
 #include "terminal/screen.h"
 
 namespace tov2::dbedit {
@@ -81,8 +81,8 @@ void lineEnd(std::string& block, size_t& lineStart) {
 // The twelve lines of one food, put together in `block` (a buffer the whole
 // printout reuses) and sent in one piece: a printout of thousands of foods
 // then makes no string per field and one printer call per food.
-void printBlock(PrintJob& job, std::string& block, float code, const std::string& fileTitle, int disk,
-                const FoodRecord& food, const NutrientNames& nutrients) {
+void printBlock(PrintJob& job, std::string& block, float code, const std::string& fileTitle,
+                int disk, const FoodRecord& food, const NutrientNames& nutrients) {
   size_t line = 0;
   block.assign("FOOD CODE: ");
   appendPlainNumber(block, code);
@@ -103,7 +103,8 @@ void printBlock(PrintJob& job, std::string& block, float code, const std::string
   const int n = static_cast<int>(nutrients.size());
   for (int j = 1; j <= kValueLines; ++j) {
     size_t room = 0;
-    for (int k = j; k <= n; k += kValueLines) room += nutrients[k - 1].shortName.size() + kValueRoom;
+    for (int k = j; k <= n; k += kValueLines)
+      room += nutrients[k - 1].shortName.size() + kValueRoom;
     const size_t start = block.size();
     block.resize(start + room);
     char* at = block.data() + start;
@@ -133,9 +134,10 @@ std::string FoodPrintout::run() {
     return "";
   }
   c_.titleBar();
-  c_.routines.printAt(5, 1, stoppedAt == 0.0f ? "** PRINTOUT COMPLETE **"
-                                              : "** PRINTOUT STOPPED - FOOD CODES FROM" +
-                                                    plainNumber(stoppedAt) + "NOT PRINTED **");
+  c_.routines.printAt(5, 1,
+                      stoppedAt == 0.0f ? "** PRINTOUT COMPLETE **"
+                                        : "** PRINTOUT STOPPED - FOOD CODES FROM" +
+                                              plainNumber(stoppedAt) + "NOT PRINTED **");
   c_.routines.returnWait();
   return "";
 }
@@ -145,7 +147,8 @@ bool FoodPrintout::enterRange() {
   Screen& s = c_.screen();
   printable_ = {};
   c_.titleBar();
-  r.printAt(18, 1,
+  r.printAt(
+      18, 1,
       "NOTE - You MUST enter both a starting and ending food code number to obtain a          "
       "printout.  If you need a printout for only one food item, enter that            "
       "food code number for both the starting and ending numbers.  ");
@@ -214,8 +217,8 @@ float FoodPrintout::printRange() {
       continue;
     }
     const FoodPlace place = foodPlace(current);
-    printBlock(job, piece, current, reader.title(), foodRoutines_.disk().diskNumber(), reader.food(place),
-               c_.nutrients);
+    printBlock(job, piece, current, reader.title(), foodRoutines_.disk().diskNumber(),
+               reader.food(place), c_.nutrients);
     current += 1.0f;
   }
   job.end();

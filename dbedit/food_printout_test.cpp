@@ -7,9 +7,7 @@ class FoodPrintout : public EditorTest {
  protected:
   FoodPrintout() { t.keys.key("3").key(key::kEnter); }
   // Types the range and waits for the end of the printout.
-  void printRange(const std::string& from, const std::string& to) {
-    t.keys.line(from).line(to);
-  }
+  void printRange(const std::string& from, const std::string& to) { t.keys.line(from).line(to); }
   void expectComplete() {
     t.keys.then([&] { EXPECT_EQ(t.row(5), "** PRINTOUT COMPLETE **"); }).key(key::kEnter);
   }
@@ -60,13 +58,27 @@ TEST_F(FoodPrintout, BlockOfOneFood) {
       "FOOD NAME: KIWI FRUIT" + std::string(20, ' ') + "\r\n" +  // the name's 30 characters
       std::string(39, ' ') + "SERVING SIZE: 1 MED" + std::string(8, ' ') + "COST:  .35 \r\n" +
       "NUTR01... -1.000  NUTR09...    250  NUTR17... 12.500  \r\n"
-      "NUTR02..." + zero + "NUTR10..." + zero + "NUTR18..." + zero + "\r\n"
-      "NUTR03..." + zero + "NUTR11..." + zero + "NUTR19..." + zero + "\r\n"
-      "NUTR04..." + zero + "NUTR12..." + zero + "NUTR20..." + zero + "\r\n"
-      "NUTR05...    100  NUTR13..." + zero + "\r\n"
-      "NUTR06..." + zero + "NUTR14..." + zero + "\r\n"
-      "NUTR07..." + zero + "NUTR15..." + zero + "\r\n"
-      "NUTR08..." + zero + "NUTR16..." + zero + "\r\n"
+      "NUTR02..." +
+      zero + "NUTR10..." + zero + "NUTR18..." + zero +
+      "\r\n"
+      "NUTR03..." +
+      zero + "NUTR11..." + zero + "NUTR19..." + zero +
+      "\r\n"
+      "NUTR04..." +
+      zero + "NUTR12..." + zero + "NUTR20..." + zero +
+      "\r\n"
+      "NUTR05...    100  NUTR13..." +
+      zero +
+      "\r\n"
+      "NUTR06..." +
+      zero + "NUTR14..." + zero +
+      "\r\n"
+      "NUTR07..." +
+      zero + "NUTR15..." + zero +
+      "\r\n"
+      "NUTR08..." +
+      zero + "NUTR16..." + zero +
+      "\r\n"
       "\r\n";
   EXPECT_EQ(printed(), expected);
   EXPECT_EQ(t.port->jobsEnded(), 1);
@@ -99,9 +111,8 @@ TEST_F(FoodPrintout, GivenUpAtTheNextDiskItSaysWhereItStopped) {
   storeFoods("DISK2", 3998, 4000);
   printRange("3998", "4010");
   t.keys.then([&] { EXPECT_TRUE(shows("** INSERT TOV2 DISK 3 IN DATA DRIVE **")); });
-  t.keys.key("q").then([&] {
-    EXPECT_EQ(t.row(5), "** PRINTOUT STOPPED - FOOD CODES FROM 4001 NOT PRINTED **");
-  });
+  t.keys.key("q").then(
+      [&] { EXPECT_EQ(t.row(5), "** PRINTOUT STOPPED - FOOD CODES FROM 4001 NOT PRINTED **"); });
   t.keys.key(key::kEnter).then([&] { EXPECT_TRUE(shows("< Select Editing Option >")); });
   run();
   EXPECT_TRUE(t.keys.finished());

@@ -1,10 +1,10 @@
 #include "dbedit/food_routines.h"
 
-#include "system/disk_probe.h"
+#include "dbedit/food_codes.h"
 #include "formats/format_error.h"
 #include "formats/numbers.h"
+#include "system/disk_probe.h"
 #include "terminal/screen.h"
-#include "dbedit/food_codes.h"
 
 namespace tov2::dbedit {
 
@@ -71,8 +71,8 @@ bool FoodRoutines::requestDataDisk(float code) {
       return true;
     }
     c_.titleBar();
-    r.printAt(10, 21, "** INSERT TOV2 DISK" + plainNumber(static_cast<float>(needed)) +
-                          "IN DATA DRIVE **");
+    r.printAt(10, 21,
+              "** INSERT TOV2 DISK" + plainNumber(static_cast<float>(needed)) + "IN DATA DRIVE **");
     r.printAt(12, 19, "<Enter Q to return to the Editing Options>");
     r.beep();
     r.printAt(r.look().waitRow, r.look().waitCol, kReturnPrompt);

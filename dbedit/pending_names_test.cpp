@@ -10,7 +10,8 @@ namespace {
 
 TEST(PendingNames, RecoveredFoodsAreTrimmedAndLeaveOnePlaceForTheFoodBeingStored) {
   const std::vector<RecoveredFood> recovered = {
-      {1158, testing::foodRecord("LEFT OVER" + std::string(21, ' '), "1 CUP" + std::string(8, ' '), 1, {})},
+      {1158, testing::foodRecord("LEFT OVER" + std::string(21, ' '), "1 CUP" + std::string(8, ' '),
+                                 1, {})},
       {1159, testing::foodRecord("SECOND", "", 1, {})},
       {1160, testing::foodRecord("THIRD", "", 1, {})},
   };

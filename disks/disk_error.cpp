@@ -24,7 +24,8 @@ std::string diskErrorMessage(DiskErrorKind kind, const std::string& what) {
 }
 
 DiskError::DiskError(DiskErrorKind kind, const std::string& file, const std::string& reason)
-    : std::runtime_error(file + ": " + describe(kind) + (reason.empty() ? "" : " (" + reason + ")")),
+    : std::runtime_error(file + ": " + describe(kind) +
+                         (reason.empty() ? "" : " (" + reason + ")")),
       kind_(kind),
       file_(file),
       reason_(reason) {}

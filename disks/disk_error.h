@@ -7,14 +7,14 @@
 namespace tov2 {
 
 enum class DiskErrorKind {
-  kDiskNotReady,       // no disk in the drive, or no such drive
+  kDiskNotReady,  // no disk in the drive, or no such drive
   kFileNotFound,
   kFileAlreadyExists,
   kDiskFull,
-  kWriteProtected,     // the disk's write-protect tab is set
-  kBadFileName,        // not a name a DOS disk can hold
-  kNotAFile,           // a folder stands where the file should be
-  kDeviceError,        // the host refused the operation for another reason
+  kWriteProtected,  // the disk's write-protect tab is set
+  kBadFileName,     // not a name a DOS disk can hold
+  kNotAFile,        // a folder stands where the file should be
+  kDeviceError,     // the host refused the operation for another reason
 };
 
 const char* describe(DiskErrorKind kind);

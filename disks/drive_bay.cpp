@@ -93,8 +93,8 @@ void DriveBay::drawDrive(int row, char drive) {
   auto disk = drives_.diskIn(drive);
   screen_.colour(7, 0);
   screen_.locate(row, kTextCol);
-  screen_.print(padded(std::string("DRIVE ") + drive + ":   " + (disk ? *disk : "(EMPTY)"),
-                       kInner - 4));
+  screen_.print(
+      padded(std::string("DRIVE ") + drive + ":   " + (disk ? *disk : "(EMPTY)"), kInner - 4));
 }
 
 void DriveBay::drawList() {

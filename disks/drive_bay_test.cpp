@@ -54,7 +54,9 @@ class DriveBayTest : public ::testing::Test {
     });
   }
   // The drive state as a later run of the system reads it from the workspace.
-  std::optional<std::string> remembered(char drive) { return HostDrives(t.workspace).diskIn(drive); }
+  std::optional<std::string> remembered(char drive) {
+    return HostDrives(t.workspace).diskIn(drive);
+  }
 
   testing::TestMachine t;
   RecordingTerminal terminal{t.keys};
@@ -100,7 +102,7 @@ TEST_F(DriveBayTest, EjectsTheDriveNamedAfterE) {
   const Case cases[] = {
       {"b", "DISK1", std::nullopt},
       {"A", std::nullopt, "DISK2"},
-      {"x", "DISK1", "DISK2"},              // any other key cancels
+      {"x", "DISK1", "DISK2"},  // any other key cancels
       {key::kDown, "DISK1", "DISK2"},
   };
   for (const Case& c : cases) {
@@ -137,8 +139,8 @@ class ReadOnlyFolder {
  public:
   explicit ReadOnlyFolder(const std::filesystem::path& dir) : dir_(dir) {
     if (::geteuid() != 0) {
-      std::filesystem::permissions(dir_, std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::owner_exec);
+      std::filesystem::permissions(
+          dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
       made_ = true;
       return;
     }

@@ -7,17 +7,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <future>
 
 #include "disks/faulty_drives.h"
 #include "disks/host_drives.h"
-#include "disks/memory_drives.h"
 #include "disks/host_file.h"
+#include "disks/memory_drives.h"
 #include "tests/support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -57,7 +57,9 @@ class EveryDrives : public ::testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Drives, EveryDrives, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "memory" : "host"; });
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                           return p.param ? "memory" : "host";
+                         });
 
 TEST_P(EveryDrives, FailureKinds) {
   d.rewrite("B:ONE", "1");
@@ -72,7 +74,8 @@ TEST_P(EveryDrives, FailureKinds) {
   d.insert('B', "BLANK");
   d.setCapacity("BLANK", 100);
   d.rewrite("B:SMALL", std::string(60, 'x'));
-  EXPECT_EQ(failureOf([&] { d.append("B:SMALL", std::string(50, 'y')); }), DiskErrorKind::kDiskFull);
+  EXPECT_EQ(failureOf([&] { d.append("B:SMALL", std::string(50, 'y')); }),
+            DiskErrorKind::kDiskFull);
   EXPECT_EQ(failureOf([&] { d.writeRecord("B:REC", 16, 3, "z"); }), DiskErrorKind::kDiskFull);
   EXPECT_EQ(d.read("B:SMALL"), std::string(60, 'x'));
   EXPECT_FALSE(d.exists("B:REC"));
@@ -102,7 +105,8 @@ TEST(Drives, AtomicRewriteKeepsTheOldFileWhenTheWriteFails) {
   d.insert('B', "BLANK");
   d.rewrite("B:KEEP", "old contents");
   d.setCapacity("BLANK", 20);
-  EXPECT_EQ(failureOf([&] { d.rewrite("B:KEEP", std::string(40, 'n')); }), DiskErrorKind::kDiskFull);
+  EXPECT_EQ(failureOf([&] { d.rewrite("B:KEEP", std::string(40, 'n')); }),
+            DiskErrorKind::kDiskFull);
   EXPECT_EQ(d.read("B:KEEP"), "old contents");
   // Nothing but the file itself is left on the disk.
   int files = 0;
@@ -131,8 +135,8 @@ TEST_P(EveryDrives, RecordsAreFixedLengthAndBlankWhenNeverWritten) {
 
 TEST(Drives, NamesThatCouldLeaveTheDiskAreRefused) {
   TestMachine t;
-  for (std::string name : {"../SETTINGS", "A:..", "SUB/FILE", "/etc/passwd", "A:\\X", "", "TOOLONGNAME",
-                           "X.ABCD", "WITH SPACE"}) {
+  for (std::string name : {"../SETTINGS", "A:..", "SUB/FILE", "/etc/passwd", "A:\\X", "",
+                           "TOOLONGNAME", "X.ABCD", "WITH SPACE"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(failureOf([&] { t.drives.rewrite(name, "x"); }), DiskErrorKind::kBadFileName);
   }
@@ -187,10 +191,12 @@ TEST(DriveSafety, AWriteThatFailsOnAFullDiskLeavesNoNewFileAndTheOldBytes) {
   t.drives.rewrite("B:OLD", "OLD BYTES");
   {
     FileSizeLimit full(1000);
-    EXPECT_EQ(failureOf([&] { t.drives.writeRecord("B:RDA2", 200, 8, "X"); }), DiskErrorKind::kDiskFull);
+    EXPECT_EQ(failureOf([&] { t.drives.writeRecord("B:RDA2", 200, 8, "X"); }),
+              DiskErrorKind::kDiskFull);
     EXPECT_EQ(failureOf([&] { t.drives.append("B:CPFILE", std::string(3000, 'x')); }),
               DiskErrorKind::kDiskFull);
-    EXPECT_EQ(failureOf([&] { t.drives.writeRecord("B:OLD", 100, 20, "X"); }), DiskErrorKind::kDiskFull);
+    EXPECT_EQ(failureOf([&] { t.drives.writeRecord("B:OLD", 100, 20, "X"); }),
+              DiskErrorKind::kDiskFull);
     EXPECT_EQ(failureOf([&] { t.drives.append("B:OLD", std::string(3000, 'x')); }),
               DiskErrorKind::kDiskFull);
     // The host's own words stay with the error, for the details after the screens.

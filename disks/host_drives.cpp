@@ -245,8 +245,8 @@ std::string HostDrives::readOnDisk(const std::string& disk, const std::string& n
     return readHostFile(workspace_ / "disks" / disk / dosName);
   } catch (const HostFileError& e) {
     // Whatever is no regular file there, a folder too, is no disk file.
-    bool none = e.error() == ENOENT || e.error() == ELOOP || e.error() == ENXIO ||
-                e.error() == EISDIR;
+    bool none =
+        e.error() == ENOENT || e.error() == ELOOP || e.error() == ENXIO || e.error() == EISDIR;
     throw DiskError(none ? DiskErrorKind::kFileNotFound : DiskErrorKind::kDeviceError, file,
                     e.reason());
   }
@@ -279,7 +279,8 @@ void HostDrives::append(const std::string& file, const std::string& bytes) {
   Opened o = openForWriting(at.path, O_WRONLY | O_APPEND);
   if (o.fd < 0) throw DiskError(writeFailure(errno), file, std::strerror(errno));
   int err = writeFully(o.fd, bytes);
-  if (err && !o.created && ::ftruncate(o.fd, static_cast<off_t>(old)) != 0) { /* best effort */ }
+  if (err && !o.created && ::ftruncate(o.fd, static_cast<off_t>(old)) != 0) { /* best effort */
+  }
   if (::close(o.fd) != 0 && !err) err = errno;
   if (err) {
     if (o.created) ::unlink(at.path.c_str());
@@ -296,7 +297,8 @@ std::string HostDrives::readRecord(const std::string& file, int length, long n) 
   off_t at_ = static_cast<off_t>(n - 1) * length;
   size_t got = 0;
   while (got < record.size()) {
-    ssize_t r = ::pread(fd, record.data() + got, record.size() - got, at_ + static_cast<off_t>(got));
+    ssize_t r =
+        ::pread(fd, record.data() + got, record.size() - got, at_ + static_cast<off_t>(got));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) break;
     got += static_cast<size_t>(r);
@@ -305,7 +307,8 @@ std::string HostDrives::readRecord(const std::string& file, int length, long n) 
   return record;
 }
 
-void HostDrives::writeRecord(const std::string& file, int length, long n, const std::string& bytes) {
+void HostDrives::writeRecord(const std::string& file, int length, long n,
+                             const std::string& bytes) {
   Located at = locate(file);
   if (length <= 0 || n < 1) throw DiskError(DiskErrorKind::kDeviceError, file);
   std::uintmax_t old = sizeOf(at.path);
@@ -347,7 +350,8 @@ void HostDrives::rename(const std::string& from, const std::string& to) {
   if (!fs::is_regular_file(a.path)) throw DiskError(DiskErrorKind::kFileNotFound, from);
   if (fs::exists(b.path)) throw DiskError(DiskErrorKind::kFileAlreadyExists, to);
   if (a.disk != b.disk) throw DiskError(DiskErrorKind::kDeviceError, to);
-  if (std::rename(a.path.c_str(), b.path.c_str()) != 0) throw DiskError(kindOf(errno), from, std::strerror(errno));
+  if (std::rename(a.path.c_str(), b.path.c_str()) != 0)
+    throw DiskError(kindOf(errno), from, std::strerror(errno));
 }
 
 std::string HostDrives::readFoodDetailsFile() const {

@@ -87,7 +87,8 @@ TEST_F(HostFileTest, AWriteReplacesALinkAndAFailedWriteLeavesTheOldFile) {
 
 TEST_F(HostFileTest, StaleTemporariesAreClearedAndARunningWriteIsKept) {
   std::string own = "NUTRIENT~" + std::to_string(::getpid()) + ".7";
-  for (const std::string name : {"MSGFIL~", "REC.tmp~", "RDA1~99999999.3", own.c_str(), "NOTES~X"}) {
+  for (const std::string name :
+       {"MSGFIL~", "REC.tmp~", "RDA1~99999999.3", own.c_str(), "NOTES~X"}) {
     writeHostFile(dir / name, "x");
   }
   fs::create_symlink("/etc/passwd", dir / "LINKED.tmp~");

@@ -8,7 +8,9 @@
 namespace tov2 {
 namespace {
 
-char upperDrive(char drive) { return static_cast<char>(std::toupper(static_cast<unsigned char>(drive))); }
+char upperDrive(char drive) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
+}
 
 }  // namespace
 
@@ -106,7 +108,8 @@ std::string MemoryDrives::readRecord(const std::string& file, int length, long n
   return record;
 }
 
-void MemoryDrives::writeRecord(const std::string& file, int length, long n, const std::string& bytes) {
+void MemoryDrives::writeRecord(const std::string& file, int length, long n,
+                               const std::string& bytes) {
   Located at = locate(file);
   if (length <= 0 || n < 1) throw DiskError(DiskErrorKind::kDeviceError, file);
   std::string record = bytes.substr(0, static_cast<size_t>(length));

@@ -37,8 +37,8 @@ void syncPath(const fs::path& p, bool folder) {
 // the set count as installed (the files are synced by their writers).
 void syncFolders(const fs::path& root) {
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(root, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     if (it->symlink_status(ec).type() == fs::file_type::directory) syncPath(it->path(), true);
   }
   syncPath(root, true);
@@ -128,10 +128,12 @@ StagedSetOutcome finishStagedSet(const fs::path& workspace) {
 std::string stagedSetNotice(StagedSetOutcome outcome) {
   switch (outcome) {
     case StagedSetOutcome::kFinished:
-      return "tov2: an import or workspace creation stopped half way was finished: its new data is in "
+      return "tov2: an import or workspace creation stopped half way was finished: its new data is "
+             "in "
              "place whole";
     case StagedSetOutcome::kUndone:
-      return "tov2: an import or workspace creation stopped before its end was undone: the data is as "
+      return "tov2: an import or workspace creation stopped before its end was undone: the data is "
+             "as "
              "it was before it";
     case StagedSetOutcome::kNone: break;
   }

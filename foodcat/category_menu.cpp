@@ -2,8 +2,8 @@
 // (a pending food's name is shown and RETURN files it into the highlighted
 // category) and normal mode (RETURN edits the category's list, C names the
 // spare categories); Q returns to the data base editor in both.
-#include "terminal/keys.h"
 #include "foodcat/food_name_update.h"
+#include "terminal/keys.h"
 
 namespace tov2::foodcat {
 

@@ -12,8 +12,8 @@
 
 #include "formats/categories.h"
 #include "system/category_menu.h"
-#include "terminal/list_cursor.h"
 #include "system/program.h"
+#include "terminal/list_cursor.h"
 #include "terminal/screen_routines.h"
 
 namespace tov2::foodcat {

@@ -2,10 +2,10 @@
 // of 20; A, D and C open the add, delete and change screens; Q leaves,
 // offering to store the edited list as the new file.
 #include "disks/disk_error.h"
-#include "formats/format_error.h"
-#include "terminal/keys.h"
-#include "formats/numbers.h"
 #include "foodcat/food_name_update.h"
+#include "formats/format_error.h"
+#include "formats/numbers.h"
+#include "terminal/keys.h"
 
 namespace tov2::foodcat {
 

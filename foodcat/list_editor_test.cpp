@@ -138,8 +138,9 @@ TEST(ListEditor, ACodeNoFoodCanHaveIsRefusedWithTheReason) {
   u.line("7999").then([&] { EXPECT_EQ(u.t.row(20), ""); });
   u.key("y").key("q").key("y");
   u.run();
-  EXPECT_EQ(u.foods("BREADS"), (std::vector<CategoryFood>{
-                                   {"RYE", "1 SLICE", 7999}, {"FOOD 1", "1 CUP", 1}, {"FOOD 2", "1 CUP", 2}}));
+  EXPECT_EQ(u.foods("BREADS"),
+            (std::vector<CategoryFood>{
+                {"RYE", "1 SLICE", 7999}, {"FOOD 1", "1 CUP", 1}, {"FOOD 2", "1 CUP", 2}}));
 }
 
 TEST(ListEditor, DeleteTheLastOfFiveLeavesFour) {

@@ -3,9 +3,9 @@
 // was.
 #include <cmath>
 
+#include "foodcat/food_name_update.h"
 #include "formats/foodbase.h"
 #include "formats/numbers.h"
-#include "foodcat/food_name_update.h"
 
 namespace tov2::foodcat {
 namespace {

@@ -2,9 +2,9 @@
 // one, and saves the names to SPFILES. The names edited here reach the menus
 // when FOODCAT or FOODFIND next starts.
 #include "disks/disk_error.h"
+#include "foodcat/food_name_update.h"
 #include "formats/format_error.h"
 #include "formats/numbers.h"
-#include "foodcat/food_name_update.h"
 
 namespace tov2::foodcat {
 void FoodNameUpdate::spareScreen() {

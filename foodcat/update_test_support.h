@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "foodcat/food_name_update.h"
 #include "formats/categories.h"
 #include "terminal/keys.h"
-#include "foodcat/food_name_update.h"
 #include "tests/support/category_foods.h"
 #include "tests/support/test_machine.h"
 

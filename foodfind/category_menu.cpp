@@ -1,7 +1,7 @@
 // The category menu: RETURN searches the highlighted category, Q goes to the
 // corrections; its help screen and the no-food screen.
-#include "terminal/keys.h"
 #include "foodfind/food_find.h"
+#include "terminal/keys.h"
 
 namespace tov2::foodfind {
 namespace {

@@ -1,9 +1,9 @@
 // The correction screen: the whole analysis list in pages of 20, where foods
 // are deleted, their servings and meal code changed, more foods added
 // through the category menu, and Q hands the list back to the analysis.
-#include "terminal/keys.h"
-#include "formats/numbers.h"
 #include "foodfind/food_find.h"
+#include "formats/numbers.h"
+#include "terminal/keys.h"
 
 namespace tov2::foodfind {
 namespace {

@@ -2,9 +2,9 @@
 // box and a meal-code box drawn over the list, beside the line being
 // marked, the field editor of the servings and the repaint of the lines the
 // box covered.
-#include "terminal/keys.h"
-#include "formats/numbers.h"
 #include "foodfind/food_find.h"
+#include "formats/numbers.h"
+#include "terminal/keys.h"
 
 namespace tov2::foodfind {
 namespace {

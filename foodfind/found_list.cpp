@@ -1,9 +1,9 @@
 // The found list: the foods of the pass whose names hold the typed text, in
 // pages of 20; C marks a food with servings and a meal code, D unmarks it,
 // Q (or the 40th food) stores the marked foods in the analysis list.
-#include "terminal/keys.h"
-#include "formats/numbers.h"
 #include "foodfind/food_find.h"
+#include "formats/numbers.h"
+#include "terminal/keys.h"
 
 namespace tov2::foodfind {
 namespace {

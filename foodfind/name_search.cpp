@@ -2,11 +2,11 @@
 // prompt with its search, and the question whether to search the foods
 // beyond the current pass.
 #include "disks/disk_error.h"
+#include "foodfind/food_find.h"
+#include "foodfind/name_match.h"
 #include "formats/format_error.h"
 #include "terminal/keys.h"
 #include "terminal/text.h"
-#include "foodfind/food_find.h"
-#include "foodfind/name_match.h"
 
 namespace tov2::foodfind {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "formats/numbers.h"
 #include "foodfind/search_test_support.h"
+#include "formats/numbers.h"
 
 namespace tov2::foodfind {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "foodfind/food_find.h"
 #include "formats/categories.h"
 #include "terminal/keys.h"
-#include "foodfind/food_find.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/category_foods.h"
 #include "tests/support/test_machine.h"

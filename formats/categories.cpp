@@ -122,7 +122,8 @@ std::string fittedSpareName(std::string name) {
 }
 
 std::string spareNamesBytes(const std::vector<std::string>& names) {
-  if (names.size() > kSpareCategories) throw FormatError(kSpareNamesFile, "MORE THAN 5 SPARE NAMES");
+  if (names.size() > kSpareCategories)
+    throw FormatError(kSpareNamesFile, "MORE THAN 5 SPARE NAMES");
   ItemWriter count;
   count.number(static_cast<float>(names.size()));
   std::string bytes = itemRecord(count, kSpareRecordLength, kSpareNamesFile);

@@ -68,7 +68,7 @@ TEST(CategoryFile, PassesOf200) {
     size_t loaded;
     int first, next;
   } cases[] = {
-      {200, 0, 200, 1, 0},   {201, 0, 200, 1, 200},   {201, 200, 1, 201, 0},
+      {200, 0, 200, 1, 0},   {201, 0, 200, 1, 200},     {201, 200, 1, 201, 0},
       {450, 0, 200, 1, 200}, {450, 200, 200, 201, 400}, {450, 400, 50, 401, 0},
       {5, 0, 5, 1, 0},       {5, 200, 0, 0, 0},
   };
@@ -87,10 +87,10 @@ TEST(CategoryFile, PassesOf200) {
 
 TEST(CategoryFile, DamagedFilesFailClearly) {
   const char* files[] = {
-      "COLA\r\n12 OZ\r\n",               // a food cut short
-      "COLA\r\n12 OZ\r\nSEVEN\r\n",      // code no number
-      "COLA\r\n12 OZ\r\n 99999 \r\n",    // code beyond an integer
-      "\x01\x02\x03",                    // garbage
+      "COLA\r\n12 OZ\r\n",             // a food cut short
+      "COLA\r\n12 OZ\r\nSEVEN\r\n",    // code no number
+      "COLA\r\n12 OZ\r\n 99999 \r\n",  // code beyond an integer
+      "\x01\x02\x03",                  // garbage
   };
   for (const char* bytes : files) {
     SCOPED_TRACE(bytes);
@@ -132,11 +132,8 @@ TEST(SpareNames, TypedNamesFitTheirRecord) {
   struct Case {
     std::string typed, kept;
   } cases[] = {
-      {"SNACKS", "SNACKS"},
-      {"HOMEMADE DISHES", "HOMEMADE DISH"},
-      {"FRUITS, NUTS", "FRUITS, NUT"},
-      {"A,B", "A,B"},
-      {"  HERBS AND TEAS", "  HERBS AND"},
+      {"SNACKS", "SNACKS"}, {"HOMEMADE DISHES", "HOMEMADE DISH"}, {"FRUITS, NUTS", "FRUITS, NUT"},
+      {"A,B", "A,B"},       {"  HERBS AND TEAS", "  HERBS AND"},
   };
   testing::TestMachine t;
   for (const Case& c : cases) {

@@ -6,7 +6,6 @@
 #include "formats/numbers.h"
 #include "terminal/text.h"
 
-
 namespace tov2 {
 namespace {
 

@@ -42,9 +42,18 @@ TEST(FoodDetails, ServingWeightOfTheServingSizeText) {
   struct Case {
     const char* text;
     float grams;
-  } cases[] = {{"150 G", 150.0f},   {"1 CUP 240G", 240.0f}, {"1 cup 240 g", 240.0f}, {"4 OZ", 113.4f},
-               {"100 G      ", 100.0f}, {"1 CUP", 0.0f},   {"12 FL OZ", 0.0f},      {"1 MG", 0.0f},
-               {"G", 0.0f},       {"0 G", 0.0f},         {"", 0.0f},               {"1 EGG", 0.0f}};
+  } cases[] = {{"150 G", 150.0f},
+               {"1 CUP 240G", 240.0f},
+               {"1 cup 240 g", 240.0f},
+               {"4 OZ", 113.4f},
+               {"100 G      ", 100.0f},
+               {"1 CUP", 0.0f},
+               {"12 FL OZ", 0.0f},
+               {"1 MG", 0.0f},
+               {"G", 0.0f},
+               {"0 G", 0.0f},
+               {"", 0.0f},
+               {"1 EGG", 0.0f}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(servingWeightOf(c.text), c.grams) << c.text;
 }
 

@@ -76,11 +76,13 @@ std::string foodFileTitle(int file) { return "FILE" + std::to_string(file); }
 std::string foodFileName(int file) { return foodFileTitle(file) + ".DAT"; }
 
 std::string foodRecordBytes(const FoodRecord& food, int nutrientCount) {
-  std::string bytes = padded(food.name, kFoodNameWidth) + padded(food.servingSize, kServingSizeWidth);
+  std::string bytes =
+      padded(food.name, kFoodNameWidth) + padded(food.servingSize, kServingSizeWidth);
   bytes.resize(kFoodRecordLength, ' ');
   putSingle(bytes, kCostAt, food.cost);
   for (int k = 0; k < kFoodValues; ++k) {
-    putSingle(bytes, kValuesAt + 4 * static_cast<size_t>(k), k < nutrientCount ? food.values[k] : -1.0f);
+    putSingle(bytes, kValuesAt + 4 * static_cast<size_t>(k),
+              k < nutrientCount ? food.values[k] : -1.0f);
   }
   return bytes;
 }
@@ -163,7 +165,8 @@ namespace {
 
 float checkedFoodsInFile(ItemReader in, const std::string& file) {
   float count = in.number();
-  if (!(count >= 0.0f && count <= static_cast<float>(kFoodsPerFile)) || std::floor(count) != count) {
+  if (!(count >= 0.0f && count <= static_cast<float>(kFoodsPerFile)) ||
+      std::floor(count) != count) {
     throw FormatError(file, "FOOD COUNT NOT 0 TO 100");
   }
   return count;
@@ -173,14 +176,15 @@ float checkedFoodsInFile(ItemReader in, const std::string& file) {
 
 float readFoodsInFile(const Drives& drives, const std::string& prefix, const DiskIdentity& id) {
   const std::string file = controlFile(prefix);
-  return checkedFoodsInFile(readItemRecord(drives, file, kControlRecordLength, countRecord(id, file)),
-                            file);
+  return checkedFoodsInFile(
+      readItemRecord(drives, file, kControlRecordLength, countRecord(id, file)), file);
 }
 
 float foodsInFileOf(const std::string& controlBytes, const DiskIdentity& id,
                     const std::string& file) {
   const size_t at = static_cast<size_t>(countRecord(id, file) - 1) * kControlRecordLength;
-  std::string record = at < controlBytes.size() ? controlBytes.substr(at, kControlRecordLength) : "";
+  std::string record =
+      at < controlBytes.size() ? controlBytes.substr(at, kControlRecordLength) : "";
   record.resize(static_cast<size_t>(kControlRecordLength), ' ');
   return checkedFoodsInFile(ItemReader(std::move(record), file), file);
 }
@@ -273,13 +277,15 @@ std::vector<DiskFile> dataDiskFiles(int fileOffset, const std::vector<FoodRecord
   if (foods.size() > kDiskFoods) throw std::invalid_argument("more foods than a data disk holds");
   ItemWriter placeholder;
   placeholder.number(0);
-  const std::string empty = itemRecord(placeholder, kFoodRecordLength, foodFileName(fileOffset + 1));
+  const std::string empty =
+      itemRecord(placeholder, kFoodRecordLength, foodFileName(fileOffset + 1));
   std::vector<DiskFile> files;
   std::string counts;
   int currentFile = 1;  // the last file that holds a food, counted on the disk
   for (int k = 1; k <= kFilesPerDisk; ++k) {
     const size_t first = static_cast<size_t>(k - 1) * kFoodsPerFile;
-    const size_t held = std::min(static_cast<size_t>(kFoodsPerFile), foods.size() - std::min(first, foods.size()));
+    const size_t held =
+        std::min(static_cast<size_t>(kFoodsPerFile), foods.size() - std::min(first, foods.size()));
     std::string bytes;
     if (held == 0) {
       bytes = empty;
@@ -293,8 +299,10 @@ std::vector<DiskFile> dataDiskFiles(int fileOffset, const std::vector<FoodRecord
     count.number(static_cast<float>(held));
     counts += itemRecord(count, kControlRecordLength, kControlFile);
   }
-  const DiskIdentity id{static_cast<float>(fileOffset + currentFile), static_cast<float>(fileOffset)};
-  files.push_back({kControlFile, itemRecord(identityItems(id), kControlRecordLength, kControlFile) + counts});
+  const DiskIdentity id{static_cast<float>(fileOffset + currentFile),
+                        static_cast<float>(fileOffset)};
+  files.push_back(
+      {kControlFile, itemRecord(identityItems(id), kControlRecordLength, kControlFile) + counts});
   return files;
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "formats/format_error.h"
 #include "disks/host_drives.h"
+#include "formats/format_error.h"
 #include "formats/items.h"
 #include "tests/support/test_machine.h"
 
@@ -26,14 +26,14 @@ TEST(FoodCodes, FileAndRecord) {
   struct Case {
     float code;
     int file, record;
-  } cases[] = {{1, 1, 1},        {100, 1, 100},      {101, 2, 1},      {4000, 40, 100},
-               {4001, 41, 1},    {8000, 80, 100},    {1158, 12, 58},   {1201, 13, 1},
+  } cases[] = {{1, 1, 1},          {100, 1, 100},      {101, 2, 1},      {4000, 40, 100},
+               {4001, 41, 1},      {8000, 80, 100},    {1158, 12, 58},   {1201, 13, 1},
                {4000.5f, 40, 100}, {4000.7f, 40, 100}, {199.99f, 2, 99}, {8000.9f, 80, 100}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     ASSERT_TRUE(isValidFoodCode(c.code));
-    EXPECT_EQ(foodPlace(c.code), (FoodPlace{static_cast<int16_t>(c.file),
-                                            static_cast<int16_t>(c.record)}));
+    EXPECT_EQ(foodPlace(c.code),
+              (FoodPlace{static_cast<int16_t>(c.file), static_cast<int16_t>(c.record)}));
   }
   for (float bad : {0.0f, 0.5f, -1.0f, 8001.0f, 9999.0f}) {
     SCOPED_TRACE(bad);
@@ -56,10 +56,10 @@ TEST(FoodRecord, BytesOfARecord) {
   std::string bytes = foodRecordBytes(food, 24);
   ASSERT_EQ(bytes.size(), 175u);
   EXPECT_EQ(bytes.substr(0, 43), "APPLE, RAW, WITH SKIN, 1 MEDIU1 MED        ");
-  EXPECT_EQ(bytes.substr(43, 4), std::string("\x00\x00\x00\x3F", 4));    // .5
-  EXPECT_EQ(bytes.substr(47, 4), std::string("\x00\x00\xA0\x42", 4));    // 80
-  EXPECT_EQ(bytes.substr(51, 4), std::string("\x00\x00\x80\x3E", 4));    // .25
-  EXPECT_EQ(bytes.substr(55, 4), std::string("\x00\x00\x80\xBF", 4));    // -1
+  EXPECT_EQ(bytes.substr(43, 4), std::string("\x00\x00\x00\x3F", 4));  // .5
+  EXPECT_EQ(bytes.substr(47, 4), std::string("\x00\x00\xA0\x42", 4));  // 80
+  EXPECT_EQ(bytes.substr(51, 4), std::string("\x00\x00\x80\x3E", 4));  // .25
+  EXPECT_EQ(bytes.substr(55, 4), std::string("\x00\x00\x80\xBF", 4));  // -1
   for (int k = 25; k <= 32; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(bytes.substr(47 + 4 * (k - 1), 4), std::string("\x00\x00\x80\xBF", 4));
@@ -104,10 +104,10 @@ TEST(ControlFile, DerivedValues) {
     float capacity, next;
     bool full;
   } cases[] = {
-      {40, 0, 100, 2, true, 4000, 4001, true},  {40, 0, 99, 2, true, 4000, 4000, false},
-      {41, 40, 0, 3, true, 8000, 4001, false},  {1, 0, 0, 2, true, 4000, 1, false},
-      {12, 0, 57, 2, true, 4000, 1158, false},  {80, 40, 100, 3, true, 8000, 8001, true},
-      {0, 0, 0, 1, false, 4000, -99, false},    {-1, 0, 0, 1, false, 4000, -199, false},
+      {40, 0, 100, 2, true, 4000, 4001, true}, {40, 0, 99, 2, true, 4000, 4000, false},
+      {41, 40, 0, 3, true, 8000, 4001, false}, {1, 0, 0, 2, true, 4000, 1, false},
+      {12, 0, 57, 2, true, 4000, 1158, false}, {80, 40, 100, 3, true, 8000, 8001, true},
+      {0, 0, 0, 1, false, 4000, -99, false},   {-1, 0, 0, 1, false, 4000, -199, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.o) + "," + std::to_string(c.m));
@@ -139,15 +139,15 @@ TEST(ControlFile, DamagedFilesFailClearly) {
     const char* record1;
     const char* count;
   } cases[] = {
-      {"", " 0 \r\n"},                       // blank identity
-      {"GARBAGE\r\n", " 0 \r\n"},            // not a number
-      {" 1 \r\n", " 0 \r\n"},                // offset missing
-      {" 1.5 \r\n 0 \r\n", " 0 \r\n"},       // not a whole file number
-      {" 1 \r\n 0 \r\n", " 500 \r\n"},       // huge count
-      {" 1 \r\n 0 \r\n", "-1 \r\n"},         // negative count
-      {" 1 \r\n 0 \r\n", " 57.5 \r\n"},      // not a whole count
-      {" 1 \r\n 0 \r\n", ""},                // count missing
-      {" 50 \r\n 0 \r\n", " 0 \r\n"},        // current file not on this disk
+      {"", " 0 \r\n"},                   // blank identity
+      {"GARBAGE\r\n", " 0 \r\n"},        // not a number
+      {" 1 \r\n", " 0 \r\n"},            // offset missing
+      {" 1.5 \r\n 0 \r\n", " 0 \r\n"},   // not a whole file number
+      {" 1 \r\n 0 \r\n", " 500 \r\n"},   // huge count
+      {" 1 \r\n 0 \r\n", "-1 \r\n"},     // negative count
+      {" 1 \r\n 0 \r\n", " 57.5 \r\n"},  // not a whole count
+      {" 1 \r\n 0 \r\n", ""},            // count missing
+      {" 50 \r\n 0 \r\n", " 0 \r\n"},    // current file not on this disk
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record1);

@@ -73,10 +73,9 @@ TEST(ItemReader, Numbers) {
   struct Case {
     const char* bytes;
     float value;
-  } cases[] = {{" 24 \r\n", 24.0f},   {"-1 \r\n", -1.0f},     {" .5 ", 0.5f},
-               {"1E+07\r\n", 1e7f},   {" 1.5D-03 ", 1.5e-3f}, {"+7,", 7.0f},
-               {"  100", 100.0f},     {"-.25\r\n", -0.25f},
-               {"\" 24 \"\r\n", 24.0f}};
+  } cases[] = {{" 24 \r\n", 24.0f}, {"-1 \r\n", -1.0f},     {" .5 ", 0.5f},
+               {"1E+07\r\n", 1e7f}, {" 1.5D-03 ", 1.5e-3f}, {"+7,", 7.0f},
+               {"  100", 100.0f},   {"-.25\r\n", -0.25f},   {"\" 24 \"\r\n", 24.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
     ItemReader r(c.bytes, "TEST");
@@ -105,12 +104,10 @@ TEST(ItemReader, DamagedNumbersFailClearly) {
     const char* bytes;
     const char* problem;
   } cases[] = {
-      {"", "MISSING ITEM"},          {"   ", "MISSING ITEM"},
-      {"\r\n", "NUMBER MISSING"},    {"ABC\r\n", "NOT A NUMBER"},
-      {"12X\r\n", "NOT A NUMBER"},   {"1 2\r\n", "NOT A NUMBER"},
-      {"1E\r\n", "NOT A NUMBER"},    {"1E+99\r\n", "NOT A NUMBER"},
-      {"-\r\n", "NOT A NUMBER"},     {".\r\n", "NOT A NUMBER"},
-      {"\"\"\r\n", "NUMBER MISSING"}, {"\x01\xff", "NOT A NUMBER"},
+      {"", "MISSING ITEM"},        {"   ", "MISSING ITEM"},        {"\r\n", "NUMBER MISSING"},
+      {"ABC\r\n", "NOT A NUMBER"}, {"12X\r\n", "NOT A NUMBER"},    {"1 2\r\n", "NOT A NUMBER"},
+      {"1E\r\n", "NOT A NUMBER"},  {"1E+99\r\n", "NOT A NUMBER"},  {"-\r\n", "NOT A NUMBER"},
+      {".\r\n", "NOT A NUMBER"},   {"\"\"\r\n", "NUMBER MISSING"}, {"\x01\xff", "NOT A NUMBER"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);

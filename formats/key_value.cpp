@@ -14,7 +14,8 @@ std::vector<KeyValueLine> keyValueLines(const std::string& text, Comments commen
   std::vector<KeyValueLine> out;
   std::string raw;
   for (int number = 1; std::getline(in, raw); ++number) {
-    std::string line = trimmed(comments == Comments::kLineEnds ? raw.substr(0, raw.find('#')) : raw);
+    std::string line =
+        trimmed(comments == Comments::kLineEnds ? raw.substr(0, raw.find('#')) : raw);
     if (line.empty() || line[0] == '#') continue;
     auto eq = line.find('=');
     if (eq == std::string::npos) {

@@ -9,7 +9,8 @@ namespace {
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 void checkMessageNumber(int n) {
-  if (n < 1 || n > kMessageCount) throw FormatError(kMessageFile, "NO MESSAGE " + std::to_string(n));
+  if (n < 1 || n > kMessageCount)
+    throw FormatError(kMessageFile, "NO MESSAGE " + std::to_string(n));
 }
 
 }  // namespace

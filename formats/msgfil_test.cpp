@@ -81,11 +81,11 @@ TEST(MessageRecord, LineBeginningWithUndoubledQuoteKeepsTheLinesAfterIt) {
 TEST(MessageRecord, DamagedRecordsGiveTheEmptyMessage) {
   const std::string blanks(kMessageRecordLength, ' ');
   const std::string cases[] = {
-      blanks,                                     // never written
-      std::string(kMessageRecordLength, '\0'),    // garbage without a line end
+      blanks,                                         // never written
+      std::string(kMessageRecordLength, '\0'),        // garbage without a line end
       padded("\"One\"\r\n\"Two\"\r\n\"Three\"\r\n"),  // three lines, no end mark
       padded("\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4\"\r\n\"5\"\r\n\"6\"\r\n\"7 cut"),  // line 7 cut short
-      "",                                         // shorter than a record
+      "",  // shorter than a record
   };
   for (const auto& record : cases) {
     SCOPED_TRACE(record.substr(0, 30));

@@ -307,7 +307,7 @@ struct Field {
   size_t begin = 0, end = 0;  // the field's characters in the mask
   int places = 0;             // digit places before the point
   bool point = false;
-  int decimals = 0;           // digit places after the point
+  int decimals = 0;  // digit places after the point
 };
 
 bool findField(std::string_view mask, Field& f) {
@@ -382,11 +382,12 @@ PrintMask::PrintMask(std::string_view mask) {
   places_ = f.places;
   point_ = f.point;
   decimals_ = f.decimals;
-  const size_t width = before_.size() + static_cast<size_t>(places_ + (point_ ? 1 : 0) + decimals_) +
-                       after_.size();
+  const size_t width =
+      before_.size() + static_cast<size_t>(places_ + (point_ ? 1 : 0) + decimals_) + after_.size();
   if (width <= sizeof layout_ && places_ <= 9 && decimals_ <= 6) {
     std::string layout = before_ + std::string(static_cast<size_t>(places_), ' ') +
-                         (point_ ? "." : "") + std::string(static_cast<size_t>(decimals_), '0') + after_;
+                         (point_ ? "." : "") + std::string(static_cast<size_t>(decimals_), '0') +
+                         after_;
     layout.copy(layout_, sizeof layout_);
     width_ = static_cast<uint8_t>(width);
     scale_ = static_cast<double>(kTen[decimals_]);
@@ -420,7 +421,7 @@ namespace {
   const auto whole = static_cast<uint32_t>(t);
   const double fraction = t - whole;
   n = std::fabs(fraction - 0.5) > 0.5e-6 * t ? whole + (fraction > 0.5 ? 1 : 0)
-                                              : roundedBySevenDigits(value, decimals_);
+                                             : roundedBySevenDigits(value, decimals_);
   return true;
 }
 

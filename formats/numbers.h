@@ -4,8 +4,8 @@
 // All arithmetic of the system is single precision.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -97,7 +97,7 @@ class PrintMask {
   bool field_ = false;          // without a field, before_ is the whole text
   int places_ = 0;              // digit places before the point
   bool point_ = false;
-  int decimals_ = 0;            // digit places after the point
+  int decimals_ = 0;  // digit places after the point
   // The text of a usual value before its digits are filled in: the literals,
   // blanks and the point, `width_` characters (0: the field takes the
   // general road always).

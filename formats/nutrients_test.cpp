@@ -28,12 +28,12 @@ TEST(Nutrients, NameWithCommaSurvives) {
 
 TEST(Nutrients, DamagedFilesFailClearly) {
   const char* files[] = {
-      " 33 \r\n",                              // count above 32
-      "-1 \r\n",                               // negative count
+      " 33 \r\n",                                     // count above 32
+      "-1 \r\n",                                      // negative count
       " 2 \r\nCALORIES\r\nCALORIES.\r\nPROTEIN\r\n",  // truncated
-      "GARBAGE\r\n",                           // no count
-      "",                                      // empty file
-      " 99999 \r\n",                           // huge
+      "GARBAGE\r\n",                                  // no count
+      "",                                             // empty file
+      " 99999 \r\n",                                  // huge
   };
   for (const char* bytes : files) {
     SCOPED_TRACE(bytes);

@@ -30,8 +30,8 @@ ItemWriter subgroupItems(const SubgroupValues& s) {
 }  // namespace
 
 const std::array<std::string, kStandardGroups>& groupNames() {
-  static const std::array<std::string, kStandardGroups> names{
-      "INFANT/CHILD", "MALE", "FEMALE", "PREGNANCY", "LACTATING"};
+  static const std::array<std::string, kStandardGroups> names{"INFANT/CHILD", "MALE", "FEMALE",
+                                                              "PREGNANCY", "LACTATING"};
   return names;
 }
 
@@ -70,8 +70,7 @@ bool subgroupStored(const Drives& drives, int standard, long record) {
 }
 
 SubgroupValues readSubgroup(const Drives& drives, int standard, long record, int nutrientCount) {
-  ItemReader in =
-      readItemRecord(drives, standardFileName(standard), kStandardRecordLength, record);
+  ItemReader in = readItemRecord(drives, standardFileName(standard), kStandardRecordLength, record);
   SubgroupValues s;
   s.first = in.number();
   s.values.fill(-1.0f);

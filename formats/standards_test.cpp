@@ -15,7 +15,7 @@ TEST(Standards, RecordNumbersFollowTheGroupOffsets) {
   struct Case {
     int group, k;
     long record;
-  } cases[] = {{1, 1, 2}, {1, 2, 3}, {2, 1, 4}, {2, 3, 6}, {3, 1, 7},
+  } cases[] = {{1, 1, 2}, {1, 2, 3}, {2, 1, 4},  {2, 3, 6},  {3, 1, 7},
                {3, 2, 8}, {3, 3, 9}, {4, 1, 10}, {5, 1, 11}, {5, 2, 12}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.group) + "/" + std::to_string(c.k));
@@ -98,11 +98,11 @@ TEST(Standards, ItemsThatDoNotFitAreRefusedBeforeAnythingIsWritten) {
 
 TEST(Standards, DamagedFilesFailClearly) {
   const char* headers[] = {
-      "",                                           // a record of blanks
-      " 2 \r\nRDA\r\n 2 \r\n 3 \r\n",               // counts missing
-      " 2 \r\nRDA\r\n 2 \r\n-3 \r\n 3 \r\n 1 \r\n 2 \r\n",   // negative count
+      "",                                                       // a record of blanks
+      " 2 \r\nRDA\r\n 2 \r\n 3 \r\n",                           // counts missing
+      " 2 \r\nRDA\r\n 2 \r\n-3 \r\n 3 \r\n 1 \r\n 2 \r\n",      // negative count
       " 2 \r\nRDA\r\n 2 \r\n 30000 \r\n 3 \r\n 1 \r\n 2 \r\n",  // huge count
-      " 9 \r\nRDA\r\n 2 \r\n 3 \r\n 3 \r\n 1 \r\n 2 \r\n",   // no such standard
+      " 9 \r\nRDA\r\n 2 \r\n 3 \r\n 3 \r\n 1 \r\n 2 \r\n",      // no such standard
       "\xff\xfe\x01garbage",
   };
   for (const char* h : headers) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "handover/analysis_summary.h"
 #include "formats/items.h"
+#include "handover/analysis_summary.h"
 
 namespace tov2 {
 

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "handover/analysis_summary.h"
 #include "disks/drives.h"
+#include "handover/analysis_summary.h"
 
 namespace tov2 {
 
@@ -52,7 +52,6 @@ void clearAveragingFile(Drives& drives, const std::string& prefix);
 // when there is none) or FormatError: "DAY COUNT BELOW 0", "MISSING ITEM"
 // for a short file, the number problems of the item reader for a damaged
 // value, "MORE ITEMS THAN EXPECTED" for a series of another nutrient count.
-AveragingFile readAveragingFile(const Drives& drives, const std::string& prefix,
-                                int nutrientCount);
+AveragingFile readAveragingFile(const Drives& drives, const std::string& prefix, int nutrientCount);
 
 }  // namespace tov2

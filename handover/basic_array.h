@@ -48,7 +48,8 @@ class Array2 {
 
  private:
   size_t index(int r, int c) const {
-    if (r < 0 || r >= rows_ || c < 0 || c >= cols_) throw std::out_of_range("subscript out of range");
+    if (r < 0 || r >= rows_ || c < 0 || c >= cols_)
+      throw std::out_of_range("subscript out of range");
     return static_cast<size_t>(r * cols_ + c);
   }
   std::vector<T> v_;

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "handover/analysis_summary.h"
 #include "disks/drives.h"
+#include "handover/analysis_summary.h"
 
 namespace tov2 {
 

@@ -72,9 +72,9 @@ TEST(ClientPrintoutFile, DamagedFilesReportTheirProblem) {
       {"cut before the standard name", good.substr(0, good.rfind("RDA")), 2, "MISSING ITEM"},
       {"cut in the totals", " 1850.5 \r\n", 2, "MISSING ITEM"},
       {"a total that is no number", "X" + good.substr(good.find("\r\n")), 2, "NOT A NUMBER"},
-      {"an integer out of range", good.substr(0, good.find(" 0 \r\nJANE")) + " 99999 " +
-                                      good.substr(good.find("\r\nJANE")),
-       2, "NUMBER TOO LARGE"},
+      {"an integer out of range",
+       good.substr(0, good.find(" 0 \r\nJANE")) + " 99999 " + good.substr(good.find("\r\nJANE")), 2,
+       "NUMBER TOO LARGE"},
       {"written for fewer nutrients", good, 3, "NOT A NUMBER"},
       {"written for more nutrients", good, 1, "NOT A NUMBER"},
       {"garbage after the last item", good + "EXTRA\r\n", 2, "MORE ITEMS THAN EXPECTED"},
@@ -83,8 +83,9 @@ TEST(ClientPrintoutFile, DamagedFilesReportTheirProblem) {
     SCOPED_TRACE(c.what);
     TestMachine t;
     t.drives.rewrite("CPFILE", c.bytes);
-    EXPECT_EQ(testing::formatProblem([&] { readClientPrintoutFile(t.drives, "", c.nutrientCount); }),
-              std::string("CPFILE: ") + c.problem);
+    EXPECT_EQ(
+        testing::formatProblem([&] { readClientPrintoutFile(t.drives, "", c.nutrientCount); }),
+        std::string("CPFILE: ") + c.problem);
   }
 }
 

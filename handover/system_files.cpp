@@ -1,13 +1,13 @@
 #include "handover/system_files.h"
 
-#include "handover/analysis_food_file.h"
-#include "handover/averaging_file.h"
 #include "formats/categories.h"
-#include "handover/client_printout_file.h"
 #include "formats/foodbase.h"
 #include "formats/msgfil.h"
 #include "formats/nutrients.h"
 #include "formats/standards.h"
+#include "handover/analysis_food_file.h"
+#include "handover/averaging_file.h"
+#include "handover/client_printout_file.h"
 #include "handover/tabular_file.h"
 #include "terminal/text.h"
 

@@ -36,7 +36,9 @@ class ColumnLines {
   std::vector<std::string> lines_{std::string()};
 };
 
-std::string amount(float value) { return maskedNumber(value < 10.0f ? kSmallAmount : kAmount, value); }
+std::string amount(float value) {
+  return maskedNumber(value < 10.0f ? kSmallAmount : kAmount, value);
+}
 
 // Characters from..to (counted from 1) of a line, blanks at both ends cut.
 std::string field(const std::string& line, size_t from, size_t to) {

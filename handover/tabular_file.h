@@ -35,11 +35,11 @@ namespace tov2 {
 inline const std::string kTabularFile = "TABULAR.DAT";
 
 struct TabularRow {
-  std::string name;            // nutrient name (n, 1)
-  std::string unit;            // "(MG)", or empty
-  float amount = 0.0f;         // the analysis total
-  float standardValue = -1.0f; // -1: the standard has no value
-  float percent = 0.0f;        // whole percent of the standard consumed (0 with no value)
+  std::string name;             // nutrient name (n, 1)
+  std::string unit;             // "(MG)", or empty
+  float amount = 0.0f;          // the analysis total
+  float standardValue = -1.0f;  // -1: the standard has no value
+  float percent = 0.0f;         // whole percent of the standard consumed (0 with no value)
   bool operator==(const TabularRow&) const = default;
 };
 

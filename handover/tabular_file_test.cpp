@@ -15,9 +15,9 @@ TEST(TabularFile, UnitOfAShortName) {
   struct Case {
     const char* shortName;
     const char* unit;
-  } cases[] = {{"PROT..(G)", "(G)"},  {"CHOLE(MG)", "(MG)"}, {"VIT A(IU)", "(IU)"},
-               {"VITAM(TE)", "(TE)"}, {"B12(MICG)", "(MICG)"}, {"CALORIES.", ""},
-               {"(G)......", ""},     {"", ""}};
+  } cases[] = {
+      {"PROT..(G)", "(G)"},    {"CHOLE(MG)", "(MG)"}, {"VIT A(IU)", "(IU)"}, {"VITAM(TE)", "(TE)"},
+      {"B12(MICG)", "(MICG)"}, {"CALORIES.", ""},     {"(G)......", ""},     {"", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shortName);
     EXPECT_EQ(nutrientUnit(c.shortName), c.unit);
@@ -50,17 +50,20 @@ TEST(TabularFile, RowsInTheirColumns) {
   EXPECT_EQ(tabularHeadingLines("RDA"),
             std::vector<std::string>{
                 "NUTRIENT       UNIT        AMOUNT       RDA STANDARD       %RDA CONSUMED"});
-  EXPECT_EQ(tabularHeadingLines("CANADIAN RNI"),
-            (std::vector<std::string>{
-                "NUTRIENT       UNIT        AMOUNT       CANADIAN RNI STANDARD",
-                "                                                           %CANADIAN RNI CONSUMED"}));
+  EXPECT_EQ(
+      tabularHeadingLines("CANADIAN RNI"),
+      (std::vector<std::string>{
+          "NUTRIENT       UNIT        AMOUNT       CANADIAN RNI STANDARD",
+          "                                                           %CANADIAN RNI CONSUMED"}));
 }
 
 TEST(TabularFile, TableOfTheAnalysis) {
   AnalysisBlock a = testing::sampleAnalysis({1850.0f, 62.5f, 30.0f, 9.0f, 2000.0f},
                                             {-1.0f, 46.0f, 20.0f, 10.0f, 0.05f});
-  const char* names[][2] = {{"CALORIES", "CALORIES."}, {"PROTEIN", "PROT..(G)"},
-                            {"FAT", "FAT...(G)"},      {"IRON", "IRON.(MG)"},
+  const char* names[][2] = {{"CALORIES", "CALORIES."},
+                            {"PROTEIN", "PROT..(G)"},
+                            {"FAT", "FAT...(G)"},
+                            {"IRON", "IRON.(MG)"},
                             {"SODIUM", "SODIU(MG)"}};
   for (int n = 1; n <= 5; ++n) {
     a.nutrientNames(n, 1) = names[n - 1][0];
@@ -68,7 +71,7 @@ TEST(TabularFile, TableOfTheAnalysis) {
   }
   a.analysisNutrientFlags(3) = 1;  // fat not used
   a.standardFractions(2) = 62.5f / 46.0f;
-  a.standardFractions(4) = 0.999f;  // cut, never rounded up
+  a.standardFractions(4) = 0.999f;           // cut, never rounded up
   a.standardFractions(5) = 2000.0f / 0.05f;  // a percent past the integer range
   TabularTable table = tabularTableOf(a);
   EXPECT_EQ(table, (TabularTable{"RDA",

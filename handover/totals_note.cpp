@@ -39,9 +39,9 @@ std::vector<std::string> totalsNoteLines(const AnalysisBlock& a,
   }
   if (names.empty()) return {};
   const bool one = names.size() == 1;
-  const std::string text = "NOTE: " + listed(names, ", ") + (one ? " - TOTAL LEAVES OUT " : " - TOTALS LEAVE OUT ") +
-                           listed(counts, " AND ") + (one && counts[0] == "1" ? " FOOD" : " FOODS") +
-                           " WITH NO VALUE";
+  const std::string text =
+      "NOTE: " + listed(names, ", ") + (one ? " - TOTAL LEAVES OUT " : " - TOTALS LEAVE OUT ") +
+      listed(counts, " AND ") + (one && counts[0] == "1" ? " FOOD" : " FOODS") + " WITH NO VALUE";
   std::vector<std::string> lines;
   std::string line;
   size_t start = 0;

@@ -10,7 +10,9 @@ namespace {
 
 using testing::TestMachine;
 
-std::string record(const std::string& items) { return items + std::string(250 - items.size(), ' '); }
+std::string record(const std::string& items) {
+  return items + std::string(250 - items.size(), ' ');
+}
 
 TEST(WeeklyFile, DaysStoredInTheirRecords) {
   TestMachine t;
@@ -36,8 +38,7 @@ TEST(WeeklyFile, ADayThatDoesNotFitGivesUpDigitsThenIsRefused) {
   // each is " 1234.6 " and the day fits in 245.
   WeeklyDay usual{"MON", std::vector<float>(24, 1234.567f)};
   storeWeeklyDay(t.drives, file, 2, usual);
-  EXPECT_EQ(readWeeklyDay(t.drives, file, 2),
-            (WeeklyDay{"MON", std::vector<float>(24, 1234.6f)}));
+  EXPECT_EQ(readWeeklyDay(t.drives, file, 2), (WeeklyDay{"MON", std::vector<float>(24, 1234.6f)}));
   // A day that fits keeps every digit.
   WeeklyDay small{"TUE", {1234.567f, .04567f}};
   storeWeeklyDay(t.drives, file, 3, small);
@@ -55,9 +56,9 @@ TEST(WeeklyFile, OnlyPlainNamesReachTheDisk) {
   struct Case {
     const char* name;
     bool plain;
-  } cases[] = {{"SMITH", true}, {"JD2026", true}, {"ABCDEFGH", true}, {"", false},
-               {"ABCDEFGHI", false}, {"../X", false}, {"A.DAT", false}, {"B:X", false},
-               {"MY FILE", false}};
+  } cases[] = {{"SMITH", true},  {"JD2026", true},     {"ABCDEFGH", true},
+               {"", false},      {"ABCDEFGHI", false}, {"../X", false},
+               {"A.DAT", false}, {"B:X", false},       {"MY FILE", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.plain) {
@@ -85,9 +86,9 @@ TEST(WeeklyFile, DamagedFilesReportTheirProblem) {
       {"a day count below 0", record("-2 \r\n"), false, "DAY COUNT BELOW 0"},
       {"a day never written", record(" 3 \r\n") + record("MON\r\n 1 \r\n"), true,
        "NO DATA FOR DAY 3"},
-      {"a total that is no number", record(" 3 \r\n") + record("") + record("") +
-                                        record("WED\r\n 1 \r\nX\r\n"),
-       true, "NOT A NUMBER"},
+      {"a total that is no number",
+       record(" 3 \r\n") + record("") + record("") + record("WED\r\n 1 \r\nX\r\n"), true,
+       "NOT A NUMBER"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

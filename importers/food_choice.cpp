@@ -6,15 +6,13 @@
 #include <set>
 
 #include "formats/categories.h"
-#include "terminal/text.h"
 #include "importers/food_names.h"
 #include "importers/food_servings.h"
+#include "terminal/text.h"
 
 namespace tov2 {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
                     const std::vector<std::string>& reasons,
@@ -39,8 +37,8 @@ FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
   for (Candidate& c : candidates) (c.alcoholic ? alcoholic : ordinary).push_back(std::move(c));
   while (static_cast<int>(alcoholic.size()) > alcoholCodes) {
     const Candidate& c = alcoholic.back();
-    set.leftOut.insert(set.leftOut.begin(), {c.food.source, c.food.name,
-                                             "ALCOHOLIC BEVERAGE BEYOND THE ALCOHOL CODES"});
+    set.leftOut.insert(set.leftOut.begin(),
+                       {c.food.source, c.food.name, "ALCOHOLIC BEVERAGE BEYOND THE ALCOHOL CODES"});
     alcoholic.pop_back();
   }
 
@@ -109,7 +107,8 @@ FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
   }
   for (; nextDrink < alcoholic.size(); ++nextDrink) {
     const SetFood& f = alcoholic[nextDrink].food;
-    set.leftOut.push_back({f.source, f.name, "ALCOHOLIC BEVERAGE: NO ALCOHOL CODE IN A SET THIS SMALL"});
+    set.leftOut.push_back(
+        {f.source, f.name, "ALCOHOLIC BEVERAGE: NO ALCOHOL CODE IN A SET THIS SMALL"});
   }
   return set;
 }
@@ -180,7 +179,8 @@ std::string usdaCategoryFile(const SourceFood& f) {
   const std::string& g = f.group;
   const std::string& n = f.shortName;
   // Ingredients that fit no food category, whatever their group.
-  for (const char* start : {"LEAVENING AGENTS", "GELATIN", "VINEGAR", "SALT,TABLE", "YEAST EXTRACT"}) {
+  for (const char* start :
+       {"LEAVENING AGENTS", "GELATIN", "VINEGAR", "SALT,TABLE", "YEAST EXTRACT"}) {
     if (startsWith(n, start)) return "MISC";
   }
   if (g == "0100") return startsWith(n, "EGG") ? "EGGS" : "DAIRY";

@@ -25,7 +25,7 @@ inline const std::string kAlcoholPlaceholder = "RESERVED FOR ALCOHOL CODE";
 
 // A food of a source, ready to be chosen.
 struct Candidate {
-  SetFood food;          // category, serving and values set; named by chooseFoods
+  SetFood food;             // category, serving and values set; named by chooseFoods
   std::string description;  // the source's long description, named from
   bool alcoholic = false;
   // Leave-out rank, 0 kept longest: the importer of the source says what

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <map>
 
-#include "formats/categories.h"
-#include "system/disk_probe.h"
 #include "disks/drives.h"
-#include "formats/foodbase.h"
 #include "disks/host_drives.h"
 #include "disks/host_file.h"
+#include "disks/staged_set.h"
+#include "formats/categories.h"
+#include "formats/foodbase.h"
 #include "formats/items.h"
 #include "formats/nutrients.h"
-#include "disks/staged_set.h"
 #include "importers/food_set_details.h"
+#include "system/disk_probe.h"
 
 namespace fs = std::filesystem;
 
@@ -32,7 +32,8 @@ int storedFoodsOnDisk(const Drives& drives, const std::string& disk) {
   long record = 1 + static_cast<long>(c.identity.currentFile - c.identity.fileOffset);
   size_t at = static_cast<size_t>(record - 1) * kControlRecordLength;
   if (at >= control.size()) return 0;
-  float count = ItemReader(control.substr(at, kControlRecordLength), disk + ":" + kControlFile).number();
+  float count =
+      ItemReader(control.substr(at, kControlRecordLength), disk + ":" + kControlFile).number();
   return static_cast<int>(c.identity.highestStoredCode(count) - 100.0f * c.identity.fileOffset);
 }
 
@@ -75,7 +76,9 @@ std::string diskNameFor(const Drives& drives, int number) {
   const std::string base = kNewDisks[number - 2];
   name = base;
   const std::vector<std::string> disks = drives.disks();
-  auto taken = [&](const std::string& n) { return std::find(disks.begin(), disks.end(), n) != disks.end(); };
+  auto taken = [&](const std::string& n) {
+    return std::find(disks.begin(), disks.end(), n) != disks.end();
+  };
   for (char c = 'B'; taken(name); ++c) name = base + c;
   return name;
 }
@@ -102,13 +105,15 @@ FilingSummary writeFoodSet(const FoodSet& set, int nutrientCount, const FoodSetF
     onDisk[code <= kDiskFoods ? 0 : 1].push_back(food.record());
     (code <= kDiskFoods ? summary.onDisk2 : summary.onDisk3)++;
     if (food.category >= 1 && food.category <= kCategories) {
-      categories[food.category - 1].push_back({food.name, food.servingSize, static_cast<int16_t>(code)});
+      categories[food.category - 1].push_back(
+          {food.name, food.servingSize, static_cast<int16_t>(code)});
       ++summary.perCategory[food.category - 1];
     }
     if (progress && (code % 100 == 0 || code == total)) progress(code, total);
   }
   writeDisk(where.disk2, dataDiskFiles(0, onDisk[0], nutrientCount));
-  if (!where.disk3.empty()) writeDisk(where.disk3, dataDiskFiles(kFilesPerDisk, onDisk[1], nutrientCount));
+  if (!where.disk3.empty())
+    writeDisk(where.disk3, dataDiskFiles(kFilesPerDisk, onDisk[1], nutrientCount));
   const CategoryTable table = categoryTable();
   for (int c = 0; c < kCategories; ++c) {
     std::vector<CategoryFood>& foods = categories[c];
@@ -144,7 +149,9 @@ FilingSummary fileFoodSet(const fs::path& workspace, const FoodSet& set, bool re
   if (set.foods.size() > static_cast<size_t>(kDiskFoods) || !diskOfSet(drives, 3).empty()) {
     where.disk3 = staged.folder(disks / diskNameFor(drives, 3));
   }
-  where.programFile = [&](const std::string& name) { return staged.file(disks / programDisk / name); };
+  where.programFile = [&](const std::string& name) {
+    return staged.file(disks / programDisk / name);
+  };
   FilingSummary summary = writeFoodSet(set, static_cast<int>(nutrients.size()), where, progress);
   writeFoodSetDetails(staged.file(kFoodDetailsFile), set);
   staged.install();

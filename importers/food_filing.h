@@ -67,8 +67,7 @@ FilingSummary writeFoodSet(const FoodSet& set, int nutrientCount, const FoodSetF
 // total)` is called as the foods are laid out; an exception it throws
 // abandons the import like any failure (DiskError, FormatError,
 // HostFileError), workspace unchanged.
-FilingSummary fileFoodSet(const std::filesystem::path& workspace, const FoodSet& set,
-                          bool replace,
+FilingSummary fileFoodSet(const std::filesystem::path& workspace, const FoodSet& set, bool replace,
                           const std::function<void(int, int)>& progress = {});
 
 }  // namespace tov2

@@ -18,8 +18,8 @@
 #include <thread>
 
 #include "disks/host_file.h"
-#include "formats/nutrients.h"
 #include "disks/staged_set.h"
+#include "formats/nutrients.h"
 #include "importers/food_set_details.h"
 #include "importers/usda_food_file.h"
 #include "tests/support/food_by_food.h"
@@ -37,7 +37,8 @@ Files disksOf(const fs::path& workspace) {
   Files files;
   const fs::path disks = workspace / "disks";
   for (auto& entry : fs::recursive_directory_iterator(disks)) {
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), disks).string()] = readHostFile(entry.path());
+    if (entry.is_regular_file())
+      files[fs::relative(entry.path(), disks).string()] = readHostFile(entry.path());
   }
   return files;
 }
@@ -55,7 +56,8 @@ FoodSet shippedFoods(size_t from, size_t count) {
   static const FoodSet all = readFoodFile(fs::path(TOV2_DATA_DIR) / kUsdaFoodFile);
   FoodSet set;
   set.spareNames = all.spareNames;
-  set.foods.assign(all.foods.begin() + static_cast<long>(from), all.foods.begin() + static_cast<long>(from + count));
+  set.foods.assign(all.foods.begin() + static_cast<long>(from),
+                   all.foods.begin() + static_cast<long>(from + count));
   return set;
 }
 
@@ -85,8 +87,8 @@ TEST(FoodSetStoring, EveryFileIsByteForByteWhatTheAddingRoutineLeavesFoodByFood)
     blankDisk(byFood, "DISK2");
     const bool disk3 = c.foods > 4000 || c.foodsBefore > 4000;
     if (disk3) blankDisk(byFood, "DISK3");
-    FilingSummary added = testing::storeFoodByFood(byFood.drives, set, nutrientCount(byFood), "DISK2",
-                                                   disk3 ? "DISK3" : "");
+    FilingSummary added = testing::storeFoodByFood(byFood.drives, set, nutrientCount(byFood),
+                                                   "DISK2", disk3 ? "DISK3" : "");
     EXPECT_EQ(filed.onDisk2, added.onDisk2);
     EXPECT_EQ(filed.onDisk3, added.onDisk3);
     EXPECT_EQ(filed.perCategory, added.perCategory);
@@ -181,8 +183,9 @@ TEST(FoodSetStoring, KilledAtAnyMomentTheWorkspaceHoldsTheOldSetWholeOrTheNew) {
     }
   }
   std::cout << "kill test of the swap: " << kills << " kills (" << uncaught
-            << " after the store had ended); old set whole " << oldWhole << ", new set whole " << newWhole
-            << "; the next start finished " << finished << " swaps, undid " << undone << "\n";
+            << " after the store had ended); old set whole " << oldWhole << ", new set whole "
+            << newWhole << "; the next start finished " << finished << " swaps, undid " << undone
+            << "\n";
   EXPECT_EQ(oldWhole + newWhole, kills);
   EXPECT_GT(finished, 0) << "no kill fell inside the swap";
   EXPECT_GT(undone, 0);

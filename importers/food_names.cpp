@@ -11,24 +11,60 @@ namespace tov2 {
 
 const std::vector<std::pair<std::string, std::string>>& nameAbbreviations() {
   static const std::vector<std::pair<std::string, std::string>> table = {
-      {"AND", "&"},           {"BEVERAGE", "BEV"},      {"BEVERAGES", "BEV"},
-      {"BOILED", "BLD"},      {"BONELESS", "BNLESS"},   {"BRAISED", "BRSD"},
-      {"BROILED", "BRLD"},    {"CANNED", "CND"},        {"CHOCOLATE", "CHOC"},
-      {"COMMERCIAL", "COMM"}, {"COMMERCIALLY", "COMM"}, {"CONCENTRATE", "CONC"},
-      {"CONDENSED", "COND"},  {"COOKED", "CKD"},        {"DEHYDRATED", "DEHYD"},
-      {"DRAINED", "DRND"},    {"ENRICHED", "ENR"},      {"FLAVORED", "FLAV"},
-      {"FORTIFIED", "FORT"},  {"FRANKFURTER", "FRANK"},  {"FROZEN", "FRZ"},        {"GRADES", "GRDS"},
-      {"INCLUDES", "INCL"},   {"INSTANT", "INST"},      {"LEAN", "LN"},
-      {"LIQUID", "LIQ"},      {"LIQUIDS", "LIQ"},       {"MEDIUM", "MED"},
-      {"MILLILITER", "ML"},   {"MILLILITERS", "ML"},
-      {"POWDER", "PDR"},      {"PREPARED", "PREP"},     {"PRODUCT", "PROD"},
-      {"PRODUCTS", "PROD"},   {"READY-TO-EAT", "RTE"},  {"READY-TO-FEED", "RTF"},
-      {"READY-TO-SERVE", "RTS"}, {"REDUCED", "RED"},    {"REGULAR", "REG"},
-      {"ROASTED", "RSTD"},    {"SEPARABLE", "SEP"},     {"SOLIDS", "SOL"},
-      {"STEWED", "STWD"},     {"SWEETENED", "SWTND"},   {"TRIMMED", "TRIM"},
-      {"UNCOOKED", "UNCKD"},  {"UNENRICHED", "UNENR"},  {"UNPREPARED", "UNPREP"},
-      {"UNSWEETENED", "UNSWTND"}, {"VEGETABLE", "VEG"}, {"VEGETABLES", "VEG"},
-      {"WATER", "H2O"},       {"WHOLE", "WHL"},         {"WITH", "W/"},
+      {"AND", "&"},
+      {"BEVERAGE", "BEV"},
+      {"BEVERAGES", "BEV"},
+      {"BOILED", "BLD"},
+      {"BONELESS", "BNLESS"},
+      {"BRAISED", "BRSD"},
+      {"BROILED", "BRLD"},
+      {"CANNED", "CND"},
+      {"CHOCOLATE", "CHOC"},
+      {"COMMERCIAL", "COMM"},
+      {"COMMERCIALLY", "COMM"},
+      {"CONCENTRATE", "CONC"},
+      {"CONDENSED", "COND"},
+      {"COOKED", "CKD"},
+      {"DEHYDRATED", "DEHYD"},
+      {"DRAINED", "DRND"},
+      {"ENRICHED", "ENR"},
+      {"FLAVORED", "FLAV"},
+      {"FORTIFIED", "FORT"},
+      {"FRANKFURTER", "FRANK"},
+      {"FROZEN", "FRZ"},
+      {"GRADES", "GRDS"},
+      {"INCLUDES", "INCL"},
+      {"INSTANT", "INST"},
+      {"LEAN", "LN"},
+      {"LIQUID", "LIQ"},
+      {"LIQUIDS", "LIQ"},
+      {"MEDIUM", "MED"},
+      {"MILLILITER", "ML"},
+      {"MILLILITERS", "ML"},
+      {"POWDER", "PDR"},
+      {"PREPARED", "PREP"},
+      {"PRODUCT", "PROD"},
+      {"PRODUCTS", "PROD"},
+      {"READY-TO-EAT", "RTE"},
+      {"READY-TO-FEED", "RTF"},
+      {"READY-TO-SERVE", "RTS"},
+      {"REDUCED", "RED"},
+      {"REGULAR", "REG"},
+      {"ROASTED", "RSTD"},
+      {"SEPARABLE", "SEP"},
+      {"SOLIDS", "SOL"},
+      {"STEWED", "STWD"},
+      {"SWEETENED", "SWTND"},
+      {"TRIMMED", "TRIM"},
+      {"UNCOOKED", "UNCKD"},
+      {"UNENRICHED", "UNENR"},
+      {"UNPREPARED", "UNPREP"},
+      {"UNSWEETENED", "UNSWTND"},
+      {"VEGETABLE", "VEG"},
+      {"VEGETABLES", "VEG"},
+      {"WATER", "H2O"},
+      {"WHOLE", "WHL"},
+      {"WITH", "W/"},
       {"WITHOUT", "WO/"},
   };
   return table;
@@ -80,9 +116,12 @@ std::string withoutBrackets(const std::string& text) {
   std::string out;
   int depth = 0;
   for (char c : text) {
-    if (c == '(') ++depth;
-    else if (c == ')' && depth > 0) --depth;
-    else if (depth == 0) out += c;
+    if (c == '(')
+      ++depth;
+    else if (c == ')' && depth > 0)
+      --depth;
+    else if (depth == 0)
+      out += c;
   }
   return collapseBlanks(out);
 }
@@ -90,8 +129,9 @@ std::string withoutBrackets(const std::string& text) {
 namespace {
 
 bool generic(const std::string& part) {
-  static const std::set<std::string> words = {"ALL", "BROILERS OR FRYERS", "BROILER OR FRYERS", "ALL TYPES",
-                                               "ALL VARIETIES", "ALL AREAS", "ALL COMMERCIAL VARIETIES"};
+  static const std::set<std::string> words = {
+      "ALL",           "BROILERS OR FRYERS", "BROILER OR FRYERS",       "ALL TYPES",
+      "ALL VARIETIES", "ALL AREAS",          "ALL COMMERCIAL VARIETIES"};
   return words.count(part) || part.rfind("INCLUDES ", 0) == 0 || part.rfind("(INCLUDES", 0) == 0;
 }
 
@@ -174,8 +214,8 @@ std::string cutToName(const std::string& text) {
   if (end == std::string::npos || end == 0) end = kFoodNameWidth;
   std::string out = text.substr(0, end);
   // A cut leaves no word that only joins others ("CHICKEN &", "BEEF W/").
-  static const std::set<std::string> joining = {"&", "W/", "WO/", "OR", "AND", "OF", "IN",
-                                                "TO", "FROM", "-", "FOR", "WITH", "THE", "A"};
+  static const std::set<std::string> joining = {"&",  "W/",   "WO/", "OR",  "AND",  "OF",  "IN",
+                                                "TO", "FROM", "-",   "FOR", "WITH", "THE", "A"};
   while (true) {
     while (!out.empty() && out.back() == ' ') out.pop_back();
     size_t blank = out.rfind(' ');
@@ -264,15 +304,18 @@ std::string forwardName(const std::vector<std::string>& parts, const std::vector
   std::vector<std::string> ordered, rest;
   if (!words && first.size() > 1 && parts[0].size() > kShortFirstPart) {
     ordered.push_back(first[0]);
-    if (first.size() > 1) rest.push_back(joined(std::vector<std::string>(first.begin() + 1, first.end())));
+    if (first.size() > 1)
+      rest.push_back(joined(std::vector<std::string>(first.begin() + 1, first.end())));
   } else {
     ordered.push_back(parts[0]);
   }
   std::vector<std::string> later;
   std::vector<size_t> moved;
   for (size_t p = 1; p < parts.size(); ++p) {
-    if (forward[p]) moved.push_back(p);
-    else later.push_back(parts[p]);
+    if (forward[p])
+      moved.push_back(p);
+    else
+      later.push_back(parts[p]);
   }
   std::stable_sort(moved.begin(), moved.end(),
                    [&](size_t a, size_t b) { return forward[a] < forward[b]; });
@@ -319,7 +362,8 @@ void nameFoods(std::vector<NamedFood>& foods) {
       for (size_t k : group) {
         for (size_t p = 1; p < parts[k].size(); ++p) {
           for (size_t o : group) {
-            if (o != k && std::find(parts[o].begin(), parts[o].end(), parts[k][p]) == parts[o].end()) {
+            if (o != k &&
+                std::find(parts[o].begin(), parts[o].end(), parts[k][p]) == parts[o].end()) {
               if (forward[k][p] == 0) forward[k][p] = round + 1;
             }
           }
@@ -348,7 +392,8 @@ void nameFoods(std::vector<NamedFood>& foods) {
     std::set<std::string>& names = taken[f.category];
     std::string name = f.name;
     if (names.count(name)) {
-      std::vector<std::string> words = wordsOf(joined(shortParts(descriptionParts(f.description), true)));
+      std::vector<std::string> words =
+          wordsOf(joined(shortParts(descriptionParts(f.description), true)));
       std::vector<std::string> have = wordsOf(f.name);
       for (auto w = words.rbegin(); w != words.rend() && names.count(name); ++w) {
         if (w->size() + 2 > kFoodNameWidth) continue;

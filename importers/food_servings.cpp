@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 
-#include "terminal/text.h"
 #include "importers/food_names.h"
+#include "terminal/text.h"
 
 namespace tov2 {
 namespace {
@@ -17,7 +17,8 @@ bool hasWord(const std::string& text, const std::string& word) {
   auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || c == '-'; };
   while ((at = text.find(word, at)) != std::string::npos) {
     size_t end = at + word.size();
-    if ((at == 0 || !letter(text[at - 1])) && (end == text.size() || !letter(text[end]))) return true;
+    if ((at == 0 || !letter(text[at - 1])) && (end == text.size() || !letter(text[end])))
+      return true;
     at = end;
   }
   return false;
@@ -96,11 +97,11 @@ bool setMeasure(SetFood& food, const std::vector<HouseholdMeasure>& measures,
 
 // Measures of one whole piece, in the order they are preferred.
 const std::array<const char*, 40> kPieces = {
-    "MEDIUM",   "LARGE",   "SLICE",   "FILLET",  "PIECE",    "ITEM",    "EACH",     "BAR",
-    "COOKIE",   "MUFFIN",  "BAGEL",   "ROLL",    "BISCUIT",  "PANCAKE", "WAFFLE",   "TORTILLA",
-    "SANDWICH", "BURGER",  "PATTY",   "LINK",    "FRANK",    "SAUSAGE", "TACO",     "BURRITO",
-    "CUPCAKE",  "DOUGHNUT", "CROISSANT", "DRUMSTICK", "THIGH", "WING",  "BREAST",   "LEG",
-    "FRUIT",    "PEPPER",  "POTATO",  "TOMATO",  "ONION",    "STALK",   "EAR",      "SMALL"};
+    "MEDIUM",   "LARGE",    "SLICE",     "FILLET",    "PIECE",   "ITEM",    "EACH",   "BAR",
+    "COOKIE",   "MUFFIN",   "BAGEL",     "ROLL",      "BISCUIT", "PANCAKE", "WAFFLE", "TORTILLA",
+    "SANDWICH", "BURGER",   "PATTY",     "LINK",      "FRANK",   "SAUSAGE", "TACO",   "BURRITO",
+    "CUPCAKE",  "DOUGHNUT", "CROISSANT", "DRUMSTICK", "THIGH",   "WING",    "BREAST", "LEG",
+    "FRUIT",    "PEPPER",   "POTATO",    "TOMATO",    "ONION",   "STALK",   "EAR",    "SMALL"};
 
 bool setPiece(SetFood& food, const std::vector<HouseholdMeasure>& measures) {
   for (const char* unit : kPieces) {
@@ -124,20 +125,22 @@ ServingKind servingKind(const std::string& description, bool alcoholic,
     }
     return ServingKind::kDrink;
   }
-  const bool unprepared = hasWord(d, "POWDER") || hasWord(d, "DRY") || hasWord(d, "MIX") ||
-                   hasWord(d, "CRYSTALS") || hasWord(d, "FREEZE-DRIED") || hasWord(d, "DEHYDRATED") ||
-                   hasWord(d, "INSTANT") || hasWord(d, "CONCENTRATE") || hasWord(d, "GROUND") ||
-                   hasWord(d, "CONCENTRATED");
+  const bool unprepared =
+      hasWord(d, "POWDER") || hasWord(d, "DRY") || hasWord(d, "MIX") || hasWord(d, "CRYSTALS") ||
+      hasWord(d, "FREEZE-DRIED") || hasWord(d, "DEHYDRATED") || hasWord(d, "INSTANT") ||
+      hasWord(d, "CONCENTRATE") || hasWord(d, "GROUND") || hasWord(d, "CONCENTRATED");
   const bool dry = unprepared && !hasWord(d, "PREPARED");
-  if (main == "CHEESE" && !hasWord(d, "COTTAGE") && !hasWord(d, "RICOTTA") && !hasWord(d, "SPREAD") &&
-      !hasWord(d, "SAUCE") && !hasWord(d, "CREAM")) {
+  if (main == "CHEESE" && !hasWord(d, "COTTAGE") && !hasWord(d, "RICOTTA") &&
+      !hasWord(d, "SPREAD") && !hasWord(d, "SAUCE") && !hasWord(d, "CREAM")) {
     return ServingKind::kOunce;
   }
-  if (categoryFile == "SPARE4" && !hasWord(d, "BUTTER") && !hasWord(d, "FLOUR") && !hasWord(d, "MILK")) {
+  if (categoryFile == "SPARE4" && !hasWord(d, "BUTTER") && !hasWord(d, "FLOUR") &&
+      !hasWord(d, "MILK")) {
     return ServingKind::kOunce;  // nuts and seeds
   }
-  if (categoryFile == "FATS" || main == "BUTTER" || main == "MARGARINE" || main == "HONEY" || main == "SYRUPS" || main == "JAMS" ||
-      main == "JELLIES" || main == "MARMALADE" || main == "MOLASSES" || hasWord(d, "PEANUT BUTTER") ||
+  if (categoryFile == "FATS" || main == "BUTTER" || main == "MARGARINE" || main == "HONEY" ||
+      main == "SYRUPS" || main == "JAMS" || main == "JELLIES" || main == "MARMALADE" ||
+      main == "MOLASSES" || hasWord(d, "PEANUT BUTTER") ||
       (main == "SUGARS" && !hasWord(d, "CUBES")) || (main == "CHEESE" && hasWord(d, "SPREAD")) ||
       hasWord(d, "SPREAD")) {
     return ServingKind::kSpread;
@@ -187,9 +190,14 @@ std::string servingText(const std::string& measure) {
 
 // The measure units as written in the source's shorter form.
 static std::vector<HouseholdMeasure> shortUnits(std::vector<HouseholdMeasure> measures) {
-  static const std::array<std::pair<const char*, const char*>, 7> units = {{
-      {"FLUID OUNCES", "FL OZ"}, {"FLUID OUNCE", "FL OZ"}, {"TABLESPOONS", "TBSP"},
-      {"TABLESPOON", "TBSP"}, {"TEASPOONS", "TSP"}, {"TEASPOON", "TSP"}, {"OUNCES", "OZ"}}};
+  static const std::array<std::pair<const char*, const char*>, 7> units = {
+      {{"FLUID OUNCES", "FL OZ"},
+       {"FLUID OUNCE", "FL OZ"},
+       {"TABLESPOONS", "TBSP"},
+       {"TABLESPOON", "TBSP"},
+       {"TEASPOONS", "TSP"},
+       {"TEASPOON", "TSP"},
+       {"OUNCES", "OZ"}}};
   for (HouseholdMeasure& m : measures) {
     for (const auto& [from, to] : units) {
       size_t at = m.text.find(from);

@@ -1,18 +1,18 @@
 #include "importers/ifct.h"
 
+#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <map>
-#include <unistd.h>
 
+#include "disks/host_file.h"
 #include "formats/categories.h"
 #include "formats/format_error.h"
-#include "disks/host_file.h"
-#include "printing/shell_command.h"
-#include "terminal/text.h"
 #include "importers/food_choice.h"
 #include "importers/food_servings.h"
 #include "importers/sha512.h"
+#include "printing/shell_command.h"
+#include "terminal/text.h"
 
 namespace fs = std::filesystem;
 
@@ -72,16 +72,37 @@ struct Source {
 };
 constexpr float kKcalPerKj = 1.0f / 4.184f;
 const std::array<Source, kSeedNutrients> kSources = {{
-    {"enerc", kKcalPerKj}, {"protcnt", 1}, {"fatce", 1}, {"fasat", 1}, {"fams", 1}, {"fapu", 1},
-    {"cholc", 1000}, {"choavldf", 1}, {"fibtg", 1}, {"ca", 1000}, {"p", 1000}, {"fe", 1000},
-    {"k", 1000}, {"na", 1000}, {"zn", 1000},
+    {"enerc", kKcalPerKj},
+    {"protcnt", 1},
+    {"fatce", 1},
+    {"fasat", 1},
+    {"fams", 1},
+    {"fapu", 1},
+    {"cholc", 1000},
+    {"choavldf", 1},
+    {"fibtg", 1},
+    {"ca", 1000},
+    {"p", 1000},
+    {"fe", 1000},
+    {"k", 1000},
+    {"na", 1000},
+    {"zn", 1000},
     {"", 0},  // vitamin A: from retinol and beta-carotene, below
-    {"thia", 1000}, {"ribf", 1000}, {"nia", 1000}, {"vitc", 1000}, {"vitb6c", 1000},
+    {"thia", 1000},
+    {"ribf", 1000},
+    {"nia", 1000},
+    {"vitc", 1000},
+    {"vitb6c", 1000},
     {"", 0},  // vitamin B12: not in the table
-    {"folsum", 1e6f}, {"pantac", 1000},
-    {"", 0}, {"", 0},  // vitamin A as RAE and RE: from retinol and beta-carotene, below
-    {"", 0},           // folate as DFE: the table gives total folates only
-    {"", 0}, {"", 0}, {"", 0}, {"", 0},  // magnesium, vitamins E and D, selenium: not read
+    {"folsum", 1e6f},
+    {"pantac", 1000},
+    {"", 0},
+    {"", 0},  // vitamin A as RAE and RE: from retinol and beta-carotene, below
+    {"", 0},  // folate as DFE: the table gives total folates only
+    {"", 0},
+    {"", 0},
+    {"", 0},
+    {"", 0},  // magnesium, vitamins E and D, selenium: not read
 }};
 constexpr int kVitaminA = 15;
 constexpr float kIuPerUgRetinol = 1.0f / 0.3f;

@@ -25,8 +25,8 @@ std::string importSummary(const FoodSet& set, const FilingSummary& filed) {
   }
   out += "Foods left out: " + std::to_string(set.leftOut.size()) + "\n";
   for (const LeftOutFood& f : set.leftOut) {
-    out += "  " + f.source + "  " + f.name + std::string(31 - std::min<size_t>(30, f.name.size()), ' ') +
-           f.reason + "\n";
+    out += "  " + f.source + "  " + f.name +
+           std::string(31 - std::min<size_t>(30, f.name.size()), ' ') + f.reason + "\n";
   }
   return out;
 }

@@ -1,8 +1,7 @@
 #include "importers/usda_food_file.h"
 
-
-#include "formats/format_error.h"
 #include "disks/host_file.h"
+#include "formats/format_error.h"
 #include "importers/food_choice.h"
 #include "importers/usda_source.h"
 

@@ -17,16 +17,16 @@
 
 #include "formats/categories.h"
 #include "formats/foodbase.h"
-#include "terminal/text.h"
+#include "formats/standards.h"
 #include "importers/food_choice.h"
 #include "importers/food_filing.h"
-#include "importers/food_set_details.h"
 #include "importers/food_names.h"
 #include "importers/food_servings.h"
+#include "importers/food_set_details.h"
 #include "importers/usda_food_file.h"
 #include "importers/usda_source.h"
 #include "seed/standard_tables.h"
-#include "formats/standards.h"
+#include "terminal/text.h"
 #include "tests/support/test_machine.h"
 
 namespace fs = std::filesystem;
@@ -48,55 +48,110 @@ struct FixtureFood {
 };
 
 const std::vector<FixtureFood> kFixtureFoods = {
-    {"01001", "0100", "",
+    {"01001",
+     "0100",
+     "",
      "BUTTER,WITH SALT",
      "Butter, salted",
-     {"717", "0.85", "81.11", "51.368", "21.021", "3.043", "215", "0.06", "0.0", "24", "24", "0.02", "24", "643", "0.09", "2499", "0.005", "0.034", "0.042", "0.0", "0.003", "0.17", "3", "0.110"},
-     {{1, "1", "pat (1\" sq, 1/3\" high)", "5.0"}, {2, "1", "tbsp", "14.2"}, {3, "1", "cup", "227"}, {4, "1", "stick", "113"}}},
-    {"01123", "0100", "",
+     {"717",   "0.85",  "81.11", "51.368", "21.021", "3.043", "215",  "0.06",
+      "0.0",   "24",    "24",    "0.02",   "24",     "643",   "0.09", "2499",
+      "0.005", "0.034", "0.042", "0.0",    "0.003",  "0.17",  "3",    "0.110"},
+     {{1, "1", "pat (1\" sq, 1/3\" high)", "5.0"},
+      {2, "1", "tbsp", "14.2"},
+      {3, "1", "cup", "227"},
+      {4, "1", "stick", "113"}}},
+    {"01123",
+     "0100",
+     "",
      "EGG,WHL,RAW,FRSH",
      "Egg, whole, raw, fresh",
-     {"143", "12.56", "9.51", "3.126", "3.658", "1.911", "372", "0.72", "", "56", "198", "1.75", "138", "142", "1.29", "540", "0.040", "0.457", "0.075", "0.0", "0.170", "0.89", "47", "1.533"},
-     {{1, "1", "large", "50"}, {2, "1", "extra large", "56"}, {3, "1", "jumbo", "63"}, {5, "1", "cup (4.86 large eggs)", "243"}, {6, "1", "medium", "44"}, {7, "1", "small", "38"}}},
-    {"14003", "1400", "",
+     {"143",   "12.56", "9.51",  "3.126", "3.658", "1.911", "372",  "0.72",
+      "",      "56",    "198",   "1.75",  "138",   "142",   "1.29", "540",
+      "0.040", "0.457", "0.075", "0.0",   "0.170", "0.89",  "47",   "1.533"},
+     {{1, "1", "large", "50"},
+      {2, "1", "extra large", "56"},
+      {3, "1", "jumbo", "63"},
+      {5, "1", "cup (4.86 large eggs)", "243"},
+      {6, "1", "medium", "44"},
+      {7, "1", "small", "38"}}},
+    {"14003",
+     "1400",
+     "",
      "ALCOHOLIC BEV,BEER,REG,ALL",
      "Alcoholic beverage, beer, regular, all",
-     {"43", "0.46", "0.00", "0.000", "0.000", "0.000", "0", "3.55", "0.0", "4", "14", "0.02", "27", "4", "0.01", "0", "0.005", "0.025", "0.513", "0.0", "0.046", "0.02", "6", "0.041"},
+     {"43",    "0.46",  "0.00",  "0.000", "0.000", "0.000", "0",    "3.55",
+      "0.0",   "4",     "14",    "0.02",  "27",    "4",     "0.01", "0",
+      "0.005", "0.025", "0.513", "0.0",   "0.046", "0.02",  "6",    "0.041"},
      {{1, "1", "fl oz", "29.7"}, {2, "1", "can", "356"}}},
-    {"14084", "1400", "",
+    {"14084",
+     "1400",
+     "",
      "ALCOHOLIC BEV,WINE,TABLE,ALL",
      "Alcoholic beverage, wine, table, all",
-     {"83", "0.07", "0.00", "0.000", "0.000", "0.000", "0", "2.72", "0.0", "8", "20", "0.37", "99", "5", "0.13", "0", "0.005", "0.023", "0.166", "0.0", "0.054", "0.00", "1", "0.037"},
+     {"83",    "0.07",  "0.00",  "0.000", "0.000", "0.000", "0",    "2.72",
+      "0.0",   "8",     "20",    "0.37",  "99",    "5",     "0.13", "0",
+      "0.005", "0.023", "0.166", "0.0",   "0.054", "0.00",  "1",    "0.037"},
      {{1, "1", "serving 5 fl oz", "148"}, {2, "1", "fl oz", "29.5"}}},
-    {"09003", "0900", "",
+    {"09003",
+     "0900",
+     "",
      "APPLES,RAW,WITH SKIN",
      "Apples, raw, with skin",
-     {"52", "0.26", "0.17", "0.028", "0.007", "0.051", "0", "13.81", "2.4", "6", "11", "0.12", "107", "1", "0.04", "54", "0.017", "0.026", "0.091", "4.6", "0.041", "0.00", "3", "0.061"},
-     {{1, "1", "cup, quartered or chopped", "125"}, {2, "1", "cup slices", "109"}, {3, "1", "large (3-1/4\" dia)", "223"}, {4, "1", "medium (3\" dia)", "182"}, {5, "1", "small (2-3/4\" dia)", "149"}, {6, "1", "extra small (2-1/2\" dia)", "101"}, {7, "1", "NLEA serving", "242"}}},
-    {"03803", "0300", "Mead Johnson",
+     {"52",    "0.26",  "0.17",  "0.028", "0.007", "0.051", "0",    "13.81",
+      "2.4",   "6",     "11",    "0.12",  "107",   "1",     "0.04", "54",
+      "0.017", "0.026", "0.091", "4.6",   "0.041", "0.00",  "3",    "0.061"},
+     {{1, "1", "cup, quartered or chopped", "125"},
+      {2, "1", "cup slices", "109"},
+      {3, "1", "large (3-1/4\" dia)", "223"},
+      {4, "1", "medium (3\" dia)", "182"},
+      {5, "1", "small (2-3/4\" dia)", "149"},
+      {6, "1", "extra small (2-1/2\" dia)", "101"},
+      {7, "1", "NLEA serving", "242"}}},
+    {"03803",
+     "0300",
+     "Mead Johnson",
      "INFANT FORMULA,MEAD JOHNSON,ENFAMIL,W/IRON,RTF",
      "Infant formula, MEAD JOHNSON, ENFAMIL, with iron, ready-to-feed",
-     {"63", "1.38", "3.50", "1.469", "1.330", "0.670", "1", "7.20", "0.0", "51", "35", "1.18", "71", "18", "0.66", "193", "0.052", "0.092", "0.660", "7.9", "0.040", "0.19", "11", ""},
+     {"63",    "1.38",  "3.50",  "1.469", "1.330", "0.670", "1",    "7.20",
+      "0.0",   "51",    "35",    "1.18",  "71",    "18",    "0.66", "193",
+      "0.052", "0.092", "0.660", "7.9",   "0.040", "0.19",  "11",   ""},
      {}},
-    {"13904", "1300", "",
+    {"13904",
+     "1300",
+     "",
      "BEEF,BRISKET,FLAT HALF,BNLESS,LN & FAT,0\" FAT,ALL GRDS,RAW",
-     "Beef, brisket, flat half, boneless, separable lean and fat, trimmed to 0\" fat, all grades, raw",
-     {"165", "20.32", "9.29", "3.592", "4.586", "0.691", "67", "0.00", "0.0", "13", "210", "2.00", "344", "80", "4.98", "12", "0.075", "0.154", "6.019", "0.0", "0.590", "1.76", "3", "0.689"},
+     "Beef, brisket, flat half, boneless, separable lean and fat, trimmed to 0\" fat, all grades, "
+     "raw",
+     {"165",   "20.32", "9.29",  "3.592", "4.586", "0.691", "67",   "0.00",
+      "0.0",   "13",    "210",   "2.00",  "344",   "80",    "4.98", "12",
+      "0.075", "0.154", "6.019", "0.0",   "0.590", "1.76",  "3",    "0.689"},
      {}},
-    {"13975", "1300", "",
+    {"13975",
+     "1300",
+     "",
      "BEEF,BRISKET,FLAT HALF,BNLESS,LN & FAT,0\" FAT,CHOIC,RAW",
      "Beef, brisket, flat half, boneless, separable lean and fat, trimmed to 0\" fat, choice, raw",
-     {"169", "20.15", "9.86", "3.704", "4.772", "0.701", "67", "0.00", "0.0", "13", "212", "1.98", "349", "79", "4.93", "12", "0.070", "0.154", "6.115", "0.0", "0.586", "1.68", "3", "0.647"},
+     {"169",   "20.15", "9.86",  "3.704", "4.772", "0.701", "67",   "0.00",
+      "0.0",   "13",    "212",   "1.98",  "349",   "79",    "4.93", "12",
+      "0.070", "0.154", "6.115", "0.0",   "0.586", "1.68",  "3",    "0.647"},
      {}},
-    {"91001", "0100", "",
+    {"91001",
+     "0100",
+     "",
      "CHEESE,CHEDDAR,SHARP,SLICED,LOW SODIUM,AGED 2 YEARS",
      "Cheese, cheddar, sharp, sliced, low sodium, aged 2 years",
-     {"403", "24.90", "33.14", "21.092", "9.391", "0.942", "105", "1.28", "0.0", "721", "512", "0.68", "98", "621", "3.11", "1002", "0.027", "0.375", "0.080", "0.0", "0.074", "0.83", "18", "0.413"},
+     {"403",   "24.90", "33.14", "21.092", "9.391", "0.942", "105",  "1.28",
+      "0.0",   "721",   "512",   "0.68",   "98",    "621",   "3.11", "1002",
+      "0.027", "0.375", "0.080", "0.0",    "0.074", "0.83",  "18",   "0.413"},
      {{1, "1", "slice", "21"}}},
-    {"91002", "0100", "",
+    {"91002",
+     "0100",
+     "",
      "CHEESE,CHEDDAR,SHARP,SLICED,LOW SODIUM,AGED 3 YEARS",
      "Cheese, cheddar, sharp, sliced, low sodium, aged 3 years",
-     {"403", "24.90", "33.14", "21.092", "9.391", "0.942", "105", "1.28", "0.0", "721", "512", "0.68", "98", "621", "3.11", "1002", "0.027", "0.375", "0.080", "0.0", "0.074", "0.83", "18", "0.413"},
+     {"403",   "24.90", "33.14", "21.092", "9.391", "0.942", "105",  "1.28",
+      "0.0",   "721",   "512",   "0.68",   "98",    "621",   "3.11", "1002",
+      "0.027", "0.375", "0.080", "0.0",    "0.074", "0.83",  "18",   "0.413"},
      {}},
 };
 
@@ -164,24 +219,24 @@ TEST(UsdaImport, EachFoodsRecordCodeAndCategory) {
   EXPECT_EQ(butter.name, padded("BUTTER SALTED", 30));
   EXPECT_EQ(butter.servingSize, padded("1 TBSP", 13));
   EXPECT_EQ(butter.cost, -1.0f);
-  EXPECT_EQ(butter.values,
-            scaled({717, 0.85f, 81.11f, 51.368f, 21.021f, 3.043f, 215, 0.06f, 0.0f, 24, 24, 0.02f, 24,
-                    643, 0.09f, 2499, 0.005f, 0.034f, 0.042f, 0.0f, 0.003f, 0.17f, 3, 0.110f},
-                   14.2f));
+  EXPECT_EQ(butter.values, scaled({717,    0.85f,  81.11f, 51.368f, 21.021f, 3.043f, 215,   0.06f,
+                                   0.0f,   24,     24,     0.02f,   24,      643,    0.09f, 2499,
+                                   0.005f, 0.034f, 0.042f, 0.0f,    0.003f,  0.17f,  3,     0.110f},
+                                  14.2f));
   // Egg: one large egg of 50 g; the fiber the fixture leaves empty is -1.
   FoodRecord egg = readFood(t.drives, "B:", 12);
   EXPECT_EQ(egg.servingSize, padded("1 LARGE", 13));
-  EXPECT_EQ(egg.values,
-            scaled({143, 12.56f, 9.51f, 3.126f, 3.658f, 1.911f, 372, 0.72f, -1, 56, 198, 1.75f, 138,
-                    142, 1.29f, 540, 0.040f, 0.457f, 0.075f, 0.0f, 0.170f, 0.89f, 47, 1.533f},
-                   50.0f));
+  EXPECT_EQ(egg.values, scaled({143,    12.56f, 9.51f,  3.126f, 3.658f, 1.911f, 372,   0.72f,
+                                -1,     56,     198,    1.75f,  138,    142,    1.29f, 540,
+                                0.040f, 0.457f, 0.075f, 0.0f,   0.170f, 0.89f,  47,    1.533f},
+                               50.0f));
 
   struct Expected {
     int code;
     std::string name, serving, category;
   };
   const Expected expected[] = {
-      {1, "ALCOHOLIC BEV BEER REG", "12 FL OZ", "BEVERAGE"},  // 12 x the fluid ounce
+      {1, "ALCOHOLIC BEV BEER REG", "12 FL OZ", "BEVERAGE"},        // 12 x the fluid ounce
       {2, "ALCOHOLIC BEVERAGE WINE TABLE", "5 FL OZ", "BEVERAGE"},  // from "1 SERVING 5 FL OZ"
       // The same first 30 characters: the words that differ kept.
       {10, "CHEESE CHEDDAR AGED 2 YEARS", "1 OZ", "DAIRY"},
@@ -205,7 +260,8 @@ TEST(UsdaImport, EachFoodsRecordCodeAndCategory) {
   // Codes 3 to 8 are alcohol codes the fixture has no beverage for: held by
   // a placeholder that no category lists.
   for (int code = 3; code <= 8; ++code) {
-    EXPECT_EQ(readFood(t.drives, "B:", static_cast<float>(code)).name, padded(kAlcoholPlaceholder, 30));
+    EXPECT_EQ(readFood(t.drives, "B:", static_cast<float>(code)).name,
+              padded(kAlcoholPlaceholder, 30));
   }
   // Each category file in alphabetical order; the spares named.
   std::vector<CategoryFood> dairy = readCategory(t.drives, "DAIRY");
@@ -226,19 +282,21 @@ TEST(UsdaImport, TheLimitLeavesFoodsOutByRank) {
   ASSERT_EQ(set.foods.size(), 12u);
   std::vector<std::pair<std::string, std::string>> leftOut;
   for (const LeftOutFood& f : set.leftOut) leftOut.emplace_back(f.source, f.reason);
-  EXPECT_EQ(leftOut, (std::vector<std::pair<std::string, std::string>>{
-                         {"13975", "GRADE VARIANT OF A CUT ALSO KEPT AS ALL GRADES: OVER THE LIMIT OF 12 FOODS"},
-                         {"03803", "BRAND-NAME FOOD: OVER THE LIMIT OF 12 FOODS"},
-                         {"91002", "OVER THE LIMIT OF 12 FOODS"},
-                         {"91001", "OVER THE LIMIT OF 12 FOODS"},
-                     }));
+  EXPECT_EQ(
+      leftOut,
+      (std::vector<std::pair<std::string, std::string>>{
+          {"13975", "GRADE VARIANT OF A CUT ALSO KEPT AS ALL GRADES: OVER THE LIMIT OF 12 FOODS"},
+          {"03803", "BRAND-NAME FOOD: OVER THE LIMIT OF 12 FOODS"},
+          {"91002", "OVER THE LIMIT OF 12 FOODS"},
+          {"91001", "OVER THE LIMIT OF 12 FOODS"},
+      }));
   std::vector<std::string> names;
   for (const SetFood& f : set.foods) {
     if (f.category) names.push_back(f.name);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"ALCOHOLIC BEV BEER REG", "ALCOHOLIC BEVERAGE WINE TABLE",
-                                             "BUTTER SALTED", "EGG WHOLE RAW FRESH", "APPLES RAW WITH SKIN",
-                                             "BEEF BRISKET ALL GRDS"}));
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "ALCOHOLIC BEV BEER REG", "ALCOHOLIC BEVERAGE WINE TABLE", "BUTTER SALTED",
+                       "EGG WHOLE RAW FRESH", "APPLES RAW WITH SKIN", "BEEF BRISKET ALL GRDS"}));
   // Only 1 code: the beer on it, the wine left out with the other foods.
   FoodSet one = fixtureSet(1);
   ASSERT_EQ(one.foods.size(), 1u);
@@ -284,9 +342,11 @@ TEST(UsdaImport, NamesAreReadableAndFit) {
       // of the main word), then brackets, then cut after a whole word.
       {"Chicken, broilers or fryers, breast, meat only, cooked, roasted",
        "CHICKEN BREAST MEAT ONLY CKD"},
-      {"Beef, chuck, arm pot roast, separable lean only, trimmed to 0\" fat, all grades, cooked, braised",
+      {"Beef, chuck, arm pot roast, separable lean only, trimmed to 0\" fat, all grades, cooked, "
+       "braised",
        "BEEF CHUCK ARM POT ROAST SEP"},
-      {"Soup, chicken noodle, canned, prepared with equal volume water", "SOUP CHICKEN NOODLE CND PREP"},
+      {"Soup, chicken noodle, canned, prepared with equal volume water",
+       "SOUP CHICKEN NOODLE CND PREP"},
       {"Coffeecake, cinnamon with crumb topping, dry mix, prepared-from-recipe",
        "COFFEECAKE CINNAMON W/ CRUMB"},
       {"Spaghetti, with meat sauce", "SPAGHETTI WITH MEAT SAUCE"},
@@ -316,10 +376,11 @@ TEST(UsdaImport, FoodsOfACategoryAreToldApartByTheirWords) {
   nameFoods(foods);
   std::vector<std::string> names;
   for (const NamedFood& f : foods) names.push_back(f.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"CHICKEN BREAST MEAT ONLY RSTD", "CHICKEN BREAST MEAT ONLY FRIED",
-                                             "CHICKEN BREAST MEAT ONLY RAW", "COFFEE BREWED FROM GROUNDS",
-                                             "COFFEE DECAFFEINATED", "CHEESE CHEDDAR", "CHEESE CHEDDAR 2",
-                                             "CHEESE CHEDDAR"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{
+                "CHICKEN BREAST MEAT ONLY RSTD", "CHICKEN BREAST MEAT ONLY FRIED",
+                "CHICKEN BREAST MEAT ONLY RAW", "COFFEE BREWED FROM GROUNDS",
+                "COFFEE DECAFFEINATED", "CHEESE CHEDDAR", "CHEESE CHEDDAR 2", "CHEESE CHEDDAR"}));
 }
 
 TEST(UsdaImport, TheServingIsTheOneRecorded) {
@@ -343,18 +404,21 @@ TEST(UsdaImport, TheServingIsTheOneRecorded) {
       {"Coffee, brewed from grounds, prepared with tap water", "BEVERAGE", false,
        measures({{"1 FL OZ", 29.6f}, {"6 FL OZ", 178}, {"1 CUP (8 FL OZ)", 237}}), "1 CUP", 237},
       {"Egg, whole, cooked, hard-boiled", "EGGS", false,
-       measures({{"1 CUP, CHOPPED", 136}, {"1 TBSP", 8.5f}, {"1 LARGE", 50}, {"1 MEDIUM", 44}}), "1 LARGE", 50},
+       measures({{"1 CUP, CHOPPED", 136}, {"1 TBSP", 8.5f}, {"1 LARGE", 50}, {"1 MEDIUM", 44}}),
+       "1 LARGE", 50},
       {"Bananas, raw", "FRUITS", false,
-       measures({{"1 CUP, MASHED", 225}, {"1 LARGE (8\" TO 8-7/8\" LONG)", 136},
+       measures({{"1 CUP, MASHED", 225},
+                 {"1 LARGE (8\" TO 8-7/8\" LONG)", 136},
                  {"1 MEDIUM (7\" TO 7-7/8\" LONG)", 118}}),
        "1 MEDIUM", 118},
       {"Honey", "SWEETS", false, measures({{"1 CUP", 339}, {"1 TBSP", 21}}), "1 TBSP", 21},
-      {"Nuts, almonds", "SPARE4", false, measures({{"1 CUP, WHOLE", 143}, {"1 OZ (23 WHOLE KERNELS)", 28.35f}}),
-       "1 OZ", 28.35f},
+      {"Nuts, almonds", "SPARE4", false,
+       measures({{"1 CUP, WHOLE", 143}, {"1 OZ (23 WHOLE KERNELS)", 28.35f}}), "1 OZ", 28.35f},
       {"Beef, ground, 80% lean meat / 20% fat, patty, cooked, broiled", "SPARE1", false,
        measures({{"3 OZ", 85}, {"1 PATTY", 77}}), "3 OZ", 85},
       // Made to fit 12 characters rather than passed over.
-      {"Tomatoes, crushed, canned", "VEGES", false, measures({{"1 CUP, CHOPPED OR SLICED", 242}}), "1 CUP", 242},
+      {"Tomatoes, crushed, canned", "VEGES", false, measures({{"1 CUP, CHOPPED OR SLICED", 242}}),
+       "1 CUP", 242},
       {"Cocoa mix, powder, prepared with water", "BEVERAGE", false,
        measures({{"1 SERVING 6 FL OZ", 206}}), "1 CUP", 206.0f / 6 * 8},
       {"Salt, table", "MISC", false, {}, "100 G", 100},
@@ -409,8 +473,9 @@ void expectFullImport(testing::TestMachine& t, int count, const FoodSet& set,
     std::vector<CategoryFood> foods = readCategory(t.drives, c.file);
     EXPECT_LE(foods.size(), 580u) << c.file;
     EXPECT_FALSE(foods.empty()) << c.file;
-    EXPECT_TRUE(std::is_sorted(foods.begin(), foods.end(),
-                               [](const CategoryFood& a, const CategoryFood& b) { return a.name < b.name; }))
+    EXPECT_TRUE(std::is_sorted(
+        foods.begin(), foods.end(),
+        [](const CategoryFood& a, const CategoryFood& b) { return a.name < b.name; }))
         << c.file;
     for (const CategoryFood& f : foods) {
       EXPECT_TRUE(filed.emplace(f.code, f.name).second) << "code " << f.code << " filed twice";
@@ -470,7 +535,8 @@ TEST(UsdaImport, TheShippedNamesAndServings) {
     EXPECT_TRUE(names.insert({f.category, f.name}).second) << "two foods named " << f.name;
     // The main word whole, at the start.
     const std::string main = mainWord(s.description);
-    EXPECT_EQ(f.name.substr(0, main.size() + 1), main.substr(0, 30) + (f.name.size() > main.size() ? " " : ""));
+    EXPECT_EQ(f.name.substr(0, main.size() + 1),
+              main.substr(0, 30) + (f.name.size() > main.size() ? " " : ""));
     // No number at the end that the description does not hold.
     size_t blank = f.name.rfind(' ');
     std::string last = blank == std::string::npos ? "" : f.name.substr(blank + 1);
@@ -499,7 +565,8 @@ TEST(UsdaImport, TheShippedNamesAndServings) {
       {"01077", "MILK WHL W/ ADDED VITAMIN D", "1 CUP"},
   }};
   for (const auto& [id, name, serving] : known) {
-    auto at = std::find_if(set.foods.begin(), set.foods.end(), [&](const SetFood& f) { return f.source == id; });
+    auto at = std::find_if(set.foods.begin(), set.foods.end(),
+                           [&](const SetFood& f) { return f.source == id; });
     ASSERT_NE(at, set.foods.end()) << id;
     EXPECT_EQ(at->name, name) << id;
     EXPECT_EQ(at->servingSize, serving) << id;
@@ -529,7 +596,7 @@ TEST(UsdaImport, ACarrotAndFortifiedCerealDayAgainstEveryStandard) {
     ADD_FAILURE() << name;
     return FoodRecord{};
   };
-  const FoodRecord carrot = food(27, "CARROTS RAW");                // 1 MEDIUM, 61 g
+  const FoodRecord carrot = food(27, "CARROTS RAW");                 // 1 MEDIUM, 61 g
   const FoodRecord cereal = food(5, "CEREALS RTE WHL GRAIN TOTAL");  // 0.75 CUP, 30 g
   std::array<float, 32> day{};
   for (size_t k = 0; k < day.size(); ++k) day[k] = 2 * carrot.values[k] + cereal.values[k];
@@ -539,16 +606,16 @@ TEST(UsdaImport, ACarrotAndFortifiedCerealDayAgainstEveryStandard) {
   // 2253 ug DFE.
   constexpr int kIu = 15, kFolate = 22, kRae = 24, kRe = 25, kDfe = 26;
   EXPECT_NEAR(day[kIu], 2 * 16706 * 0.61f + 1667 * 0.3f, 0.1f);
-  EXPECT_NEAR(day[kRae], 2 * 835 * 0.61f + 498 * 0.3f, 0.01f);   // 1168.1
-  EXPECT_NEAR(day[kRe], 2 * 1670 * 0.61f + 498 * 0.3f, 0.01f);   // 2186.8
+  EXPECT_NEAR(day[kRae], 2 * 835 * 0.61f + 498 * 0.3f, 0.01f);     // 1168.1
+  EXPECT_NEAR(day[kRe], 2 * 1670 * 0.61f + 498 * 0.3f, 0.01f);     // 2186.8
   EXPECT_NEAR(day[kFolate], 2 * 19 * 0.61f + 1333 * 0.3f, 0.01f);  // 423.08
-  EXPECT_NEAR(day[kDfe], 2 * 19 * 0.61f + 2253 * 0.3f, 0.01f);   // 699.08
+  EXPECT_NEAR(day[kDfe], 2 * 19 * 0.61f + 2253 * 0.3f, 0.01f);     // 699.08
 
   testing::TestMachine t;
   writeStandardTables(t.drives, fs::path(TOV2_DATA_DIR) / "standards");
   struct Case {
     int standard;
-    int vitaminA, folate;    // the slots the standard gives
+    int vitaminA, folate;           // the slots the standard gives
     float aPercent, folatePercent;  // by hand
   };
   const Case cases[] = {

@@ -91,13 +91,11 @@ std::vector<SourceFood> readUsdaTables(const fs::path& folder) {
     for (int k = 0; k < kSeedNutrients; ++k) {
       food.per100g[k] = kAbbrevColumn[k] < 0 ? -1.0f : value(f[kAbbrevColumn[k]]);
     }
-    food.per100g[kReSlot] =
-        retinolEquivalents(value(f[kAbbrevRae]), value(f[kAbbrevRetinol]),
-                           value(f[kAbbrevAlphaCarotene]), value(f[kAbbrevBetaCarotene]),
-                           value(f[kAbbrevCryptoxanthin]));
-    food.per100g[kDfeSlot] = folateEquivalents(value(f[kAbbrevFolateDfe]),
-                                               value(f[kAbbrevFoodFolate]),
-                                               value(f[kAbbrevFolicAcid]));
+    food.per100g[kReSlot] = retinolEquivalents(
+        value(f[kAbbrevRae]), value(f[kAbbrevRetinol]), value(f[kAbbrevAlphaCarotene]),
+        value(f[kAbbrevBetaCarotene]), value(f[kAbbrevCryptoxanthin]));
+    food.per100g[kDfeSlot] = folateEquivalents(
+        value(f[kAbbrevFolateDfe]), value(f[kAbbrevFoodFolate]), value(f[kAbbrevFolicAcid]));
     foods[food.id] = std::move(food);
   });
   eachLine(folder / "FOOD_DES.txt", 6, [&](const std::vector<std::string>& f) {

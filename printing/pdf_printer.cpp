@@ -9,8 +9,8 @@
 #include <memory>
 #include <system_error>
 
-#include "terminal/cp437.h"
 #include "printing/shell_command.h"
+#include "terminal/cp437.h"
 #include "terminal/text.h"
 
 namespace tov2 {
@@ -51,7 +51,8 @@ std::string utf8Of(const std::string& line) {
 
 // Draws the pages into `out`; returns "" or what went wrong.
 std::string drawPages(const std::vector<PrintedPage>& pages, Output& out) {
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(writeToFile, &out, kPageWidth, kPageHeight);
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(writeToFile, &out, kPageWidth, kPageHeight);
   cairo_t* cr = cairo_create(surface);
   cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   // Unhinted metrics: every character exactly one column wide.
@@ -137,8 +138,9 @@ void PdfPrinterPort::endJob() {
     return;
   }
   auto fault = [&](const std::filesystem::path& file, const std::string& why) {
-    return PrinterError(PrinterErrorKind::kFault,
-                        "cannot write " + (folder_.filename() / file.filename()).string() + ": " + why);
+    return PrinterError(
+        PrinterErrorKind::kFault,
+        "cannot write " + (folder_.filename() / file.filename()).string() + ": " + why);
   };
 
   std::error_code ec;

@@ -54,7 +54,9 @@ class PdfPrinterPort : public PrinterPort {
     words_.clear();
   }
   std::string whereJobWent() const override;
-  std::string goesTo() const override { return "PDF FILES IN THE " + folder_.filename().string() + " FOLDER"; }
+  std::string goesTo() const override {
+    return "PDF FILES IN THE " + folder_.filename().string() + " FOLDER";
+  }
   // The file name takes fileNameWords of `words` (at most 48 characters).
   void nameJob(const std::string& words) override;
 

@@ -4,16 +4,16 @@
 #include <stdlib.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <thread>
 
-#include "terminal/cp437.h"
 #include "printing/print_job.h"
+#include "terminal/cp437.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2 {
@@ -32,7 +32,8 @@ struct Folder {
   std::vector<std::string> names() const {
     std::vector<std::string> found;
     if (!fs::exists(printouts)) return found;
-    for (const auto& e : fs::directory_iterator(printouts)) found.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(printouts))
+      found.push_back(e.path().filename().string());
     std::sort(found.begin(), found.end());
     return found;
   }
@@ -116,7 +117,8 @@ Pages readBack(const fs::path& pdf) {
     const std::string word = unescaped(tag.substr(start, tag.find("</word>") - start));
     for (size_t i = 0; i < word.size();) {
       size_t len = 1;
-      while (i + len < word.size() && (static_cast<unsigned char>(word[i + len]) & 0xC0) == 0x80) ++len;
+      while (i + len < word.size() && (static_cast<unsigned char>(word[i + len]) & 0xC0) == 0x80)
+        ++len;
       cells[line][col++] = word.substr(i, len);
       i += len;
     }
@@ -137,7 +139,9 @@ TEST(PagesOfJob, FormFeedsLineEndsAndColumns) {
     std::string bytes;
     std::vector<PrintedPage> pages;
   } cases[] = {
-      {"form feeds around a page make no empty pages", "\fONE\r\n\r\n  TWO  \r\n\f", {{"ONE", "", "  TWO"}}},
+      {"form feeds around a page make no empty pages",
+       "\fONE\r\n\r\n  TWO  \r\n\f",
+       {{"ONE", "", "  TWO"}}},
       {"a page of blank lines is a page", "A\f\r\n\r\n", {{"A"}, {}}},
       {"a carriage return prints over the line", "ABC\r_  D\r\n", {{"_BCD"}}},
       {"column 81 goes on on the next line", std::string(81, 'x'), {{std::string(80, 'x'), "x"}}},
@@ -164,7 +168,9 @@ TEST(PdfPrinterPort, AJobIsOneFileWhosePagesReadBackLineForLine) {
   const std::vector<std::string> first = {
       "\xC9\xCD\xCD\xCD\xCD\xBB  CLIENT PRINTOUT",
       "\xBA \xDB\xB2\xB1\xB0 \xBA" + std::string(30, ' ') + "Vitamin C   125 %",
-      "\xC8\xCD\xCD\xCD\xCD\xBC  \xDC\xDF \xB3\xC4\xC5\xC4\xB3  \xE6" "g  \xF8" "F  \xAB\xAC  a & b <c>",
+      "\xC8\xCD\xCD\xCD\xCD\xBC  \xDC\xDF \xB3\xC4\xC5\xC4\xB3  \xE6"
+      "g  \xF8"
+      "F  \xAB\xAC  a & b <c>",
   };
   for (const auto& l : first) printer.printLine(l);
   printer.formFeed();
@@ -174,7 +180,8 @@ TEST(PdfPrinterPort, AJobIsOneFileWhosePagesReadBackLineForLine) {
     printer.print(rest.back());
     printer.tab(10 + i % 50);
     printer.print("\xDB\xDB |");
-    rest.back() += std::string(static_cast<size_t>(10 + i % 50 - 1 - rest.back().size()), ' ') + "\xDB\xDB |";
+    rest.back() +=
+        std::string(static_cast<size_t>(10 + i % 50 - 1 - rest.back().size()), ' ') + "\xDB\xDB |";
     printer.lineEnd();
   }
   EXPECT_EQ(dir.names(), std::vector<std::string>{});  // nothing before the job ends
@@ -192,7 +199,8 @@ TEST(PdfPrinterPort, AJobIsOneFileWhosePagesReadBackLineForLine) {
   // The next job of the same second gets a name of its own.
   printer.printLine("SECOND");
   printer.endJob();
-  EXPECT_EQ(dir.names(), (std::vector<std::string>{"2026-12-24-1432-07-2.pdf", "2026-12-24-1432-07.pdf"}));
+  EXPECT_EQ(dir.names(),
+            (std::vector<std::string>{"2026-12-24-1432-07-2.pdf", "2026-12-24-1432-07.pdf"}));
   EXPECT_EQ(readBack(dir.printouts / "2026-12-24-1432-07-2.pdf"), Pages{{"SECOND"}});
 }
 
@@ -208,8 +216,8 @@ TEST(PdfPrinterPort, AJobNamedByClientAndPrintoutCarriesTheirWords) {
   // The words were this job's: the next one is named by the time alone.
   printer.printLine("TWO");
   printer.endJob();
-  EXPECT_EQ(dir.names(),
-            (std::vector<std::string>{"2026-12-24-1432-07-JANE-O-DOE-JR-ANALYSIS.pdf", "2026-12-24-1432-07.pdf"}));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"2026-12-24-1432-07-JANE-O-DOE-JR-ANALYSIS.pdf",
+                                                   "2026-12-24-1432-07.pdf"}));
   // Nothing but "-" and letters and digits, however odd the name.
   printer.nameJob("../../\x82\xA0 ");
   printer.printLine("THREE");
@@ -224,7 +232,8 @@ TEST(PdfPrinterPort, AFaultAtTheRenameIsAPrinterFaultAndLeavesNoPdf) {
   int renames = 0;
   auto rename = [&](const fs::path& from, const fs::path& to) {
     if (++renames == 1) {
-      throw fs::filesystem_error("rename", from, to, std::make_error_code(std::errc::no_space_on_device));
+      throw fs::filesystem_error("rename", from, to,
+                                 std::make_error_code(std::errc::no_space_on_device));
     }
     fs::rename(from, to);
   };

@@ -2,8 +2,8 @@
 // the cause (time-out, fault, out of paper), waits for the user to correct it
 // and tries the same operation again. A program may also let the user give
 // the print job up there. A message of the device (the first line a printer
-// command wrote to its standard error) stands below the prompts. The screen is drawn under the program's own title
-// bar (its Look, through its ScreenRoutines).
+// command wrote to its standard error) stands below the prompts. The screen is drawn under the
+// program's own title bar (its Look, through its ScreenRoutines).
 #pragma once
 
 #include <functional>

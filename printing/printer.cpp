@@ -192,7 +192,8 @@ void CommandPrinterPort::endJob() {
   }
   if (!result.succeeded()) {
     std::string detail = result.firstErrorLine;
-    if (detail.empty()) detail = "printer command ended with status " + std::to_string(result.exitStatus);
+    if (detail.empty())
+      detail = "printer command ended with status " + std::to_string(result.exitStatus);
     throw PrinterError(PrinterErrorKind::kFault, detail);
   }
   job_.clear();

@@ -61,7 +61,10 @@ class Printer {
   // continues on the next line, as the printer itself would do.
   void print(const std::string& text);
   void lineEnd();
-  void printLine(const std::string& text) { print(text); lineEnd(); }
+  void printLine(const std::string& text) {
+    print(text);
+    lineEnd();
+  }
   // Whole lines, each ended by CR LF, from column 1, in one piece (a printout
   // of thousands of lines then sends a block at a time); a line longer than
   // the paper continues on the next one as print() continues it.
@@ -166,10 +169,19 @@ class TestPrinterPort : public PrinterPort {
  public:
   void send(const std::string& bytes) override;
   // Every send fails with this kind until cleared.
-  void fail(PrinterErrorKind kind) { failure_ = kind; failing_ = true; }
+  void fail(PrinterErrorKind kind) {
+    failure_ = kind;
+    failing_ = true;
+  }
   // The next `count` sends succeed, then every send fails with kind.
-  void failAfter(int count, PrinterErrorKind kind) { failAfter_ = count; fail(kind); }
-  void clearFault() { failing_ = false; failAfter_ = 0; }
+  void failAfter(int count, PrinterErrorKind kind) {
+    failAfter_ = count;
+    fail(kind);
+  }
+  void clearFault() {
+    failing_ = false;
+    failAfter_ = 0;
+  }
   // Everything printed so far, in one piece.
   const std::string& output() const;
   void clearOutput() {

@@ -42,8 +42,8 @@ TEST(Printer, LinesLongerThan80ColumnsContinueOnTheNextLine) {
 // column after it, and a refused piece prints nothing and moves nothing.
 TEST(Printer, WholeLinesInOnePieceAsLineByLine) {
   const std::string wide(85, '*');
-  for (const std::string& text : {std::string("AB\r\n\r\nC\r\n"), "X\r\n" + wide + "\r\nY",
-                                  std::string(80, '-') + "\r\n"}) {
+  for (const std::string& text :
+       {std::string("AB\r\n\r\nC\r\n"), "X\r\n" + wide + "\r\nY", std::string(80, '-') + "\r\n"}) {
     SCOPED_TRACE(text);
     Fixture byLines, byLine;
     byLines.printer.printLines(text);
@@ -160,7 +160,8 @@ TEST(CommandPrinterPort, EachJobRunsTheCommandOnceWithItsOwnBytes) {
   CommandFolder dir;
   // Each run writes the job it was given to a file of its own: job0, job1...
   const std::string d = dir.path.string();
-  Printer printer(std::make_unique<CommandPrinterPort>("cat > " + d + "/job$(ls " + d + " | wc -l)"));
+  Printer printer(
+      std::make_unique<CommandPrinterPort>("cat > " + d + "/job$(ls " + d + " | wc -l)"));
   printer.printLine("FIRST JOB");
   printer.formFeed();  // a page break inside the job, not its end
   printer.printLine("PAGE TWO");
@@ -269,7 +270,8 @@ TEST(CommandPrinterPort, AJobGivenUpAtItsEndIsNotRunAgain) {
   testing::TestMachine t;
   ScreenRoutines routines(t.console, 7, Look{});
   CommandFolder dir;
-  Printer printer(std::make_unique<CommandPrinterPort>("echo run >> " + dir.path.string() + "/runs; exit 1"));
+  Printer printer(
+      std::make_unique<CommandPrinterPort>("echo run >> " + dir.path.string() + "/runs; exit 1"));
   t.keys.key("q");
   {
     PrintJob job(printer, routines);

@@ -100,7 +100,8 @@ int spawnShell(pid_t& pid, const std::string& command, const std::vector<std::st
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setsigmask(&attr, &noMask);
   posix_spawnattr_setpgroup(&attr, 0);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setflags(&attr,
+                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
   std::vector<std::string> words = {"/bin/sh", "-c", command, "sh"};
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -125,7 +126,8 @@ ShellCommandResult runShellCommand(const std::string& command, const std::string
   (void)pipeSignalIgnored;
 
   Fd inputRead, inputWrite, errorRead, errorWrite;
-  if (!makePipe(inputRead, inputWrite) || !makePipe(errorRead, errorWrite)) return notStarted(errno);
+  if (!makePipe(inputRead, inputWrite) || !makePipe(errorRead, errorWrite))
+    return notStarted(errno);
   pid_t pid = 0;
   if (int error = spawnShell(pid, command, arguments, inputRead.get(), errorWrite.get())) {
     return notStarted(error);
@@ -187,7 +189,8 @@ ShellCommandResult runShellCommand(const std::string& command, const std::string
       ssize_t w = ::write(inputWrite.get(), input.data() + written, input.size() - written);
       if (w > 0) written += static_cast<size_t>(w);
       // The command has stopped reading (EPIPE) or all is written.
-      if ((w < 0 && errno != EAGAIN && errno != EINTR) || written == input.size()) inputWrite.close();
+      if ((w < 0 && errno != EAGAIN && errno != EINTR) || written == input.size())
+        inputWrite.close();
     }
     if (errorSlot >= 0 && fds[errorSlot].revents != 0) {
       char buffer[1024];

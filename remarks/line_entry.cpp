@@ -1,8 +1,8 @@
 // The message screen with its entry of lines 1 to 7, and the line editor
 // that reads one line key by key.
-#include "terminal/keys.h"
 #include "formats/numbers.h"
 #include "remarks/message_editor.h"
+#include "terminal/keys.h"
 
 namespace tov2::remarks {
 namespace {
@@ -47,8 +47,7 @@ bool MessageEditor::enterLines() {
     s.print("Enter message " + numberText(messageNumber_) + " - Line " + numberText(i));
     const int row = 14 + i;
     switch (lineEditor(row, i <= stored)) {
-      case LineEnd::kAbort:
-        return false;
+      case LineEnd::kAbort: return false;
       case LineEnd::kRetain:
         newLines_[i - 1] = storedLines_[i - 1];
         showRetainedLine(row, newLines_[i - 1]);

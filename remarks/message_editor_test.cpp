@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "terminal/keys.h"
 #include "formats/msgfil.h"
+#include "terminal/keys.h"
 #include "terminal/screen_routines.h"
 #include "tests/support/test_machine.h"
 
@@ -52,10 +52,12 @@ TEST_F(MessageEditorTest, StoresTheTypedLines) {
     std::string record;
   } cases[] = {
       {{"Eat more fruit, vegetables and grains", "  every day."},
-       "\"Eat more fruit, vegetables and grains\"\r\n\"  every day.\"\r\n=\r\n=\r\n=\r\n=\r\n=\r\n"},
+       "\"Eat more fruit, vegetables and grains\"\r\n\"  every "
+       "day.\"\r\n=\r\n=\r\n=\r\n=\r\n=\r\n"},
       {{"1", "2", "3", "4", "5", "6", "7"},
        "\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4\"\r\n\"5\"\r\n\"6\"\r\n\"7\"\r\n"},
-      {{"\"Quoted\" start", "next"}, "\"\"\"Quoted\"\" start\"\r\n\"next\"\r\n=\r\n=\r\n=\r\n=\r\n=\r\n"},
+      {{"\"Quoted\" start", "next"},
+       "\"\"\"Quoted\"\" start\"\r\n\"next\"\r\n=\r\n=\r\n=\r\n=\r\n=\r\n"},
   };
   t.keys.key(key::kEnter);
   for (int n = 30; const auto& c : cases) {
@@ -108,7 +110,7 @@ TEST_F(MessageEditorTest, RetainKeepsStoredLinesAndIsRefusedPastTheEnd) {
   writeMessage(t.drives, 8, stored);
   open(8);
   t.keys.type("xyz, typed over").key(kCtrlR);
-  expectRow(15, "Stored one");  // nothing of the typed text is left on the row
+  expectRow(15, "Stored one");     // nothing of the typed text is left on the row
   t.keys.key(kCtrlR).key(kCtrlR);  // line 2 retained; line 3 refused
   expectRow(13, "Enter message  8  - Line  3");
   expectRow(17, "\xB0");
@@ -116,7 +118,8 @@ TEST_F(MessageEditorTest, RetainKeepsStoredLinesAndIsRefusedPastTheEnd) {
   expectRow(7, "New three");
   t.keys.key("S").line("Q");
   EXPECT_EQ(run(), "UTILMENU");
-  EXPECT_EQ(record(8), padded("\"Stored one\"\r\n\"Stored two\"\r\n\"New three\"\r\n=\r\n=\r\n=\r\n=\r\n"));
+  EXPECT_EQ(record(8),
+            padded("\"Stored one\"\r\n\"Stored two\"\r\n\"New three\"\r\n=\r\n=\r\n=\r\n=\r\n"));
 }
 
 TEST_F(MessageEditorTest, RetainingEveryLineRewritesTheSameBytes) {
@@ -281,7 +284,8 @@ TEST_F(MessageEditorTest, DiskFailuresAreShownAndNothingIsLost) {
   t.keys.then([this] { t.drives.setWriteProtected("DISK1", true); }).key("s");
   expectRow(8, "** STORING NEW MESSAGE  30  **");
   expectRow(10, "** DISK ERROR - DISK WRITE PROTECTED - MESSAGE NOT STORED **");
-  t.keys.then([this, before] { EXPECT_EQ(t.fileBytes("DISK1", "MSGFIL"), before); }).key(key::kEnter);
+  t.keys.then([this, before] { EXPECT_EQ(t.fileBytes("DISK1", "MSGFIL"), before); })
+      .key(key::kEnter);
   expectRow(5, "Kept through the failure");
   t.keys.then([this] { t.drives.setWriteProtected("DISK1", false); }).key("s").line("q");
   EXPECT_EQ(run(), "UTILMENU");

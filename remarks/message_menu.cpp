@@ -4,27 +4,41 @@
 #include <cmath>
 
 #include "formats/numbers.h"
-#include "terminal/text.h"
 #include "remarks/message_editor.h"
+#include "terminal/text.h"
 
 namespace tov2::remarks {
 namespace {
 
 constexpr std::array<PlacedText, 30> kMenu = {{
-    {5, 10, " 1 - LOW PROTEIN"},         {6, 10, " 2 - HI PROTEIN"},
-    {7, 10, " 3 - HI FAT"},              {8, 10, " 4 - HI CHOLESTEROL"},
-    {9, 10, " 5 - LOW FIBER"},           {10, 10, " 6 - LOW CALCIUM"},
-    {11, 10, " 7 - HI PHOSPHORUS"},      {12, 10, " 8 - LOW IRON"},
-    {13, 10, " 9 - LOW POTASSUIM"},      {14, 10, "10 - HI SODIUM"},
-    {15, 10, "11 - LOW ZINC"},           {16, 10, "12 - LOW VITAMIN A"},
-    {17, 10, "13 - LOW THIAMIN"},        {18, 10, "14 - LOW RIBOFLAVIN"},
-    {5, 50, "15 - LOW NIACIN"},          {6, 50, "16 - LOW VITAMIN C"},
-    {7, 50, "17 - LOW VITAMIN B6"},      {8, 50, "18 - LOW VITAMIN B12"},
-    {9, 50, "19 - LOW FOLACIN"},         {10, 50, "20 - LOW PANTO ACID"},
-    {11, 50, "21 - LOW NUTR & CAL"},     {12, 50, "22 - LOW NUTR/HI CAL"},
-    {13, 50, "23 - HI CAL"},             {14, 50, "24 - GOOD DIET"},
-    {15, 50, "25 - PREG/LACT"},          {16, 50, "26 - DIETARY GUIDELINES"},
-    {17, 50, "27 - RDA MESSAGE"},        {18, 50, "28 - USE OF CLIENT PRINTOUT"},
+    {5, 10, " 1 - LOW PROTEIN"},
+    {6, 10, " 2 - HI PROTEIN"},
+    {7, 10, " 3 - HI FAT"},
+    {8, 10, " 4 - HI CHOLESTEROL"},
+    {9, 10, " 5 - LOW FIBER"},
+    {10, 10, " 6 - LOW CALCIUM"},
+    {11, 10, " 7 - HI PHOSPHORUS"},
+    {12, 10, " 8 - LOW IRON"},
+    {13, 10, " 9 - LOW POTASSUIM"},
+    {14, 10, "10 - HI SODIUM"},
+    {15, 10, "11 - LOW ZINC"},
+    {16, 10, "12 - LOW VITAMIN A"},
+    {17, 10, "13 - LOW THIAMIN"},
+    {18, 10, "14 - LOW RIBOFLAVIN"},
+    {5, 50, "15 - LOW NIACIN"},
+    {6, 50, "16 - LOW VITAMIN C"},
+    {7, 50, "17 - LOW VITAMIN B6"},
+    {8, 50, "18 - LOW VITAMIN B12"},
+    {9, 50, "19 - LOW FOLACIN"},
+    {10, 50, "20 - LOW PANTO ACID"},
+    {11, 50, "21 - LOW NUTR & CAL"},
+    {12, 50, "22 - LOW NUTR/HI CAL"},
+    {13, 50, "23 - HI CAL"},
+    {14, 50, "24 - GOOD DIET"},
+    {15, 50, "25 - PREG/LACT"},
+    {16, 50, "26 - DIETARY GUIDELINES"},
+    {17, 50, "27 - RDA MESSAGE"},
+    {18, 50, "28 - USE OF CLIENT PRINTOUT"},
     {19, 50, "29 - NUTRITION INFO SOURCES"},
     {20, 10, "30 through 34 - CUSTOM MESSAGES FOR SPECIAL APPLICATIONS"},
 }};

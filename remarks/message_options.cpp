@@ -92,7 +92,8 @@ void MessageEditor::showPrintNotice() {
 bool MessageEditor::storeMessage() {
   routines_.titleBar();
   screen().locate(8, 1);
-  screen().print("** STORING NEW MESSAGE " + plainNumber(static_cast<float>(messageNumber_)) + " **");
+  screen().print("** STORING NEW MESSAGE " + plainNumber(static_cast<float>(messageNumber_)) +
+                 " **");
   m_.console.show();
   try {
     writeMessage(m_.drives, messageNumber_, newLines_);

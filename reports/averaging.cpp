@@ -5,15 +5,15 @@
 // standard they reach; clearing starts a new series.
 #include "reports/averaging.h"
 
-#include "handover/averaging_file.h"
-#include "terminal/codes.h"
 #include "formats/format_error.h"
-#include "terminal/keys.h"
 #include "formats/numbers.h"
-#include "terminal/text.h"
+#include "handover/averaging_file.h"
 #include "reports/averaging_series.h"
 #include "reports/printouts/graphic_printout.h"
 #include "reports/printouts/spreadsheet.h"
+#include "terminal/codes.h"
+#include "terminal/keys.h"
+#include "terminal/text.h"
 
 namespace tov2::reports {
 namespace {
@@ -101,8 +101,9 @@ bool MultipleDayAveraging::sameClientOrAdded(const std::string& client, int nutr
   if (series.days == 0 || upperCase(trimmed(theirs)) == upperCase(trimmed(client))) return true;
   c_.routines.beep();
   // One sentence on two rows, so that long names break between its halves.
-  c_.routines.printAt(8, 1, "AVFILE HOLDS " + std::to_string(series.days) +
-                              (series.days == 1 ? " DAY" : " DAYS") + " OF " + theirs + " -");
+  c_.routines.printAt(8, 1,
+                      "AVFILE HOLDS " + std::to_string(series.days) +
+                          (series.days == 1 ? " DAY" : " DAYS") + " OF " + theirs + " -");
   c_.routines.printAt(9, 1, "RETURN ADDS THIS DAY OF " + client + ", Q KEEPS THEM APART");
   for (;;) {
     const std::string k = c_.machine.console.waitKey();
@@ -190,8 +191,9 @@ void MultipleDayAveraging::clear() {
   s.locate(8, 25);
   s.print("** CLEARING AVERAGING FILE **");
   c_.machine.console.show();
-  if (c_.storeOrGiveUp("AVERAGING FILE NOT CLEARED",
-                    [&] { tov2::clearAveragingFile(c_.machine.drives, c_.a.programDrivePrefix); })) {
+  if (c_.storeOrGiveUp("AVERAGING FILE NOT CLEARED", [&] {
+        tov2::clearAveragingFile(c_.machine.drives, c_.a.programDrivePrefix);
+      })) {
     c_.storedForAveraging = false;
   }
 }

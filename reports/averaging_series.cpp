@@ -1,7 +1,7 @@
 #include "reports/averaging_series.h"
 
-#include "terminal/codes.h"
 #include "reports/computations.h"
+#include "terminal/codes.h"
 
 namespace tov2::reports {
 namespace {
@@ -19,7 +19,8 @@ void addDayToSeries(AveragingFile& series, const AnalysisBlock& a, const Analysi
     series.sums.assign(static_cast<size_t>(nutrients), 0.0f);
     series.summary = AnalysisSummary{};
   }
-  for (int n = 1; n <= nutrients; ++n) series.sums[static_cast<size_t>(n - 1)] += a.nutrientTotals(n);
+  for (int n = 1; n <= nutrients; ++n)
+    series.sums[static_cast<size_t>(n - 1)] += a.nutrientTotals(n);
   series.standardValues = valuesOf(a.standardValues, nutrients);
   LargestSource sodium = series.summary.sodium;
   LargestSource cholesterol = series.summary.cholesterol;
@@ -27,7 +28,8 @@ void addDayToSeries(AveragingFile& series, const AnalysisBlock& a, const Analysi
   keepLarger(sodium, today.sodium);
   keepLarger(cholesterol, today.cholesterol);
   keepLarger(fat, today.fat);
-  const bool alcohol = today.alcoholFlag == kHasAlcohol || series.summary.alcoholFlag == kHasAlcohol;
+  const bool alcohol =
+      today.alcoholFlag == kHasAlcohol || series.summary.alcoholFlag == kHasAlcohol;
   series.summary = today;
   series.summary.sodium = sodium;
   series.summary.cholesterol = cholesterol;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "handover/averaging_file.h"
-#include "terminal/codes.h"
 #include "reports/averaging_series.h"
 #include "reports/proceed_test_support.h"
+#include "terminal/codes.h"
 #include "tests/support/printed_output.h"
 
 namespace tov2::reports {
@@ -52,7 +52,8 @@ TEST(AveragingSeries, DaysAddUpAndTheLargestSourcesHoldOverTheSeries) {
   EXPECT_EQ(series.standardValues, valuesOf(a.standardValues, 3));
   EXPECT_EQ(series.summary.sodium, (LargestSource{500, "SOUP"}));
   EXPECT_EQ(series.summary.cholesterol, (LargestSource{200, "OMELET"}));
-  EXPECT_EQ(series.summary.fat, (LargestSource{20, "CHEESE"}));  // an equal amount keeps the older food
+  EXPECT_EQ(series.summary.fat,
+            (LargestSource{20, "CHEESE"}));  // an equal amount keeps the older food
   EXPECT_EQ(series.summary.alcoholFlag, kHasAlcohol);
   EXPECT_EQ(series.summary.clientName, "SECOND DAY");
 }
@@ -91,7 +92,8 @@ TEST(Averaging, TwoStoresMakeTheSeriesOfTheFixture) {
     day1.t.clock.onPause = [&](int) { paused.push_back(day1.t.row(8)); };
     day1.option(1).t.keys.key("s");
     EXPECT_EQ(day1.run(), "START");
-    EXPECT_NE(std::find(paused.begin(), paused.end(), std::string(25, ' ') + "** STORING DATA FOR DAY 1 **"),
+    EXPECT_NE(std::find(paused.begin(), paused.end(),
+                        std::string(25, ' ') + "** STORING DATA FOR DAY 1 **"),
               paused.end());
     // A missing AVFILE was an empty series: this is day 1.
     EXPECT_EQ(readAveragingFile(day1.t.drives, "A:", 3).days, 1);
@@ -151,7 +153,7 @@ TEST(Averaging, AnotherClientsSeriesIsKeptApartOnQAndTheSameClientGoesOn) {
 
 TEST(Averaging, AveragedPrintout) {
   ProceedOptionsRun r;
-  r.a.nutrientCount = 14;            // up to sodium
+  r.a.nutrientCount = 14;             // up to sodium
   r.a.analysisNutrientFlags(12) = 1;  // iron not used: no key, average or bar, but a 2/3 line
   AveragingFile series;
   series.days = 2;
@@ -167,8 +169,10 @@ TEST(Averaging, AveragedPrintout) {
 
   EXPECT_FLOAT_EQ(r.a.standardFractions(1), 0.8f);  // 2000 of 2500
   EXPECT_FLOAT_EQ(r.a.standardFractions(2), 1.0f);
-  const std::string scale = columns({{15, "0    10   20   30   40   50   60   70   80   90   100  "}});
-  const std::string axis = columns({{15, "+----+----+----+----+----+----+----+----+----+----+----+"}});
+  const std::string scale =
+      columns({{15, "0    10   20   30   40   50   60   70   80   90   100  "}});
+  const std::string axis =
+      columns({{15, "+----+----+----+----+----+----+----+----+----+----+----+"}});
   auto bar = [](const std::string& name, int stars, const std::string& percent) {
     return columns({{1, name}, {15, std::string(static_cast<size_t>(stars), '*')}, {72, percent}});
   };

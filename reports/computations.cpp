@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "terminal/codes.h"
 #include "formats/foodbase.h"
 #include "formats/numbers.h"
+#include "terminal/codes.h"
 
 namespace tov2::reports {
 

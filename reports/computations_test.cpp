@@ -116,7 +116,14 @@ TEST_F(ComputationsTest, CalorieDistribution) {
     int16_t alcoholFlag;
   } cases[] = {
       // 4*20 + 4*100 + 9*20 = 660 of 1000: 340 from alcohol.
-      {"beer, calories beyond protein, carbohydrate and fat", 1, 1000, 20, 100, 20, {8, 40, 18, 34}, 1},
+      {"beer, calories beyond protein, carbohydrate and fat",
+       1,
+       1000,
+       20,
+       100,
+       20,
+       {8, 40, 18, 34},
+       1},
       {"alcoholic code, all calories explained", 1810, 660, 20, 100, 20, {12, 61, 27, 0}, 0},
       {"code 1911 is not in the table", 1911, 1000, 20, 100, 20, {12, 61, 27, 0}, 0},
       {"no protein, carbohydrate or fat, no alcohol", 500, 300, 0, 0, 0, {0, 0, 0, 0}, 0},

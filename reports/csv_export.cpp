@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "formats/csv_writer.h"
-#include "terminal/text.h"
 #include "reports/computations.h"
+#include "terminal/text.h"
 
 namespace tov2::reports {
 namespace {
@@ -47,8 +47,8 @@ std::string analysisCsv(const AnalysisBlock& a) {
   }
   std::string csv = csvRecord(fields);
   for (int i = 1; i <= foodsInList(a); ++i) {
-    fields = {numberField(a.foodArray(i, 1)), trimmed(a.foodTexts(i, 1)), numberField(a.foodArray(i, 2)),
-              a.mealCodes(i)};
+    fields = {numberField(a.foodArray(i, 1)), trimmed(a.foodTexts(i, 1)),
+              numberField(a.foodArray(i, 2)), a.mealCodes(i)};
     for (int n = 1; n <= nutrients; ++n) {
       if (inUse(a, n)) fields.push_back(valueField(a.foodValues(i, n)));
     }
@@ -62,7 +62,8 @@ std::string analysisCsv(const AnalysisBlock& a) {
     totals.push_back(valueField(a.nutrientTotals(n)));
     const float value = n == kCalories ? a.recommendedCalories : a.standardValues(n);
     standard.push_back(valueField(value));
-    percent.push_back(value > 0.0f ? valueField(std::round(a.standardFractions(n) * 1000.0f) / 10.0f) : "");
+    percent.push_back(
+        value > 0.0f ? valueField(std::round(a.standardFractions(n) * 1000.0f) / 10.0f) : "");
   }
   return csv + csvRecord(totals) + csvRecord(standard) + csvRecord(percent);
 }

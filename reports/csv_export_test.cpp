@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "terminal/keys.h"
 #include "reports/report_writer.h"
+#include "terminal/keys.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/csv_reader.h"
 
@@ -45,7 +45,8 @@ TEST(CsvExport, EveryRunWritesTheAnalysisForASpreadsheetAndNamesIt) {
     ASSERT_EQ(rows.size(), 1u + 2u + 3u) << printing;
     for (const auto& row : rows) EXPECT_EQ(row.size(), 4u + 31u);
     EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 6),
-              (std::vector<std::string>{"CODE", "FOOD", "SERVINGS", "MEAL", "CALORIES (KCAL)", "PROTEIN (G)"}));
+              (std::vector<std::string>{"CODE", "FOOD", "SERVINGS", "MEAL", "CALORIES (KCAL)",
+                                        "PROTEIN (G)"}));
     EXPECT_EQ(rows[0][4 + 13], "SODIUM (MG)");
     EXPECT_EQ(std::vector<std::string>(rows[1].begin(), rows[1].begin() + 6),
               (std::vector<std::string>{"1150", "APPLE", "2", "B", "160", "0.6"}));
@@ -58,7 +59,7 @@ TEST(CsvExport, EveryRunWritesTheAnalysisForASpreadsheetAndNamesIt) {
     EXPECT_EQ(rows[3][4], "215");
     EXPECT_EQ(rows[3][4 + 19], "16");
     EXPECT_EQ(rows[4][1], "STANDARD U.S.RDA");
-    EXPECT_EQ(rows[4][4], "2000");  // the recommended calories
+    EXPECT_EQ(rows[4][4], "2000");   // the recommended calories
     EXPECT_EQ(rows[4][4 + 13], "");  // sodium has no standard value
     EXPECT_EQ(rows[5][1], "PERCENT OF STANDARD");
     EXPECT_EQ(rows[5][4], "10.8");

@@ -3,8 +3,8 @@
 // one serving, and RFILE, which the data base editor adds to the data base.
 #include "reports/food_item_store.h"
 
-#include "handover/analysis_food_file.h"
 #include "formats/numbers.h"
+#include "handover/analysis_food_file.h"
 #include "reports/computations.h"
 
 namespace tov2::reports {
@@ -52,8 +52,9 @@ void FoodItemStore::run() {
   s.print("** SAVING DATA **");
   c_.machine.console.show();
   const FoodRecord food = analysisFoodOf(c_.a, name, size);
-  if (!c_.storeOrGiveUp("FOOD ITEM NOT STORED",
-                        [&] { writeAnalysisFood(c_.machine.drives, c_.a.programDrivePrefix, food); })) {
+  if (!c_.storeOrGiveUp("FOOD ITEM NOT STORED", [&] {
+        writeAnalysisFood(c_.machine.drives, c_.a.programDrivePrefix, food);
+      })) {
     return;
   }
   s.locate(5, 37);

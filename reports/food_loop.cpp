@@ -12,7 +12,8 @@ namespace tov2::reports {
 void FoodLoop::run() {
   c_.disks.setPrefix(c_.a.dataDrivePrefix);
   for (int i = 1; i <= foodsInList(c_.a); ++i) {
-    const FoodPlace place{roundToInteger(c_.a.foodArray(i, 3)), roundToInteger(c_.a.foodArray(i, 4))};
+    const FoodPlace place{roundToInteger(c_.a.foodArray(i, 3)),
+                          roundToInteger(c_.a.foodArray(i, 4))};
     FoodRecord food;
     for (;;) {
       c_.disks.diskCheck(place.file, c_.a.dataDrivePrefix, c_.a.dataDiskNumber);

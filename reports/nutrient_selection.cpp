@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "terminal/keys.h"
 #include "reports/computations.h"
+#include "terminal/keys.h"
 
 namespace tov2::reports {
 namespace {
@@ -45,8 +45,9 @@ bool NutrientSelection::reachable(int n) const {
 void NutrientSelection::draw() {
   Screen& s = routines_.screen();
   routines_.titleBar("TOV2",
-                     mode_ == Mode::kSequence ? "SELECT NUTRIENTS BY WHICH FOOD ITEMS WILL BE SEQUENCE"
-                                              : "SELECT NUTRIENTS FOR WEEKLY PRINTOUT PROCESSING",
+                     mode_ == Mode::kSequence
+                         ? "SELECT NUTRIENTS BY WHICH FOOD ITEMS WILL BE SEQUENCE"
+                         : "SELECT NUTRIENTS FOR WEEKLY PRINTOUT PROCESSING",
                      15);
   const int count = nutrientsInUse(block_);
   for (int n = 1; n <= count; ++n) drawName(n);

@@ -6,9 +6,9 @@
 // standard has a value for.
 #pragma once
 
+#include "handover/shared_block.h"
 #include "terminal/console.h"
 #include "terminal/screen_routines.h"
-#include "handover/shared_block.h"
 
 namespace tov2::reports {
 

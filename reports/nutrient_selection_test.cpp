@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "terminal/keys.h"
 #include "reports/report_screens.h"
+#include "terminal/keys.h"
 #include "tests/support/analysis_fixture.h"
 
 namespace tov2::reports {
@@ -29,8 +29,9 @@ struct Selection {
   }
   // Whether the cursor mark stands before nutrient n.
   bool markAt(int n) {
-    return t.screen().cell(NutrientSelection::rowOf(n), NutrientSelection::nameColumnOf(n) - 1).ch ==
-           static_cast<uint8_t>(kMark);
+    return t.screen()
+               .cell(NutrientSelection::rowOf(n), NutrientSelection::nameColumnOf(n) - 1)
+               .ch == static_cast<uint8_t>(kMark);
   }
 };
 

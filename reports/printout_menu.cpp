@@ -1,7 +1,7 @@
 #include "reports/printout_menu.h"
 
-#include "terminal/keys.h"
 #include "formats/numbers.h"
+#include "terminal/keys.h"
 #include "terminal/text.h"
 
 namespace tov2::reports {

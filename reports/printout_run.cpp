@@ -1,6 +1,5 @@
 #include "reports/printout_run.h"
 
-#include "terminal/codes.h"
 #include "reports/client_handoff.h"
 #include "reports/csv_export.h"
 #include "reports/food_loop.h"
@@ -10,6 +9,7 @@
 #include "reports/printouts/sequence_printouts.h"
 #include "reports/printouts/spreadsheet.h"
 #include "reports/printouts/tabular_printout.h"
+#include "terminal/codes.h"
 
 namespace tov2::reports {
 
@@ -21,34 +21,34 @@ std::string PrintoutRun::run(bool printing) {
   if (printing) openJob();
   const bool spreadsheet = printing && c_.selected(kSpreadsheet);
 
-  if (spreadsheet) printSpreadsheetHeading(*c_.job, a);                 // 1
-  FoodLoop(c_).run();                                                    // 2
-  if (spreadsheet) printSpreadsheetTotals(*c_.job, a);                   // 3
+  if (spreadsheet) printSpreadsheetHeading(*c_.job, a);  // 1
+  FoodLoop(c_).run();                                    // 2
+  if (spreadsheet) printSpreadsheetTotals(*c_.job, a);   // 3
 
-  c_.routines.titleBar();                                                // 4
+  c_.routines.titleBar();  // 4
   c_.screen().print("COMPARING NUTRIENTS TO DIETARY STANDARD");
   c_.machine.console.show();
   computeStandardFractions(a);
 
-  if (printing && c_.selected(kTabular)) printTabular(*c_.job, a);       // 5
+  if (printing && c_.selected(kTabular)) printTabular(*c_.job, a);  // 5
 
-  computeRecommendedCalories(a);                                         // 6
+  computeRecommendedCalories(a);  // 6
   distribution_ = computeCalorieDistribution(a);
 
   if (a.printoutsSelected == 1 && printing) {
-    if (c_.selected(kGraphic)) printGraphic(*c_.job, a, distribution_);  // 7
+    if (c_.selected(kGraphic)) printGraphic(*c_.job, a, distribution_);                // 7
     if (a.energyAnalyzerFlag == kEnergyAnalyzerUsed) printEnergyAnalyzer(*c_.job, a);  // 8
-    c_.job->lineEnd().lineEnd().lineEnd();                               // 9
+    c_.job->lineEnd().lineEnd().lineEnd();                                             // 9
   }
 
-  a.standardValues(kCalories) = -1.0f;                                   // 10
+  a.standardValues(kCalories) = -1.0f;  // 10
   c_.disks.programDiskCheck(a.programDrivePrefix);
 
-  if (printing && c_.selected(kTabular)) writeTabularFile();             // 11
+  if (printing && c_.selected(kTabular)) writeTabularFile();                  // 11
   if (printing && c_.selected(kListOfFoods)) printFoodsAnalyzed(*c_.job, a);  // 12
-  if (printing && c_.selected(kSequence)) sequencePrintouts();           // 13
+  if (printing && c_.selected(kSequence)) sequencePrintouts();                // 13
   exportCsv(c_);
-  return ClientPrintoutHandOff(c_).run();                                // 14
+  return ClientPrintoutHandOff(c_).run();  // 14
 }
 
 void PrintoutRun::openJob() {

@@ -1,12 +1,12 @@
 #include "reports/proceed_options.h"
 
-#include "system/disk_probe.h"
-#include "terminal/keys.h"
 #include "formats/numbers.h"
 #include "reports/averaging.h"
 #include "reports/food_item_store.h"
 #include "reports/report_screens.h"
 #include "reports/weekly_files.h"
+#include "system/disk_probe.h"
+#include "terminal/keys.h"
 
 namespace tov2::reports {
 namespace {
@@ -56,7 +56,9 @@ constexpr PlacedText kNotes[] = {
 
 }  // namespace
 
-const std::string& proceedItemText(int option) { return kProceedItems.at(static_cast<size_t>(option - 1)); }
+const std::string& proceedItemText(int option) {
+  return kProceedItems.at(static_cast<size_t>(option - 1));
+}
 
 std::string ProceedOptions::run() {
   for (;;) {
@@ -145,7 +147,7 @@ std::string ProceedOptions::anotherAnalysis() {
 
 std::string ProceedOptions::exitToMasterOptions() {
   c_.disks.programDiskCheck(c_.a.programDrivePrefix,
-                          "*** Insert TOV2 DISK 1 in the PROGRAM DRIVE then press RETURN ***");
+                            "*** Insert TOV2 DISK 1 in the PROGRAM DRIVE then press RETURN ***");
   c_.routines.titleBar();
   c_.screen().print(kExiting);
   c_.routines.completionPause();

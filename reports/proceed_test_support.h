@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "terminal/keys.h"
 #include "reports/report_writer.h"
+#include "terminal/keys.h"
 #include "tests/support/analysis_fixture.h"
 
 namespace tov2::reports::testing {

@@ -1,8 +1,8 @@
 #include "reports/report_context.h"
 
+#include "reports/report_screens.h"
 #include "terminal/keys.h"
 #include "terminal/text.h"
-#include "reports/report_screens.h"
 
 namespace tov2::reports {
 

@@ -11,11 +11,11 @@
 #include <optional>
 #include <string>
 
-#include "system/disk_requests.h"
 #include "printing/print_job.h"
+#include "reports/computations.h"
+#include "system/disk_requests.h"
 #include "system/program.h"
 #include "terminal/screen_routines.h"
-#include "reports/computations.h"
 
 namespace tov2::reports {
 

@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "system/program.h"
 #include "reports/report_context.h"
+#include "system/program.h"
 
 namespace tov2::reports {
 

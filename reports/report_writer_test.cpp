@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "handover/client_printout_file.h"
-#include "terminal/keys.h"
 #include "reports/printout_menu.h"
+#include "terminal/keys.h"
 #include "tests/support/analysis_fixture.h"
 
 namespace tov2::reports {
@@ -18,8 +18,10 @@ using testing::TestMachine;
 
 const std::string kEnter = key::kEnter;
 const std::string kProceedTitle = std::string(28, ' ') + "<< PROCEED OPTIONS >>";
-const std::string kInsertDisk3 = std::string(17, ' ') + "  *** Insert TOV2 DISK 3 in the DATA DRIVE ***";
-const std::string kInsertDisk2 = std::string(17, ' ') + "  *** Insert TOV2 DISK 2 in the DATA DRIVE ***";
+const std::string kInsertDisk3 =
+    std::string(17, ' ') + "  *** Insert TOV2 DISK 3 in the DATA DRIVE ***";
+const std::string kInsertDisk2 =
+    std::string(17, ' ') + "  *** Insert TOV2 DISK 2 in the DATA DRIVE ***";
 
 int lineCount(const std::string& bytes) {
   int n = 0;
@@ -52,7 +54,8 @@ class ReportsTest : public ::testing::Test {
   // Two foods of disk 2: files 12 and 35.
   void twoFoods() {
     storeFood(t, "DISK2", 1150, foodWith("APPLE", 0.3f, {{1, 80}, {2, 0.3f}, {8, 21}, {14, 1}}));
-    storeFood(t, "DISK2", 3450, foodWith("CHEESE", -1, {{1, 110}, {2, 7}, {3, 9}, {7, 30}, {14, 180}}));
+    storeFood(t, "DISK2", 3450,
+              foodWith("CHEESE", -1, {{1, 110}, {2, 7}, {3, 9}, {7, 30}, {14, 180}}));
     addFood(a, 1150, 2, "B");
     addFood(a, 3450, 1, "L");
   }
@@ -216,7 +219,8 @@ TEST_F(ReportsTest, OnlyTheClientPrintoutPrintsHeaderThreeLinesAndItsTitle) {
 
 TEST_F(ReportsTest, PrintoutsThatGoToFilesNeedNoPrinterOnLineAndEachJobTellsWhereItWent) {
   twoFoods();
-  const std::string note = std::string(11, ' ') + "NOTE - Printer must be on line.  Check for adequate paper.";
+  const std::string note =
+      std::string(11, ' ') + "NOTE - Printer must be on line.  Check for adequate paper.";
   expectRow(18, note);
   t.keys.then([&] { t.port->tellJobsAs("SAVED AS X.pdf", "PDF FILES IN THE printouts FOLDER"); });
   t.keys.key("3");
@@ -285,7 +289,8 @@ TEST_F(ReportsTest, AFaultInTheMiddleOfAJobLosesAndRepeatsNothing) {
     AnalysisBlock& b = fillAnalysis(m);
     m.shared.colourSet = 7;
     storeFood(m, "DISK2", 1150, foodWith("APPLE", 0.3f, {{1, 80}, {2, 0.3f}, {8, 21}, {14, 1}}));
-    storeFood(m, "DISK2", 3450, foodWith("CHEESE", -1, {{1, 110}, {2, 7}, {3, 9}, {7, 30}, {14, 180}}));
+    storeFood(m, "DISK2", 3450,
+              foodWith("CHEESE", -1, {{1, 110}, {2, 7}, {3, 9}, {7, 30}, {14, 180}}));
     addFood(b, 1150, 2, "B");
     addFood(b, 3450, 1, "L");
     m.keys.key("1").key("3").key(kEnter);
@@ -313,10 +318,10 @@ TEST_F(ReportsTest, AFaultInTheMiddleOfAJobLosesAndRepeatsNothing) {
   // is read, totals, graphic printout, three empty lines.
   const std::string out = printed();
   size_t at = 0;
-  for (const std::string mark : {" \r\n\r\n", "     NAME   - MARY SMITH", "==< SPREADSHEET PRINTOUT >",
-                                 "   1 .APPLE", "   2 .CHEESE", "     TOTAL FOR EACH NUTRIENT",
-                                 "==< GRAPHIC PRINTOUT >", "NUTRIENTS HAVING LESS THAN 2/3",
-                                 "PANTO ACID     -      0%\r\n\r\n\r\n\r\n"}) {
+  for (const std::string mark :
+       {" \r\n\r\n", "     NAME   - MARY SMITH", "==< SPREADSHEET PRINTOUT >", "   1 .APPLE",
+        "   2 .CHEESE", "     TOTAL FOR EACH NUTRIENT", "==< GRAPHIC PRINTOUT >",
+        "NUTRIENTS HAVING LESS THAN 2/3", "PANTO ACID     -      0%\r\n\r\n\r\n\r\n"}) {
     size_t found = out.find(mark, at);
     ASSERT_NE(found, std::string::npos) << mark;
     at = found + mark.size();
@@ -417,8 +422,8 @@ TEST_F(ReportsTest, TabularListAndSequencePrintoutsInTheirPlacesOfTheRun) {
   // TABULAR.DAT is written too, its calorie row without a standard.
   const std::string file = t.fileBytes("DISK1", "TABULAR.DAT");
   EXPECT_EQ(file.substr(0, 23), "\r\nNAME   - MARY SMITH\r\n");
-  const std::string calories = "CALORIES" + std::string(14, ' ') + "      270.0" + std::string(15, ' ') +
-                               "--" + std::string(16, ' ') + "--\r\n";
+  const std::string calories = "CALORIES" + std::string(14, ' ') + "      270.0" +
+                               std::string(15, ' ') + "--" + std::string(16, ' ') + "--\r\n";
   EXPECT_NE(file.find(calories), std::string::npos) << file;
 }
 

@@ -32,7 +32,8 @@ float weeklyPercent(const WeeklyDay& day, int n, float standard) {
   return roundHalfEven(value / standard * 100.0f);
 }
 
-void printWeeklyPrintout(PrintJob& job, const AnalysisBlock& a, const std::vector<WeeklyDay>& days) {
+void printWeeklyPrintout(PrintJob& job, const AnalysisBlock& a,
+                         const std::vector<WeeklyDay>& days) {
   job.text("==< WEEKLY PRINTOUT >").rule(58, '=').lineEnd().lineEnd();
   for (int n = 1; n <= nutrientsInUse(a); ++n) {
     if (a.chosenNutrientFlags(n) != 0) continue;

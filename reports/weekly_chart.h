@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "printing/print_job.h"
 #include "handover/shared_block.h"
 #include "handover/weekly_file.h"
+#include "printing/print_job.h"
 
 namespace tov2::reports {
 

@@ -4,14 +4,14 @@
 // (its charts in weekly_chart.cpp).
 #include "reports/weekly_files.h"
 
-#include "handover/analysis_summary.h"
 #include "formats/format_error.h"
-#include "terminal/keys.h"
 #include "formats/numbers.h"
+#include "handover/analysis_summary.h"
 #include "reports/nutrient_selection.h"
 #include "reports/proceed_options.h"
 #include "reports/report_screens.h"
 #include "reports/weekly_chart.h"
+#include "terminal/keys.h"
 
 namespace tov2::reports {
 namespace {
@@ -109,7 +109,8 @@ int WeeklyFiles::dayCountToStore(const std::string& name, const std::string& fil
         c_.routines.blankRows(15, 15);
         continue;
       }
-      if (e.kind() != DiskErrorKind::kFileNotFound) problem = diskErrorMessage(e.kind(), "DAY NOT STORED");
+      if (e.kind() != DiskErrorKind::kFileNotFound)
+        problem = diskErrorMessage(e.kind(), "DAY NOT STORED");
     } catch (const FormatError& e) {
       // A file whose record 1 is blank holds no day that could be read (the
       // count is written last), so it may be made new like a missing one. A
@@ -168,7 +169,8 @@ void WeeklyFiles::printWeekly() {
     const int16_t days = readWeeklyDayCount(c_.machine.drives, file);
     for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) c_.a.chosenNutrientFlags(n) = 1;
     // Whether anything was chosen does not matter: the day menu follows.
-    NutrientSelection(c_.machine.console, c_.routines, c_.a, NutrientSelection::Mode::kWeekly).show();
+    NutrientSelection(c_.machine.console, c_.routines, c_.a, NutrientSelection::Mode::kWeekly)
+        .show();
     const int first = chooseDays(named.name, days);
     if (first != 0) {
       s.locate(19, 1);
@@ -176,7 +178,8 @@ void WeeklyFiles::printWeekly() {
       c_.machine.console.show();
       // The chosen days are read once, for every chart.
       std::vector<WeeklyDay> chosen;
-      for (int d = first; d <= days; ++d) chosen.push_back(readWeeklyDay(c_.machine.drives, file, d));
+      for (int d = first; d <= days; ++d)
+        chosen.push_back(readWeeklyDay(c_.machine.drives, file, d));
       PrintJob job(c_.machine.printer, c_.routines);
       job.named(c_.a.clientName, "WEEKLY");
       printWeeklyPrintout(job, c_.a, chosen);

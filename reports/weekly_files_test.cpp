@@ -31,8 +31,8 @@ void disk1Back(ProceedOptionsRun& r) {
 TEST(WeeklyChart, APercentIsRoundedHalfToEvenAndADayWithoutTheNutrientHasNone) {
   const WeeklyDay day{"12-24-2026", {130, 32.5f}};
   EXPECT_EQ(weeklyPercent(day, 1, 100), 130);
-  EXPECT_EQ(weeklyPercent(day, 2, 130), 25);    // 25.0
-  EXPECT_EQ(weeklyPercent(day, 2, 13), 250);    // 250.0
+  EXPECT_EQ(weeklyPercent(day, 2, 130), 25);                   // 25.0
+  EXPECT_EQ(weeklyPercent(day, 2, 13), 250);                   // 250.0
   EXPECT_EQ(weeklyPercent(WeeklyDay{"", {2.5f}}, 1, 100), 2);  // 2.5 to the even 2
   EXPECT_EQ(weeklyPercent(WeeklyDay{"", {3.5f}}, 1, 100), 4);  // 3.5 to the even 4
   EXPECT_EQ(weeklyPercent(day, 3, 100), 0);
@@ -52,7 +52,8 @@ TEST(WeeklyStore, ANewFileHoldsDayOneAfterC) {
   userDiskIn(r);
   r.t.keys.key(key::kEnter);
   r.t.keys.then([&] {
-    EXPECT_EQ(r.t.row(15), "THE FILE DOES NOT EXIST.  Press C to create a new file, or Q to abort.");
+    EXPECT_EQ(r.t.row(15),
+              "THE FILE DOES NOT EXIST.  Press C to create a new file, or Q to abort.");
   });
   r.t.keys.key("x").key("c");
   disk1Back(r);
@@ -163,7 +164,8 @@ ProceedOptionsRun& tenDays(ProceedOptionsRun& r) {
 TEST(WeeklyPrintout, SevenMostRecentDaysOfTen) {
   ProceedOptionsRun r;
   tenDays(r).option(7);
-  r.t.keys.then([&] { EXPECT_EQ(r.t.row(3), "                        < Process weekly printout. >"); });
+  r.t.keys.then(
+      [&] { EXPECT_EQ(r.t.row(3), "                        < Process weekly printout. >"); });
   r.t.keys.line("WEEK");
   userDiskIn(r);
   r.t.keys.key(key::kEnter);

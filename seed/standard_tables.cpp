@@ -4,8 +4,8 @@
 #include <array>
 #include <sstream>
 
-#include "formats/format_error.h"
 #include "disks/host_file.h"
+#include "formats/format_error.h"
 #include "seed/table_values.h"
 
 namespace tov2 {
@@ -13,10 +13,10 @@ namespace {
 
 // The value columns of the tables: the seed nutrients 1 to 31 in order.
 const std::array<std::string, 31> kColumns = {
-    "kcal",    "prot",   "fat",    "satfat", "monofat", "polyfat", "chol",   "carb",
-    "fiber",   "calcium", "phos",  "iron",   "potas",   "sodium",  "zinc",   "vita",
-    "thiamin", "ribo",   "niacin", "vitc",   "b6",      "b12",     "folate", "panto",
-    "rae",     "re",     "dfe",    "magnes", "vite",    "vitd",    "selen"};
+    "kcal",    "prot",    "fat",    "satfat", "monofat", "polyfat", "chol",   "carb",
+    "fiber",   "calcium", "phos",   "iron",   "potas",   "sodium",  "zinc",   "vita",
+    "thiamin", "ribo",    "niacin", "vitc",   "b6",      "b12",     "folate", "panto",
+    "rae",     "re",      "dfe",    "magnes", "vite",    "vitd",    "selen"};
 
 const std::array<std::string, 2> kProteinSets = {"LOW-QUALITY-PROTEIN", "HIGH-QUALITY-PROTEIN"};
 
@@ -50,7 +50,8 @@ StandardTable parseStandardTable(const std::string& text, const std::string& fil
     } else if (w[0] == "name") {
       table.header.name = line.substr(line.find("name") + 5);
     } else if (w[0] == "group") {
-      if (w.size() != kColumns.size() + 2 || !std::equal(kColumns.begin(), kColumns.end(), w.begin() + 2)) {
+      if (w.size() != kColumns.size() + 2 ||
+          !std::equal(kColumns.begin(), kColumns.end(), w.begin() + 2)) {
         throw FormatError(where, "COLUMNS ARE NOT THE SEED NUTRIENTS");
       }
       columnsSeen = true;

@@ -44,8 +44,8 @@ TEST(StandardTables, EachStandardIsWrittenAndReadsBack) {
     std::array<int16_t, 5> counts;
   };
   const Expected expected[] = {
-      {1, "U.S.RDA", {0, 0, 0, 0, 0}},      {2, "RDA", {5, 5, 5, 1, 2}},
-      {3, "FAO/WHO", {5, 4, 4, 1, 1}},      {4, "CANADIAN RNI", {5, 8, 8, 1, 1}},
+      {1, "U.S.RDA", {0, 0, 0, 0, 0}}, {2, "RDA", {5, 5, 5, 1, 2}},
+      {3, "FAO/WHO", {5, 4, 4, 1, 1}}, {4, "CANADIAN RNI", {5, 8, 8, 1, 1}},
       {5, "DRI", {4, 6, 6, 1, 1}},
   };
   for (const Expected& e : expected) {
@@ -58,7 +58,8 @@ TEST(StandardTables, EachStandardIsWrittenAndReadsBack) {
     text << in.rdbuf();
     StandardTable table = parseStandardTable(text.str(), "table");
     for (size_t k = 0; k < table.subgroups.size(); ++k) {
-      EXPECT_EQ(readSubgroup(t.drives, e.standard, static_cast<long>(k) + 2), table.subgroups[k]) << k;
+      EXPECT_EQ(readSubgroup(t.drives, e.standard, static_cast<long>(k) + 2), table.subgroups[k])
+          << k;
     }
   }
 }
@@ -79,13 +80,13 @@ TEST(StandardTables, PublishedValuesOfAFewPersons) {
       {5, 3, 51, kIron, 8},         // DRI, woman past 50
       {5, 1, 3.5f, kCalcium, 700},  // DRI, child of 1 to 3
       {5, 1, 3.9f, kCalcium, 700},
-      {5, 1, 4, kCalcium, 1000},    // 4 to 8
-      {5, 1, 0.5f, kRae, 400},      // 0 to 6 months
-      {5, 1, 0.6f, kRae, 500},      // 7 to 12 months
-      {5, 1, 1, kRae, 300},         // 1 to 3 years
+      {5, 1, 4, kCalcium, 1000},  // 4 to 8
+      {5, 1, 0.5f, kRae, 400},    // 0 to 6 months
+      {5, 1, 0.6f, kRae, 500},    // 7 to 12 months
+      {5, 1, 1, kRae, 300},       // 1 to 3 years
       {5, 2, 18.9f, kMagnesium, 410},
       {5, 2, 19, kMagnesium, 400},
-      {2, 2, 30, kProtein, 63},     // 1989 RDA, man of 25 to 50
+      {2, 2, 30, kProtein, 63},  // 1989 RDA, man of 25 to 50
       {2, 2, 30, kCalories, 2900},
       {2, 1, 0.3f, kCalories, 49},  // infants: kcal per pound of body weight
       {2, 1, 3.9f, kRe, 400},       // 1989 RDA, child of 1 to 3
@@ -95,15 +96,15 @@ TEST(StandardTables, PublishedValuesOfAFewPersons) {
       {2, 2, 30, kRe, 1000},
       {5, 3, 16, kCalcium, 1300},
       {3, 3, 30, kDfe, 400},
-      {4, 2, 30, kProtein, 61},     // Canadian RNI, man of 25 to 49
-      {4, 1, 0.4f, kIron, 0.3f},    // 0 to 4 months
-      {4, 1, 0.5f, kIron, 7},       // 5 to 12 months
+      {4, 2, 30, kProtein, 61},   // Canadian RNI, man of 25 to 49
+      {4, 1, 0.4f, kIron, 0.3f},  // 0 to 4 months
+      {4, 1, 0.5f, kIron, 7},     // 5 to 12 months
       {4, 2, 30, kRe, 1000},
-      {3, 1, 2, kDfe, 160},         // FAO/WHO, child of 1 to 3
-      {3, 1, 5, kZinc, 4.8f},       // FAO/WHO zinc of moderate bioavailability
+      {3, 1, 2, kDfe, 160},    // FAO/WHO, child of 1 to 3
+      {3, 1, 5, kZinc, 4.8f},  // FAO/WHO zinc of moderate bioavailability
       {3, 2, 16, kZinc, 8.6f},
       {3, 3, 16, kZinc, 7.2f},
-      {3, 1, 2, kIron, 3.9f},       // FAO/WHO iron at 15 % bioavailability, as for adults
+      {3, 1, 2, kIron, 3.9f},  // FAO/WHO iron at 15 % bioavailability, as for adults
       {3, 3, 30, kIron, 19.6f},
       {3, 3, 50.9f, kIron, 19.6f},
       {3, 3, 51, kIron, 7.5f},
@@ -169,9 +170,10 @@ TEST(StandardTables, EachStandardGivesVitaminAAndFolateOnlyInItsOwnForm) {
 }
 
 TEST(StandardTables, ATableThatIsNotRightIsRefusedWithItsLine) {
-  const std::string head = "standard 2\nname RDA\ngroup first kcal prot fat satfat monofat polyfat "
-                           "chol carb fiber calcium phos iron potas sodium zinc vita thiamin ribo "
-                           "niacin vitc b6 b12 folate panto rae re dfe magnes vite vitd selen\n";
+  const std::string head =
+      "standard 2\nname RDA\ngroup first kcal prot fat satfat monofat polyfat "
+      "chol carb fiber calcium phos iron potas sodium zinc vita thiamin ribo "
+      "niacin vitc b6 b12 folate panto rae re dfe magnes vite vitd selen\n";
   const std::string values =
       " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31\n";
   const std::pair<std::string, std::string> cases[] = {

@@ -1,8 +1,8 @@
 #include "start/master_menu.h"
 
+#include "formats/numbers.h"
 #include "terminal/codes.h"
 #include "terminal/keys.h"
-#include "formats/numbers.h"
 
 namespace tov2::start {
 namespace {
@@ -31,7 +31,8 @@ const char kCreditRight[] = "For professionals";
 }  // namespace
 
 MasterMenu::MasterMenu(Machine& machine)
-    : Program(machine), routines_(machine.console, correctedColourSet(machine.shared), masterLook()) {
+    : Program(machine),
+      routines_(machine.console, correctedColourSet(machine.shared), masterLook()) {
   items_ = {" 1 - DIET ANALYSIS ", " 2 - FILE EDITOR   ", " 3 - UTILITY MENU  ",
             " 4 - EXIT TOV2     "};
   const std::string rule(28, '\xCD');

@@ -8,8 +8,8 @@
 namespace tov2::start {
 namespace {
 
-using testing::TestMachine;
 using testing::runUntilHandOver;
+using testing::TestMachine;
 
 const int kItemRows[] = {8, 10, 12, 14};
 
@@ -43,8 +43,10 @@ TEST(MasterMenu, DrawsBannerInstructionsAndItems) {
   EXPECT_EQ(t.row(17), std::string(20, ' ') + "or press the NUMBER of your selection.");
   EXPECT_EQ(t.row(18), std::string(19, ' ') + "Press RETURN to confirm your selection.");
   EXPECT_EQ(t.row(19), std::string(37, ' ') + "< H >");
-  EXPECT_EQ(t.row(21), "The  < H >  symbol indicates that additional help information is available.");
-  EXPECT_EQ(t.row(22), "Whenever this symbol appears, you may press H to see the help information.");
+  EXPECT_EQ(t.row(21),
+            "The  < H >  symbol indicates that additional help information is available.");
+  EXPECT_EQ(t.row(22),
+            "Whenever this symbol appears, you may press H to see the help information.");
   EXPECT_EQ(t.screen().cell(24, 1).bg, 7);
   EXPECT_EQ(t.screen().cell(24, 80).bg, 0);
   EXPECT_EQ(highlighted(t), 1);
@@ -104,11 +106,9 @@ TEST(MasterMenu, ReturnStartsTheProgramWithAFreshModeCode) {
     std::string next;
     float modeCode;
   } cases[] = {
-      {{key::kEnter}, "ANALYSIS", 0},
-      {{"2", key::kEnter}, "DBEDIT", 2},
+      {{key::kEnter}, "ANALYSIS", 0},           {{"2", key::kEnter}, "DBEDIT", 2},
       {{"3", "", key::kEnter}, "UTILMENU", 0},  // a slower sequence: an empty poll between
-      {{" ", " ", key::kEnter}, "UTILMENU", 0},
-      {{"1", "9", key::kEnter}, "ANALYSIS", 9},
+      {{" ", " ", key::kEnter}, "UTILMENU", 0}, {{"1", "9", key::kEnter}, "ANALYSIS", 9},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.next);
@@ -131,10 +131,14 @@ TEST(MasterMenu, HelpScreenThenBackToTheMenu) {
   TestMachine t;
   t.keys.key("2").key("H").then([&] {
     EXPECT_EQ(t.row(2), "The following selections are available:");
-    EXPECT_EQ(t.row(4), "1 - DIET ANALYSIS: Activates the TOV2 diet analysis software.  Choose this");
-    EXPECT_EQ(t.row(5), std::string(19, ' ') + "option to analyze data.  See Section 2 of the TOV2 manual");
-    EXPECT_EQ(t.row(10), std::string(19, ' ') + "print a listing of items in the data base.  See Section 3 of");
-    EXPECT_EQ(t.row(11), std::string(19, ' ') + "the TOV2 manual for more information about this option.");
+    EXPECT_EQ(t.row(4),
+              "1 - DIET ANALYSIS: Activates the TOV2 diet analysis software.  Choose this");
+    EXPECT_EQ(t.row(5),
+              std::string(19, ' ') + "option to analyze data.  See Section 2 of the TOV2 manual");
+    EXPECT_EQ(t.row(10), std::string(19, ' ') +
+                             "print a listing of items in the data base.  See Section 3 of");
+    EXPECT_EQ(t.row(11),
+              std::string(19, ' ') + "the TOV2 manual for more information about this option.");
     EXPECT_EQ(t.row(17), "4 - EXIT TOV2:     Choose this option when you are finished using TOV2.");
     EXPECT_EQ(t.row(23), "< Press RETURN to continue >");
   });

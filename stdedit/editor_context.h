@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "formats/nutrients.h"
+#include "formats/standards.h"
 #include "system/program.h"
 #include "terminal/screen_routines.h"
-#include "formats/standards.h"
 
 namespace tov2::stdedit {
 

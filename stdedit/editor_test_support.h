@@ -22,7 +22,8 @@ struct EditorTest {
   explicit EditorTest(int nutrientCount = 3, int16_t colourSet = 7) {
     t.shared.colourSet = colourSet;
     NutrientNames names;
-    for (int k = 1; k <= nutrientCount; ++k) names.push_back({"NUTRIENT " + std::to_string(k), shortNameOf(k)});
+    for (int k = 1; k <= nutrientCount; ++k)
+      names.push_back({"NUTRIENT " + std::to_string(k), shortNameOf(k)});
     writeNutrients(t.drives, names);
   }
 

@@ -2,16 +2,16 @@
 
 #include "disks/disk_error.h"
 #include "formats/format_error.h"
-#include "terminal/keys.h"
 #include "printing/print_job.h"
 #include "stdedit/printout.h"
+#include "terminal/keys.h"
 
 namespace tov2::stdedit {
 namespace {
 
-const std::vector<std::string> kPrintItems = {
-    " 1 - U.S.RDA         ", " 2 - RDA             ", " 3 - FAO/WHO        ",
-    " 4 - CANADIAN RNI    ", " 5 - <Other>         ", " Q - Exit Print Menu "};
+const std::vector<std::string> kPrintItems = {" 1 - U.S.RDA         ", " 2 - RDA             ",
+                                              " 3 - FAO/WHO        ",  " 4 - CANADIAN RNI    ",
+                                              " 5 - <Other>         ", " Q - Exit Print Menu "};
 const std::vector<int> kPrintRows = {7, 8, 9, 10, 11, 12};
 constexpr int kExitPrintItem = 6;
 constexpr PlacedText kTexts[] = {

@@ -11,7 +11,6 @@ namespace tov2::stdedit {
 
 // Prints standard 1 to 5, whose header has been read, as one job; the
 // disk's and the printer's failures are thrown.
-void printStandard(EditorContext& c, PrintJob& job, int16_t standard,
-                   const StandardHeader& header);
+void printStandard(EditorContext& c, PrintJob& job, int16_t standard, const StandardHeader& header);
 
 }  // namespace tov2::stdedit

@@ -45,7 +45,8 @@ struct Watched {
 
   explicit Watched(EditorTest& editorTest) : e(editorTest) {}
   std::string run() {
-    Machine m{console, printer, e.t.drives, clock, e.t.shared, e.t.settings, e.t.diets, e.t.exports};
+    Machine m{console,    printer,      e.t.drives, clock,
+              e.t.shared, e.t.settings, e.t.diets,  e.t.exports};
     StandardsEditor editor(m);
     return testing::runUntilHandOver(editor);
   }
@@ -61,7 +62,9 @@ struct Watched {
   Console console{e.t.keys, clock};
 };
 
-void addNoValues(std::vector<std::string>& text) { text.insert(text.end(), std::begin(kNoValues), std::end(kNoValues)); }
+void addNoValues(std::vector<std::string>& text) {
+  text.insert(text.end(), std::begin(kNoValues), std::end(kNoValues));
+}
 
 // FAO/WHO with one infant/child, two male, one female, one pregnancy and one
 // lactating subgroup.
@@ -84,12 +87,21 @@ void storeSmallStandard(Drives& drives) {
 }
 
 std::vector<std::string> smallStandardText() {
-  std::vector<std::string> t = {"Name of standard ---> FAO/WHO", "", "< INFANT/CHILD >", "",
-                                "* From 0 to .5 years *",
-                                "N01...(G)  650.0  N09...(G)    0.4  N17...(G)   -1.0  N25...(G)   -1.0  ",
-                                kNoValues[1], kNoValues[2], kNoValues[3], kNoValues[4],
-                                "N06...(G)   -1.0  N14...(G)   -1.0  N22...(G)   -1.0  N30...(G)   12.3  ",
-                                kNoValues[6], kNoValues[7], ""};
+  std::vector<std::string> t = {
+      "Name of standard ---> FAO/WHO",
+      "",
+      "< INFANT/CHILD >",
+      "",
+      "* From 0 to .5 years *",
+      "N01...(G)  650.0  N09...(G)    0.4  N17...(G)   -1.0  N25...(G)   -1.0  ",
+      kNoValues[1],
+      kNoValues[2],
+      kNoValues[3],
+      kNoValues[4],
+      "N06...(G)   -1.0  N14...(G)   -1.0  N22...(G)   -1.0  N30...(G)   12.3  ",
+      kNoValues[6],
+      kNoValues[7],
+      ""};
   t.insert(t.end(), {"< MALE >", "", "* From .5 to 10.5 years *"});
   addNoValues(t);
   t.insert(t.end(), {"", "", "* From 10.5 to 18 years *"});
@@ -116,9 +128,8 @@ TEST(Printout, PrintsGroupsAgeRangesValueKindsAndTables) {
     EXPECT_EQ(e.t.row(15), "Press the number of your choice");
     EXPECT_EQ(e.t.row(16), "then press RETURN.");
   });
-  e.t.keys.key("h").key("3").key("\r").then([&] {
-    expectLines(e.t.port->output(), smallStandardText());
-  });
+  e.t.keys.key("h").key("3").key("\r").then(
+      [&] { expectLines(e.t.port->output(), smallStandardText()); });
   e.t.keys.key("q").key("\r");
   e.quitFromStandardsMenu();
   EXPECT_EQ(e.run(), "UTILMENU");
@@ -192,12 +203,12 @@ TEST(Printout, SubgroupsNotStoredYetAreNamedAndThePrintoutGoesOn) {
   std::vector<std::string> text = {"Name of standard ---> RDA", "", "< INFANT/CHILD >", "",
                                    "* From 0 to 3 years *"};
   text.insert(text.end(), table.begin(), table.end());
-  text.insert(text.end(), {"", "", "* NO VALUES STORED *", "", "< MALE >", "",
-                           "* From 3 to 15 years *"});
+  text.insert(text.end(),
+              {"", "", "* NO VALUES STORED *", "", "< MALE >", "", "* From 3 to 15 years *"});
   text.insert(text.end(), table.begin(), table.end());
-  text.insert(text.end(), {"", "< FEMALE >", "", "* NO VALUES STORED *", "", "< PREGNANCY >", "",
-                           "* NO VALUES STORED *", "", "< LACTATING >", "", "* NO VALUES STORED *",
-                           ""});
+  text.insert(text.end(),
+              {"", "< FEMALE >", "", "* NO VALUES STORED *", "", "< PREGNANCY >", "",
+               "* NO VALUES STORED *", "", "< LACTATING >", "", "* NO VALUES STORED *", ""});
   expectLines(e.t.port->output(), text);
 }
 
@@ -265,14 +276,14 @@ TEST(Printout, ThePrintoutCanBeGivenUpOnTheErrorScreen) {
   EditorTest e(30);
   storeSmallStandard(e.t.drives);
   e.t.port->failAfter(10, PrinterErrorKind::kFault);
-  e.t.keys.key("p").key("\r").key("3").key("\r").then([&] {
-    EXPECT_EQ(e.t.row(9), "< Or press Q to stop printing >");
-  });
+  e.t.keys.key("p").key("\r").key("3").key("\r").then(
+      [&] { EXPECT_EQ(e.t.row(9), "< Or press Q to stop printing >"); });
   e.t.keys.key("q").then([&] { EXPECT_EQ(e.t.row(5), "Select the dietary standard to print:"); });
   e.t.keys.key("q").key("\r");
   e.quitFromStandardsMenu();
   EXPECT_EQ(e.run(), "UTILMENU");
-  EXPECT_EQ(testing::printedLines(e.t.port->output()).size(), 6u);  // what the printer took before the fault
+  EXPECT_EQ(testing::printedLines(e.t.port->output()).size(),
+            6u);  // what the printer took before the fault
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "stdedit/protein_menu.h"
 
-#include "terminal/keys.h"
 #include "stdedit/help_texts.h"
 #include "stdedit/value_entry.h"
+#include "terminal/keys.h"
 
 namespace tov2::stdedit {
 namespace {

@@ -49,7 +49,8 @@ TEST(ProteinMenu, QInTheRightColumnReturnsToTheProteinMenu) {
 TEST(ProteinMenu, TheHighSetOpenedAfterTheLowOneStartsFromItsValues) {
   EditorTest e;
   e.t.keys.key("1").key("\r").key("\r").line("10").line("").line("2.5");
-  e.t.keys.line("n").then([&] { EXPECT_EQ(e.t.row(23), "Store this data (Y/N,Q to quit)    < H > ->"); });
+  e.t.keys.line("n").then(
+      [&] { EXPECT_EQ(e.t.row(23), "Store this data (Y/N,Q to quit)    < H > ->"); });
   e.t.keys.line("y").key("2").key("\r").then([&] {
     EXPECT_EQ(e.t.row(3), "< HIGH QUALITY PROTEIN VALUES >");
     EXPECT_EQ(e.t.row(5), "         N01...(G)    10");
@@ -66,9 +67,8 @@ TEST(ProteinMenu, TheHighSetOpenedAfterTheLowOneStartsFromItsValues) {
     EXPECT_EQ(e.t.row(6), "         N02...(G)    12");
     EXPECT_EQ(e.t.row(23), "Re-enter data? (Y/N,Q to quit)    < H > ->");
   });
-  e.t.keys.line("n").line("H").then([&] {
-    EXPECT_EQ(e.t.row(5).substr(0, 40), "If you press Y, the data you have entere");
-  });
+  e.t.keys.line("n").line("H").then(
+      [&] { EXPECT_EQ(e.t.row(5).substr(0, 40), "If you press Y, the data you have entere"); });
   e.t.keys.key("\r").line("y").key("q");
   e.quitFromStandardsMenu();
   EXPECT_EQ(e.run(), "UTILMENU");

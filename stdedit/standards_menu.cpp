@@ -1,16 +1,16 @@
 #include "stdedit/standards_menu.h"
 
+#include "stdedit/help_texts.h"
 #include "terminal/codes.h"
 #include "terminal/keys.h"
-#include "stdedit/help_texts.h"
 
 namespace tov2::stdedit {
 namespace {
 
-const std::vector<std::string> kMenuItems = {
-    " 1 - U.S.RDA         ", " 2 - RDA             ", " 3 - FAO/WHO        ",
-    " 4 - CANADIAN RNI    ", " 5 - <Other>         ", " P - Print Values    ",
-    " Q - Utility Options "};
+const std::vector<std::string> kMenuItems = {" 1 - U.S.RDA         ", " 2 - RDA             ",
+                                             " 3 - FAO/WHO        ",  " 4 - CANADIAN RNI    ",
+                                             " 5 - <Other>         ", " P - Print Values    ",
+                                             " Q - Utility Options "};
 const std::vector<int> kMenuRows = {7, 8, 9, 10, 11, 13, 14};
 constexpr int kPrintItem = 6;
 constexpr int kExitItem = 7;
@@ -58,9 +58,7 @@ Stage StandardsMenu::run() {
 
   c_.standard.number = static_cast<int16_t>(selection_);
   switch (selection_) {
-    case 1:
-      c_.standard.name = "U.S.RDA";
-      return Stage::kProteinMenu;
+    case 1: c_.standard.name = "U.S.RDA"; return Stage::kProteinMenu;
     case 2: c_.standard.name = "RDA"; return Stage::kSubgroupCounts;
     case 3: c_.standard.name = "FAO/WHO"; return Stage::kSubgroupCounts;
     case 4: c_.standard.name = "CANADIAN RNI"; return Stage::kSubgroupCounts;

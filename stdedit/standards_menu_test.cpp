@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "terminal/keys.h"
 #include "stdedit/editor_test_support.h"
+#include "terminal/keys.h"
 
 namespace tov2::stdedit {
 namespace {
@@ -46,8 +46,8 @@ TEST(StandardsMenu, KeysOnlyMoveTheHighlightUntilReturn) {
   struct Case {
     std::string key;
     int item;
-  } cases[] = {{"p", 6}, {"P", 6}, {"q", 7}, {"Q", 7}, {"4", 4}, {"5", 5},
-               {"6", 1}, {"x", 1}, {" ", 1}, {key::kDown, 1}};
+  } cases[] = {{"p", 6}, {"P", 6}, {"q", 7}, {"Q", 7}, {"4", 4},
+               {"5", 5}, {"6", 1}, {"x", 1}, {" ", 1}, {key::kDown, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
     EditorTest e;
@@ -74,12 +74,15 @@ TEST(StandardsMenu, ColourScreenHighlightsInYellowOnRed) {
 TEST(StandardsMenu, HelpScreenThenTheMenuFromItsStart) {
   EditorTest e;
   e.t.keys.key("3").key("H").then([&] {
-    EXPECT_EQ(e.t.row(3), "This utility allows you to enter new values for any of the dietary standards");
-    EXPECT_EQ(e.t.row(6), "Section 4 before proceeding.  It is also strongly recommended that you make a");
+    EXPECT_EQ(e.t.row(3),
+              "This utility allows you to enter new values for any of the dietary standards");
+    EXPECT_EQ(e.t.row(6),
+              "Section 4 before proceeding.  It is also strongly recommended that you make a");
     EXPECT_EQ(e.t.row(8), "");
     EXPECT_EQ(e.t.row(15), "option to work.");
     EXPECT_EQ(e.t.row(17), "Pressing Q will return you to the Utility Options Menu.");
-    EXPECT_EQ(e.t.row(21), "RETURN after typing your input whenever you see the arrow ( -> ) prompt.");
+    EXPECT_EQ(e.t.row(21),
+              "RETURN after typing your input whenever you see the arrow ( -> ) prompt.");
     EXPECT_EQ(e.t.row(23), "< Press RETURN to continue >");
   });
   e.t.keys.key("q").key("\r").then([&] {
@@ -122,7 +125,8 @@ TEST(StandardsMenu, ALongNameIsCutAtTheEndOfTheBar) {
   EditorTest e;
   const std::string name(78, 'X');
   e.t.keys.key("5").key("\r").line(name).line("N").then([&] {
-    EXPECT_EQ(e.t.row(1), " Editing " + std::string(50, 'X') + "< Q to quit >" + std::string(8, 'X'));
+    EXPECT_EQ(e.t.row(1),
+              " Editing " + std::string(50, 'X') + "< Q to quit >" + std::string(8, 'X'));
     EXPECT_EQ(e.t.row(2), "");
   });
   e.t.keys.line("q");

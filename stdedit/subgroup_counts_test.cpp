@@ -16,15 +16,22 @@ TEST(SubgroupCountsAlone, TheLastCountsTypedAndTheValueKindsGoIntoTheContext) {
     std::array<int16_t, kStandardGroups> counts;
     std::array<int16_t, 2> kinds;
   } cases[] = {
-      {"kept", {"2", "1", "1", "1", "d", "3", "A", "N"}, Stage::kGroupMenu, {2, 1, 1, 1, 3}, {1, 0}},
+      {"kept",
+       {"2", "1", "1", "1", "d", "3", "A", "N"},
+       Stage::kGroupMenu,
+       {2, 1, 1, 1, 3},
+       {1, 0}},
       {"typed again",
        {"2", "1", "1", "1", "d", "3", "A", "Y", "4", "3", "2", "1", "a", "1", "D", "n"},
-       Stage::kGroupMenu, {4, 3, 2, 1, 1}, {0, 1}},
+       Stage::kGroupMenu,
+       {4, 3, 2, 1, 1},
+       {0, 1}},
       {"too many lactating subgroups asked again",
-       {"1", "1", "1", "1", "A", "4", "0", "2", "a", "no"}, Stage::kGroupMenu, {1, 1, 1, 1, 2},
+       {"1", "1", "1", "1", "A", "4", "0", "2", "a", "no"},
+       Stage::kGroupMenu,
+       {1, 1, 1, 1, 2},
        {0, 0}},
-      {"quit at the female count", {"1", "1", "Q"}, Stage::kStandardsMenu, {1, 1, 0, 0, 0},
-       {0, 0}},
+      {"quit at the female count", {"1", "1", "Q"}, Stage::kStandardsMenu, {1, 1, 0, 0, 0}, {0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

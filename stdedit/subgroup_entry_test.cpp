@@ -11,7 +11,9 @@ std::string bar(const std::string& name, const std::string& right) {
   return left + std::string(39 - left.size(), ' ') + right;
 }
 
-std::string padded(const std::string& items) { return items + std::string(200 - items.size(), ' '); }
+std::string padded(const std::string& items) {
+  return items + std::string(200 - items.size(), ' ');
+}
 
 std::string minusOnes(int count) {
   std::string items;
@@ -69,7 +71,8 @@ TEST(SubgroupEntry, StoresTheSecondFemaleSubgroupAsRecordEightAndRewritesTheHead
   e.t.keys.line("Y").then([&] {
     EXPECT_TRUE(storeNoticeHeld);
     e.t.clock.onPause = nullptr;
-    EXPECT_EQ(e.t.row(3), "               Group          # of Subgroups");  // back in the group menu
+    EXPECT_EQ(e.t.row(3),
+              "               Group          # of Subgroups");  // back in the group menu
   });
   e.quitFromGroupMenu();
   EXPECT_EQ(e.run(), "UTILMENU");
@@ -155,8 +158,10 @@ TEST(SubgroupEntry, CountsAreAskedAgainUntilTheyAreTaken) {
     EXPECT_EQ(e.t.row(14), "->");
     EXPECT_EQ(e.t.row(16), "");
     // The lactation explanation stands alone where the pregnancy one was.
-    EXPECT_EQ(e.t.row(21), "dietary standards contain only one or two subgroups for lactation.  ADJUSTMENT");
-    EXPECT_EQ(e.t.row(22), "values are added to age/sex group values.  DIRECT values replace age/sex group");
+    EXPECT_EQ(e.t.row(21),
+              "dietary standards contain only one or two subgroups for lactation.  ADJUSTMENT");
+    EXPECT_EQ(e.t.row(22),
+              "values are added to age/sex group values.  DIRECT values replace age/sex group");
     EXPECT_EQ(e.t.row(23), "values.");
   });
   e.t.keys.line("3").then([&] {
@@ -198,22 +203,22 @@ TEST(SubgroupEntry, QAndHCountOnlyAsWholeAnswers) {
     EXPECT_EQ(e.t.row(10), "Entering Q will cause you to return to the Dietary Standards Menu.");
     EXPECT_EQ(e.t.row(23), "< Press RETURN to continue >");
   });
-  e.t.keys.key("\r").then([&] { EXPECT_EQ(e.t.row(12), "Enter the number of the group to edit.      < H >"); });
+  e.t.keys.key("\r").then(
+      [&] { EXPECT_EQ(e.t.row(12), "Enter the number of the group to edit.      < H >"); });
   e.subgroup(2, 1, "18", {"1", "2", "3"});
   // At the re-enter prompt: "quit" and "help" repeat it, "h" shows the help
   // and the values again, "Q" drops the entry.
-  e.t.keys.line("quit").line("help").then([&] {
-    EXPECT_EQ(e.t.row(23), "Re-enter subgroup data? (Y/N,Q to quit)   < H > ->");
-  });
-  e.t.keys.line("h").then([&] {
-    EXPECT_EQ(e.t.row(5).substr(0, 42), "If you have made a mistake entering a numb");
-  });
+  e.t.keys.line("quit").line("help").then(
+      [&] { EXPECT_EQ(e.t.row(23), "Re-enter subgroup data? (Y/N,Q to quit)   < H > ->"); });
+  e.t.keys.line("h").then(
+      [&] { EXPECT_EQ(e.t.row(5).substr(0, 42), "If you have made a mistake entering a numb"); });
   e.t.keys.key("\r").then([&] {
     EXPECT_EQ(e.t.row(1), bar("RDA", "MALE (Subgroup  1 )"));
     EXPECT_EQ(e.t.row(3), "MAXIMUM AGE - 18");
     EXPECT_EQ(e.t.row(6), "         N02...(G)    2");
   });
-  e.t.keys.line("Q").then([&] { EXPECT_EQ(e.t.row(5), "Enter the number of the subgroup to edit.     < H >"); });
+  e.t.keys.line("Q").then(
+      [&] { EXPECT_EQ(e.t.row(5), "Enter the number of the subgroup to edit.     < H >"); });
   e.t.keys.line("Q");
   e.quitFromGroupMenu();
   EXPECT_EQ(e.run(), "UTILMENU");
@@ -228,14 +233,17 @@ TEST(SubgroupEntry, HelpOfTheSubgroupChoiceTheMaximumAgeAndTheStorePrompt) {
     EXPECT_EQ(e.t.row(5).substr(0, 30), "The bar at the top of the scre");
     EXPECT_EQ(e.t.row(8), "");
     EXPECT_EQ(e.t.row(9).substr(0, 30), "You will need to enter the MAX");
-    EXPECT_EQ(e.t.row(13), "Entering Q will cause you to return to the selection of a group to edit.");
+    EXPECT_EQ(e.t.row(13),
+              "Entering Q will cause you to return to the selection of a group to edit.");
   });
-  e.t.keys.key("\r").then([&] { EXPECT_EQ(e.t.row(5), "Enter the number of the subgroup to edit.     < H >"); });
+  e.t.keys.key("\r").then(
+      [&] { EXPECT_EQ(e.t.row(5), "Enter the number of the subgroup to edit.     < H >"); });
   e.t.keys.line("3").line("2").line("H").then([&] {
     EXPECT_EQ(e.t.row(1), bar("RDA", "MALE (Subgroup  2 )"));
     EXPECT_EQ(e.t.row(5).substr(0, 30), "The maximum age is the oldest ");
   });
-  e.t.keys.key("\r").then([&] { EXPECT_EQ(e.t.row(5), "Enter the MAXIMUM age for this subgroup.      < H >"); });
+  e.t.keys.key("\r").then(
+      [&] { EXPECT_EQ(e.t.row(5), "Enter the MAXIMUM age for this subgroup.      < H >"); });
   e.t.keys.line("25").line("").line("").line("").line("n").line("h").then([&] {
     EXPECT_EQ(e.t.row(5).substr(0, 30), "If you press Y, the data you h");
     EXPECT_EQ(e.t.row(9).substr(0, 30), "If you press N or Q, the infor");
@@ -254,7 +262,8 @@ TEST(SubgroupEntry, ReenteringKeepsTheValuesTypedSoFar) {
   EditorTest e;
   e.chooseStandard(2).counts({1, 1, 1, 1, 1});
   e.subgroup(1, 1, "3", {"1", "2", "3"});
-  e.t.keys.line("y").then([&] { EXPECT_EQ(e.t.row(5), "Enter the MAXIMUM age for this subgroup.      < H >"); });
+  e.t.keys.line("y").then(
+      [&] { EXPECT_EQ(e.t.row(5), "Enter the MAXIMUM age for this subgroup.      < H >"); });
   e.t.keys.line("0").line("4").then([&] { EXPECT_EQ(e.t.row(6), "         N02...(G)    2"); });
   e.t.keys.line("").line("").line("30");
   e.store();
@@ -281,7 +290,8 @@ TEST(SubgroupEntry, AnswersThatLoseTheEntryStoreNothing) {
     EditorTest e;
     e.chooseStandard(2).counts({1, 1, 1, 1, 1});
     for (const std::string& l : c.lines) e.t.keys.line(l);
-    e.t.keys.then([&] { EXPECT_EQ(e.t.row(5), "Enter the number of the subgroup to edit.     < H >"); });
+    e.t.keys.then(
+        [&] { EXPECT_EQ(e.t.row(5), "Enter the number of the subgroup to edit.     < H >"); });
     e.t.keys.line("q");
     e.quitFromGroupMenu();
     EXPECT_EQ(e.run(), "UTILMENU");

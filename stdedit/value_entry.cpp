@@ -95,9 +95,7 @@ void ValueEntry::drawValues() {
   }
 }
 
-Answer ValueEntry::ask(const std::string& prompt) {
-  return answerOf(c_.readAfter(23, 1, prompt));
-}
+Answer ValueEntry::ask(const std::string& prompt) { return answerOf(c_.readAfter(23, 1, prompt)); }
 
 Edit ValueEntry::afterEntry() {
   auto help = [&](const std::vector<std::string>& texts) {

@@ -14,15 +14,15 @@ namespace tov2::stdedit {
 
 // What the entry is of, and how its screen and prompts look.
 struct EntryTarget {
-  long record = 0;                   // the record of the standard's file
-  float first = 0.0f;                // the record's first item
-  std::optional<float> maximumAge;   // shown on row 3 when set
+  long record = 0;                  // the record of the standard's file
+  float first = 0.0f;               // the record's first item
+  std::optional<float> maximumAge;  // shown on row 3 when set
   const char* reenter = "";
   const char* store = "";
   const std::vector<std::string>* reenterHelp = nullptr;
   const std::vector<std::string>* storeHelp = nullptr;
-  std::function<void()> helpBar;     // the bar above the help pages
-  std::function<void()> heading;     // the rows above the values
+  std::function<void()> helpBar;  // the bar above the help pages
+  std::function<void()> heading;  // the rows above the values
 };
 
 class ValueEntry {

@@ -6,7 +6,7 @@
 namespace tov2 {
 
 std::optional<std::vector<std::string>> spareNamesOrReport(const Drives& drives,
-                                                            ScreenRoutines& routines) {
+                                                           ScreenRoutines& routines) {
   std::string message;
   try {
     return readSpareNames(drives);

@@ -17,7 +17,7 @@ namespace tov2 {
 // damaged or unreadable one is reported on a title-bar screen (with the
 // RETURN wait) and gives nothing.
 std::optional<std::vector<std::string>> spareNamesOrReport(const Drives& drives,
-                                                            ScreenRoutines& routines);
+                                                           ScreenRoutines& routines);
 // The same for the menus of a program's start-up: no spare is named when the
 // names cannot be read.
 std::vector<std::string> startUpSpareNames(const Drives& drives, ScreenRoutines& routines);

@@ -23,7 +23,8 @@ bool HostFolder::exists(const std::string& name) const {
 std::vector<std::string> HostFolder::names() const {
   std::vector<std::string> names;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
+       it.increment(ec)) {
     std::string name = it->path().filename().string();
     if (!isStaleTemporary(name) && exists(name)) names.push_back(std::move(name));
   }

@@ -21,9 +21,12 @@ void identify(DriveContents& c, Read&& read) {
     c.identity = read();
     c.state = DriveContents::kIdentified;
   } catch (const DiskError& e) {
-    if (e.kind() == DiskErrorKind::kDiskNotReady) c.state = DriveContents::kEmpty;
-    else if (e.kind() == DiskErrorKind::kFileNotFound) c.state = DriveContents::kNoControlFile;
-    else c.state = DriveContents::kDamaged;
+    if (e.kind() == DiskErrorKind::kDiskNotReady)
+      c.state = DriveContents::kEmpty;
+    else if (e.kind() == DiskErrorKind::kFileNotFound)
+      c.state = DriveContents::kNoControlFile;
+    else
+      c.state = DriveContents::kDamaged;
   } catch (const FormatError&) {
     c.state = DriveContents::kDamaged;
   }

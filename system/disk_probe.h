@@ -11,10 +11,10 @@ namespace tov2 {
 
 struct DriveContents {
   enum State {
-    kEmpty,           // no disk in the drive (or no such drive)
-    kNoControlFile,   // a disk without CONFILE: blank, or not of this system
-    kDamaged,         // CONFILE there but unreadable
-    kIdentified,      // a disk of the set, identity read
+    kEmpty,          // no disk in the drive (or no such drive)
+    kNoControlFile,  // a disk without CONFILE: blank, or not of this system
+    kDamaged,        // CONFILE there but unreadable
+    kIdentified,     // a disk of the set, identity read
   } state = kEmpty;
   DiskIdentity identity;  // when identified
   std::string disk;       // the workspace disk in the drive, "" when empty

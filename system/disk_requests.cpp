@@ -1,10 +1,10 @@
 #include "system/disk_requests.h"
 
-#include "system/disk_probe.h"
 #include "formats/foodbase.h"
-#include "terminal/keys.h"
 #include "formats/numbers.h"
 #include "handover/system_files.h"
+#include "system/disk_probe.h"
+#include "terminal/keys.h"
 
 namespace tov2 {
 namespace {

@@ -84,8 +84,8 @@ class DiskRequests {
 
   // Asks for a file name on rows 5 and 6 until a legal one is typed (a plain
   // name of 1 to 8 letters and digits not beginning with "FILE" and naming no
-  // file of the system, system_files.h; otherwise "** ILLEGAL FILE NAME **"), asks for the disk holding it in the drive of
-  // `programPrefix` (the current prefix from then on) and tests that it
+  // file of the system, system_files.h; otherwise "** ILLEGAL FILE NAME **"), asks for the disk
+  // holding it in the drive of `programPrefix` (the current prefix from then on) and tests that it
   // exists there.
   NamedFile fileNameForReading(const std::string& programPrefix);
 

@@ -194,9 +194,8 @@ TEST(FileNameForStoring, RefusesDataBaseNamesAndAnythingButAPlainName) {
     bool accepted;
   };
   const Case cases[] = {
-      {"FILE9", false}, {"FILEX", false}, {"../X", false}, {"A.B", false},
-      {"NINECHARS", false}, {"WEEK 1", false}, {"file9", true}, {"FiLE9", true},
-      {"WEEK1", true},
+      {"FILE9", false},  {"FILEX", false}, {"../X", false}, {"A.B", false},  {"NINECHARS", false},
+      {"WEEK 1", false}, {"file9", true},  {"FiLE9", true}, {"WEEK1", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

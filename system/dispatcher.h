@@ -16,7 +16,9 @@ using ProgramFactory = std::function<std::unique_ptr<Program>(Machine&)>;
 
 class Registry {
  public:
-  void add(const std::string& name, ProgramFactory factory) { factories_[name] = std::move(factory); }
+  void add(const std::string& name, ProgramFactory factory) {
+    factories_[name] = std::move(factory);
+  }
   const ProgramFactory* find(const std::string& name) const;
   // Every registered name, sorted.
   std::vector<std::string> names() const;

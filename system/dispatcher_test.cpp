@@ -14,7 +14,8 @@ using testing::TestMachine;
 // A program that records that it ran and names the next one.
 class Step : public Program {
  public:
-  Step(Machine& m, std::vector<std::string>& log, std::string name, std::function<std::string()> body)
+  Step(Machine& m, std::vector<std::string>& log, std::string name,
+       std::function<std::string()> body)
       : Program(m), log_(log), name_(std::move(name)), body_(std::move(body)) {}
   std::string run() override {
     log_.push_back(name_);
@@ -64,9 +65,7 @@ TEST(Dispatcher, UncaughtDiskFailureIsShownInTheSystemsStyle) {
   Fixture f;
   f.add("START", [&]() -> std::string { return f.log.size() == 1 ? "DBEDIT" : ""; });
   f.add("DBEDIT", [&]() -> std::string { return f.t.drives.read("NOSUCH"); });
-  f.t.keys.then([&] {
-    EXPECT_EQ(f.t.row(5), "** DISK ERROR - FILE NOT FOUND - NOSUCH **");
-  });
+  f.t.keys.then([&] { EXPECT_EQ(f.t.row(5), "** DISK ERROR - FILE NOT FOUND - NOSUCH **"); });
   f.t.keys.key(key::kEnter);
   runSystem(f.t.machine, f.registry, "START");
   EXPECT_EQ(f.log, (std::vector<std::string>{"START", "DBEDIT", "START"}));
@@ -85,7 +84,12 @@ TEST(Dispatcher, FailureOfAProgramShowsItsNoticeAndReturnsToStart) {
        "** BAD DATA IN B:CONFILE - COUNT ABOVE 4000 **"},
       {"logic error", [] { throw std::logic_error("secret text"); },
        "** PROGRAM ERROR IN DBEDIT -- RETURNING TO MASTER OPTIONS **"},
-      {"subscript", [] { Array1<int16_t> a; a.dimension(3); a(7) = 1; },
+      {"subscript",
+       [] {
+         Array1<int16_t> a;
+         a.dimension(3);
+         a(7) = 1;
+       },
        "** PROGRAM ERROR IN DBEDIT -- RETURNING TO MASTER OPTIONS **"},
       {"not a std exception", [] { throw 42; },
        "** PROGRAM ERROR IN DBEDIT -- RETURNING TO MASTER OPTIONS **"},
@@ -134,7 +138,8 @@ TEST(Dispatcher, ProgramsOfTheAnalysisNeedItsBlock) {
     f.add("START", [] { return std::string(); });
     f.add(needy, [&]() -> std::string { return "START"; });
     f.t.keys.then([&] {
-      EXPECT_EQ(f.t.row(5), "** NO ANALYSIS DATA FOR " + needy + " -- RETURNING TO MASTER OPTIONS **");
+      EXPECT_EQ(f.t.row(5),
+                "** NO ANALYSIS DATA FOR " + needy + " -- RETURNING TO MASTER OPTIONS **");
     });
     f.t.keys.key(key::kEnter);
     runSystem(f.t.machine, f.registry, needy);

@@ -11,13 +11,13 @@
 
 #include <string>
 
+#include "disks/drives.h"
+#include "handover/shared_block.h"
+#include "printing/printer.h"
+#include "system/diet_records.h"
+#include "system/settings.h"
 #include "terminal/clock.h"
 #include "terminal/console.h"
-#include "system/diet_records.h"
-#include "disks/drives.h"
-#include "printing/printer.h"
-#include "system/settings.h"
-#include "handover/shared_block.h"
 
 namespace tov2 {
 

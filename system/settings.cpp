@@ -41,8 +41,9 @@ const std::vector<SettingKey> kKeys = {
        return true;
      },
      [](const Settings& s) { return s.printerCommand; }},
-    {"printer-timeout", "1 to 3600: seconds a printer command may take for a job before it is a "
-                        "printer time-out",
+    {"printer-timeout",
+     "1 to 3600: seconds a printer command may take for a job before it is a "
+     "printer time-out",
      [](Settings& s, const std::string& v) {
        if (v.empty() || v.size() > 4 || v.find_first_not_of("0123456789") != std::string::npos) {
          return false;
@@ -59,16 +60,18 @@ const std::vector<SettingKey> kKeys = {
        return true;
      },
      [](const Settings& s) { return s.printerPdfOpen; }},
-    {"disk-changer", "auto or off: a prompt for a TOV2 disk puts the one disk of that number into "
-                     "its drive (auto), or leaves every change to the user (off)",
+    {"disk-changer",
+     "auto or off: a prompt for a TOV2 disk puts the one disk of that number into "
+     "its drive (auto), or leaves every change to the user (off)",
      [](Settings& s, const std::string& v) {
        if (v != "auto" && v != "off") return false;
        s.diskChanger = v == "auto";
        return true;
      },
      [](const Settings& s) { return std::string(s.diskChanger ? "auto" : "off"); }},
-    {"heading", "a line of the practice's name or address printed at the top of every analysis "
-                "printout; one line each, at most 10 lines of 79 characters",
+    {"heading",
+     "a line of the practice's name or address printed at the top of every analysis "
+     "printout; one line each, at most 10 lines of 79 characters",
      [](Settings& s, const std::string& v) {
        if (v.empty() || v.size() > Settings::kMaxHeadingWidth ||
            s.headings.size() >= Settings::kMaxHeadingLines) {
@@ -144,7 +147,8 @@ std::string settingsHelp() {
   std::ostringstream out;
   for (const auto& k : kKeys) {
     std::string name = k.name;
-    out << "  " << name << std::string(name.size() < 17 ? 17 - name.size() : 1, ' ') << k.help << "\n";
+    out << "  " << name << std::string(name.size() < 17 ? 17 - name.size() : 1, ' ') << k.help
+        << "\n";
   }
   return out.str();
 }

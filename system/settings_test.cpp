@@ -38,7 +38,8 @@ TEST(Settings, HeadingLinesAreRepeatedKeysThatReadBackInTheirOrder) {
 }
 
 TEST(Settings, CommentsBlankLinesAndBlanksAroundTheValueAreTaken) {
-  Settings s = Settings::parse("# a comment\n\n  colour-set=11 \r\n\tprinter-file =  OUT.TXT\n", "x");
+  Settings s =
+      Settings::parse("# a comment\n\n  colour-set=11 \r\n\tprinter-file =  OUT.TXT\n", "x");
   EXPECT_EQ(s.colourSet, 11);
   EXPECT_EQ(s.printerFile, "OUT.TXT");
 }

@@ -1,5 +1,6 @@
 #include "terminal/curses_terminal.h"
 
+#include <langinfo.h>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <cwchar>
 #include <exception>
-#include <langinfo.h>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -64,9 +64,9 @@ std::terminate_handler previousTerminate = nullptr;
 // The real-time signals (SIGRTMIN to SIGRTMAX, known only at run time) end
 // it too.
 constexpr std::array<int, 22> kFixedStopSignals = {
-    SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT,   SIGPIPE, SIGUSR1,   SIGUSR2, SIGBUS,
-    SIGFPE,  SIGILL,  SIGTRAP, SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,  SIGSTKFLT,
-    SIGPWR,  SIGIO};
+    SIGINT,    SIGTERM, SIGHUP, SIGQUIT,   SIGSEGV, SIGABRT, SIGPIPE, SIGUSR1,
+    SIGUSR2,   SIGBUS,  SIGFPE, SIGILL,    SIGTRAP, SIGALRM, SIGXCPU, SIGXFSZ,
+    SIGVTALRM, SIGPROF, SIGSYS, SIGSTKFLT, SIGPWR,  SIGIO};
 
 std::vector<int> stopSignals() {
   std::vector<int> signals(kFixedStopSignals.begin(), kFixedStopSignals.end());
@@ -77,8 +77,8 @@ std::vector<int> stopSignals() {
 // --- colours ---
 
 // DOS colour numbers 0-7 in curses numbering; 8-15 are the bright ones.
-constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
-                                                COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
+constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                                COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
                                                 COLOR_YELLOW, COLOR_WHITE};
 
 short cursesColour(int dos) {
@@ -134,7 +134,7 @@ struct CursesTerminal::State {
 
   Overlay overlay;
   SCREEN* term = nullptr;
-  int colours = 0;   // 16 or 8 with colour pairs, 0 for attributes only
+  int colours = 0;  // 16 or 8 with colour pairs, 0 for attributes only
   std::array<wchar_t, 256> glyph{};
   std::array<std::array<Cell, kCols>, kRows> drawn{};
   bool drawnValid = false;

@@ -34,7 +34,10 @@ class Screen {
   // Line end: column 1 of the next row (scrolling below row 25). A line end
   // that directly follows a wrap from column 80 is absorbed, as DOS does.
   void newLine();
-  void printLine(const std::string& text) { print(text); newLine(); }
+  void printLine(const std::string& text) {
+    print(text);
+    newLine();
+  }
 
   int row() const { return row_; }
   int col() const { return col_; }

@@ -2,8 +2,8 @@
 // bar, highlight menu, cursor-list keys, help screen, RETURN wait, the wait
 // for one of some letters, beep, printing at a place, static screens as
 // placed texts, fields, blank rows, the double-line box and the "< EXITING >"
-// screen (the text tests are in terminal/text.h). Each program passes its own entries (its Look) and
-// the colour set it found in the shared block.
+// screen (the text tests are in terminal/text.h). Each program passes its own entries (its Look)
+// and the colour set it found in the shared block.
 #pragma once
 
 #include <span>
@@ -34,7 +34,7 @@ struct Look {
   std::string tag = kProductTag;  // text at column 2 of row 1
   std::string title;              // program title, none when empty
   int titleCol = 0;
-  int waitRow = 24;               // where "< Press RETURN to continue >" stands
+  int waitRow = 24;  // where "< Press RETURN to continue >" stands
   int waitCol = 1;
   bool waitLineEnd = false;
 };

@@ -141,9 +141,15 @@ TEST(ScreenRoutines, MenuAndListKeys) {
     MenuKey::Kind kind;
     int item;
   } cases[] = {
-      {" ", MenuKey::kNext, 0},     {"\r", MenuKey::kConfirm, 0}, {"h", MenuKey::kHelp, 0},
-      {"H", MenuKey::kHelp, 0},     {"q", MenuKey::kExitItem, 0}, {"4", MenuKey::kItem, 4},
-      {"5", MenuKey::kNone, 0},     {"0", MenuKey::kNone, 0},     {key::kUp, MenuKey::kNone, 0},
+      {" ", MenuKey::kNext, 0},
+      {"\r", MenuKey::kConfirm, 0},
+      {"h", MenuKey::kHelp, 0},
+      {"H", MenuKey::kHelp, 0},
+      {"q", MenuKey::kExitItem, 0},
+      {"4", MenuKey::kItem, 4},
+      {"5", MenuKey::kNone, 0},
+      {"0", MenuKey::kNone, 0},
+      {key::kUp, MenuKey::kNone, 0},
       {std::string("\0H", 2), MenuKey::kNone, 0},  // extended key whose scan code is 'H'
   };
   for (const auto& c : cases) {

@@ -24,7 +24,8 @@ std::string padded(std::string text, int width) {
 std::string fileNameWords(const std::string& text, size_t longest) {
   std::string words;
   for (char c : text) {
-    const bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    const bool letterOrDigit =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     if (letterOrDigit) {
       if (words.size() == longest) break;
       words += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;

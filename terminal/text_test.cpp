@@ -24,8 +24,8 @@ TEST(Text, LettersAndFirstCharacterAnswers) {
   EXPECT_FALSE(isLetter("QQ", 'Q'));
   EXPECT_FALSE(isLetter(std::string("\0\x10", 2), 'Q'));  // Alt-Q, an extended key
   const std::pair<const char*, YesNo> answers[] = {
-      {"Y", YesNo::kYes},      {"yes", YesNo::kYes},   {"n", YesNo::kNo},
-      {"No way", YesNo::kNo},  {"", YesNo::kNeither},  {" y", YesNo::kNeither},
+      {"Y", YesNo::kYes},     {"yes", YesNo::kYes},  {"n", YesNo::kNo},
+      {"No way", YesNo::kNo}, {"", YesNo::kNeither}, {" y", YesNo::kNeither},
       {"Q", YesNo::kNeither},
   };
   for (auto [typed, want] : answers) EXPECT_EQ(yesNoAnswer(typed), want) << '"' << typed << '"';

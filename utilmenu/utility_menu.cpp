@@ -35,8 +35,7 @@ std::string UtilityMenu::run() {
         selection_ = selection_ % static_cast<int>(kItems.size()) + 1;
         drawItems();
         break;
-      case MenuKey::kConfirm:
-        return kItems[selection_ - 1].program;
+      case MenuKey::kConfirm: return kItems[selection_ - 1].program;
       case MenuKey::kHelp:
         showHelp();
         drawMenuScreen();
@@ -49,8 +48,7 @@ std::string UtilityMenu::run() {
         selection_ = k.item;
         drawItems();
         break;
-      case MenuKey::kNone:
-        break;
+      case MenuKey::kNone: break;
     }
   }
 }

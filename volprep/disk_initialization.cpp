@@ -1,7 +1,7 @@
 #include "volprep/disk_initialization.h"
 
-#include "terminal/keys.h"
 #include "formats/numbers.h"
+#include "terminal/keys.h"
 
 namespace tov2::volprep {
 namespace {

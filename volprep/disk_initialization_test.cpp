@@ -307,12 +307,14 @@ TEST(DiskInitialization, TheProgramDiskPromptSaysWhatIsWrongAndQLeadsOut) {
     std::function<void(TestMachine&)> setUp;
     std::string row14;
   } cases[] = {
-      {"no CONFILE", [](TestMachine& t) { std::filesystem::remove(t.diskFile("DISK1", "CONFILE")); },
+      {"no CONFILE",
+       [](TestMachine& t) { std::filesystem::remove(t.diskFile("DISK1", "CONFILE")); },
        "** DISK DISK1 HAS NO CONFILE **"},
       {"damaged CONFILE",
        [](TestMachine& t) { t.drives.writeRecord("CONFILE", 16, 1, "SEVEN\r\n"); },
        "** THE CONFILE OF DISK DISK1 IS DAMAGED **"},
-      {"empty drive", [](TestMachine& t) { t.drives.eject('A'); }, "** THE PROGRAM DRIVE IS EMPTY **"},
+      {"empty drive", [](TestMachine& t) { t.drives.eject('A'); },
+       "** THE PROGRAM DRIVE IS EMPTY **"},
       {"a data disk", [](TestMachine& t) { t.drives.insert('A', "DISK2"); },
        "** DISK DISK2 IS TOV2 DISK 2 **"},
   };

@@ -1,6 +1,6 @@
 #include "formats/foodbase.h"
-#include "terminal/keys.h"
 #include "formats/numbers.h"
+#include "terminal/keys.h"
 #include "volprep/disk_initialization.h"
 
 namespace tov2::volprep {

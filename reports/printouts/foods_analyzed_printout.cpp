@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "terminal/codes.h"
 #include "formats/numbers.h"
 #include "reports/computations.h"
+#include "terminal/codes.h"
 
 namespace tov2::reports {
 namespace {
@@ -61,17 +61,30 @@ void printEnergyAnalyzer(PrintJob& job, const AnalysisBlock& b) {
   job.at(27).text("CALORIE EXPENDITURE - ").number(b.recommendedCalories).lineEnd().lineEnd();
   job.at(23).text("CALORIES WERE EXPENDED AS FOLLOWS:").lineEnd().lineEnd();
   const float total = b.totalExpenditure;
-  job.at(28).text("BASAL METABOLISM  - ").masked("###_%", shareOf(b.basalCalories, total)).lineEnd();
-  job.at(28).text("PHYSICAL EXERCISE - ").masked("###_%", shareOf(b.exerciseCalories, total)).lineEnd();
-  job.at(28).text("DIGESTION OF FOOD - ").masked("###_%", shareOf(b.digestionCalories, total)).lineEnd();
+  job.at(28)
+      .text("BASAL METABOLISM  - ")
+      .masked("###_%", shareOf(b.basalCalories, total))
+      .lineEnd();
+  job.at(28)
+      .text("PHYSICAL EXERCISE - ")
+      .masked("###_%", shareOf(b.exerciseCalories, total))
+      .lineEnd();
+  job.at(28)
+      .text("DIGESTION OF FOOD - ")
+      .masked("###_%", shareOf(b.digestionCalories, total))
+      .lineEnd();
   job.lineEnd().text("ACTIVITY").at(20).text("TIME  PERCENT OF CALORIES FROM EXERCISE").lineEnd();
   activityRule(job);
-  const int entries = std::clamp<int>(roundToInteger(b.activityTable(0, 1)), 0, AnalysisBlock::kEntries);
+  const int entries =
+      std::clamp<int>(roundToInteger(b.activityTable(0, 1)), 0, AnalysisBlock::kEntries);
   for (int e = 1; e <= entries; ++e) {
     const int k = std::clamp<int>(b.entryList(e), 0, AnalysisBlock::kActivities);
     const float percent = b.entryPercents(e);
     const int stars = activityStars(percent);
-    job.text(b.activityNames(k).substr(0, 19)).at(20).masked("##.#", b.activityTable(k, 2)).blanks(1);
+    job.text(b.activityNames(k).substr(0, 19))
+        .at(20)
+        .masked("##.#", b.activityTable(k, 2))
+        .blanks(1);
     job.rule(stars, '*').blanks(50 - stars).masked("###_%", percent).lineEnd();
   }
   activityRule(job);

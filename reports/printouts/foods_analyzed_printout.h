@@ -4,8 +4,8 @@
 // exercise calories.
 #pragma once
 
-#include "printing/print_job.h"
 #include "handover/shared_block.h"
+#include "printing/print_job.h"
 
 namespace tov2::reports {
 

@@ -31,7 +31,8 @@ AnalysisBlock& twoFoods(TestMachine& t) {
   return b;
 }
 
-std::vector<std::string> printed(TestMachine& t, void (*printout)(PrintJob&, const AnalysisBlock&)) {
+std::vector<std::string> printed(TestMachine& t,
+                                 void (*printout)(PrintJob&, const AnalysisBlock&)) {
   ScreenRoutines routines(t.console, 7, reportsLook());
   {
     PrintJob job(t.printer, routines);
@@ -44,16 +45,13 @@ TEST(FoodsAnalyzed, DayFormWithMealCodes) {
   TestMachine t;
   twoFoods(t);
   const std::vector<std::string> expected = {
-      "==< LIST OF FOODS ANALYZED >===================================================",
-      "",
-      "NAME - JANE DOE",
-      "",
+      "==< LIST OF FOODS ANALYZED >===================================================", "",
+      "NAME - JANE DOE", "",
       columns({{1, "ITEM  MEAL  DESCRIPTION"}, {50, "SERVINGS"}, {65, "PORTION"}}),
       std::string(79, '='),
       columns({{1, " 1234 "}, {8, "L"}, {12, kName1}, {50, " 1.5 "}, {65, "1 MEDIUM     "}}),
       // An empty meal code leaves column 8 blank.
-      columns({{1, " 56 "}, {12, kName2}, {50, " 2 "}, {65, "1 SLICE      "}}),
-      "", "", ""};
+      columns({{1, " 56 "}, {12, kName2}, {50, " 2 "}, {65, "1 SLICE      "}}), "", "", ""};
   EXPECT_EQ(printed(t, printFoodsAnalyzed), expected);
 }
 
@@ -69,8 +67,8 @@ TEST(FoodsAnalyzed, RecipeFormHasNoMealColumn) {
 }
 
 TEST(EnergyAnalyzer, StarsOfAnActivityShare) {
-  const std::pair<float, int> cases[] = {{25, 12}, {1, 1},   {0, 0},  {130, 50}, {100, 50},
-                                         {1.9f, 1}, {2, 1},  {3, 2},  {27, 14},  {-5, 0}};
+  const std::pair<float, int> cases[] = {{25, 12},  {1, 1}, {0, 0}, {130, 50}, {100, 50},
+                                         {1.9f, 1}, {2, 1}, {3, 2}, {27, 14},  {-5, 0}};
   for (const auto& [percent, stars] : cases) EXPECT_EQ(activityStars(percent), stars) << percent;
 }
 
@@ -89,7 +87,9 @@ TEST(EnergyAnalyzer, Printout) {
     const char* name;
     float hours;
     float percent;
-  } activities[] = {{"WALKING", 1.5f, 25}, {"TYPING", 2, 1}, {"SLEEPING", 8, 0},
+  } activities[] = {{"WALKING", 1.5f, 25},
+                    {"TYPING", 2, 1},
+                    {"SLEEPING", 8, 0},
                     {"SWIMMING IN COLD WATER", 0.5f, 130}};
   b.activityTable(0, 1) = 4;
   for (int e = 1; e <= 4; ++e) {
@@ -105,28 +105,20 @@ TEST(EnergyAnalyzer, Printout) {
 
   const std::string rule = columns({{25, "----+----+----+----+----+----+----+----+----+----+"}});
   const std::vector<std::string> expected = {
-      "",
-      "==< ENERGY ANALYZER PRINTOUT >=================================================",
-      "",
-      "",
-      columns({{27, "CALORIE EXPENDITURE -  2300 "}}),
-      "",
-      columns({{23, "CALORIES WERE EXPENDED AS FOLLOWS:"}}),
-      "",
-      columns({{28, "BASAL METABOLISM  -  70%"}}),
-      columns({{28, "PHYSICAL EXERCISE -  20%"}}),
-      columns({{28, "DIGESTION OF FOOD -  10%"}}),
-      "",
-      columns({{1, "ACTIVITY"}, {20, "TIME  PERCENT OF CALORIES FROM EXERCISE"}}),
-      rule,
-      columns({{1, "WALKING"}, {20, " 1.5 "}, {25, std::string(12, '*') + std::string(38, ' ') + " 25%"}}),
+      "", "==< ENERGY ANALYZER PRINTOUT >=================================================", "", "",
+      columns({{27, "CALORIE EXPENDITURE -  2300 "}}), "",
+      columns({{23, "CALORIES WERE EXPENDED AS FOLLOWS:"}}), "",
+      columns({{28, "BASAL METABOLISM  -  70%"}}), columns({{28, "PHYSICAL EXERCISE -  20%"}}),
+      columns({{28, "DIGESTION OF FOOD -  10%"}}), "",
+      columns({{1, "ACTIVITY"}, {20, "TIME  PERCENT OF CALORIES FROM EXERCISE"}}), rule,
+      columns({{1, "WALKING"},
+               {20, " 1.5 "},
+               {25, std::string(12, '*') + std::string(38, ' ') + " 25%"}}),
       columns({{1, "TYPING"}, {20, " 2.0 "}, {25, "*" + std::string(49, ' ') + "  1%"}}),
       columns({{1, "SLEEPING"}, {20, " 8.0 "}, {25, std::string(50, ' ') + "  0%"}}),
       // The name is cut to 19 characters.
       columns({{1, "SWIMMING IN COLD WA"}, {20, " 0.5 "}, {25, std::string(50, '*') + "130%"}}),
-      rule,
-      columns({{28, " 10   20   30   40   50   60   70   80   90   100  "}}),
-      ""};
+      rule, columns({{28, " 10   20   30   40   50   60   70   80   90   100  "}}), ""};
   EXPECT_EQ(printed(t, printEnergyAnalyzer), expected);
 }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "terminal/codes.h"
 #include "formats/numbers.h"
 #include "handover/totals_note.h"
+#include "terminal/codes.h"
 
 namespace tov2::reports {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "printing/print_job.h"
 #include "handover/shared_block.h"
+#include "printing/print_job.h"
 #include "reports/computations.h"
 
 namespace tov2::reports {

@@ -62,8 +62,9 @@ void printJobHeader(PrintJob& job, const AnalysisBlock& a) {
     personalData(job, a);
   } else {
     job.lineEnd();
-    const char* kind =
-        a.dataForType == kRecipe ? "RECIPE" : a.dataForType == kMeal ? "MEAL" : "DAY";
+    const char* kind = a.dataForType == kRecipe ? "RECIPE"
+                       : a.dataForType == kMeal ? "MEAL"
+                                                : "DAY";
     job.text("     DATA FOR:  ").text(kind).lineEnd().lineEnd();
   }
 }

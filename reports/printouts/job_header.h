@@ -4,8 +4,8 @@
 // or a recipe.
 #pragma once
 
-#include "printing/print_job.h"
 #include "handover/shared_block.h"
+#include "printing/print_job.h"
 
 namespace tov2::reports {
 

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "terminal/keys.h"
 #include "formats/numbers.h"
 #include "reports/computations.h"
 #include "reports/nutrient_selection.h"
 #include "reports/report_screens.h"
+#include "terminal/keys.h"
 
 namespace tov2::reports {
 namespace {
@@ -54,7 +54,8 @@ float sequenceValue(const AnalysisBlock& b, int food, int n, SequenceMode mode) 
 }
 
 void swapFoods(AnalysisBlock& b, int x, int y) {
-  for (int n = 0; n <= b.foodValues.maxCol(); ++n) std::swap(b.foodValues(x, n), b.foodValues(y, n));
+  for (int n = 0; n <= b.foodValues.maxCol(); ++n)
+    std::swap(b.foodValues(x, n), b.foodValues(y, n));
   for (int c = 0; c <= b.foodTexts.maxCol(); ++c) std::swap(b.foodTexts(x, c), b.foodTexts(y, c));
   for (int c = 0; c <= b.foodArray.maxCol(); ++c) std::swap(b.foodArray(x, c), b.foodArray(y, c));
   std::swap(b.mealCodes(x), b.mealCodes(y));
@@ -91,12 +92,14 @@ void printRanking(PrintJob& job, const AnalysisBlock& b, int n, SequenceMode mod
     case SequenceMode::kPer100Kcal:
       job.text("FOOD ITEMS SEQUENCED BY DENSITY OF " + label + " PER 100 KCAL");
       break;
-    default:
-      job.text("FOOD ITEMS SEQUENCED BY DENSITY OF " + label + " PER 1000 KCAL");
-      break;
+    default: job.text("FOOD ITEMS SEQUENCED BY DENSITY OF " + label + " PER 1000 KCAL"); break;
   }
   job.lineEnd().lineEnd();
-  job.text("CODE MEAL   FOOD NAME").at(37).text("SERVING PORTION").at(62).text(b.nutrientNames(n, 2));
+  job.text("CODE MEAL   FOOD NAME")
+      .at(37)
+      .text("SERVING PORTION")
+      .at(62)
+      .text(b.nutrientNames(n, 2));
   if (mode == SequenceMode::kAmount) job.text("     %STD");
   job.lineEnd().rule(79, '=').lineEnd();
   const float standard = b.standardValues(n);

@@ -5,10 +5,10 @@
 // comes later sees the foods in the last order printed.
 #pragma once
 
-#include "terminal/console.h"
-#include "printing/print_job.h"
-#include "terminal/screen_routines.h"
 #include "handover/shared_block.h"
+#include "printing/print_job.h"
+#include "terminal/console.h"
+#include "terminal/screen_routines.h"
 
 namespace tov2::reports {
 
@@ -35,8 +35,7 @@ void printRanking(PrintJob& job, const AnalysisBlock& block, int n, SequenceMode
 // nutrient selection, the K-CAL density error.
 class SequencePrintouts {
  public:
-  SequencePrintouts(Console& console, ScreenRoutines& routines, PrintJob& job,
-                    AnalysisBlock& block)
+  SequencePrintouts(Console& console, ScreenRoutines& routines, PrintJob& job, AnalysisBlock& block)
       : console_(console), routines_(routines), job_(job), block_(block) {}
 
   // Returns when the user leaves the sequence function (or at once, after

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "terminal/keys.h"
 #include "reports/computations.h"
 #include "reports/report_screens.h"
+#include "terminal/keys.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/printed_output.h"
 
@@ -91,18 +91,34 @@ TEST(SequenceRanking, AmountWithPercentOfTheStandard) {
   ASSERT_EQ(sortFoods(s.b, kVitaminC, SequenceMode::kAmount), 0);
   const std::vector<std::string> lines = s.ranking(kVitaminC, SequenceMode::kAmount);
   const std::vector<std::string> expected = {
-      columns({{1, "FOOD ITEMS SEQUENCED BY AMOUNT OF VITAMIN C"}, {50, "(Dietary Standard - U.S.RDA)"}}),
+      columns({{1, "FOOD ITEMS SEQUENCED BY AMOUNT OF VITAMIN C"},
+               {50, "(Dietary Standard - U.S.RDA)"}}),
       "",
       columns({{1, "CODE MEAL   FOOD NAME"}, {37, "SERVING PORTION"}, {62, "VIT C(MG)     %STD"}}),
       std::string(79, '='),
       // 15 of 60 mg.
-      columns({{1, "1234"}, {7, "L"}, {10, name30("ORANGE JUICE")}, {40, " 1 "}, {45, "1 CUP        "},
-               {62, "    15.000"}, {73, "  25.0%"}}),
-      columns({{1, "  56"}, {7, "L"}, {10, name30("TOAST")}, {40, " 1 "}, {45, "1 CUP        "},
-               {62, "       0.0"}, {73, "   0.0%"}}),
+      columns({{1, "1234"},
+               {7, "L"},
+               {10, name30("ORANGE JUICE")},
+               {40, " 1 "},
+               {45, "1 CUP        "},
+               {62, "    15.000"},
+               {73, "  25.0%"}}),
+      columns({{1, "  56"},
+               {7, "L"},
+               {10, name30("TOAST")},
+               {40, " 1 "},
+               {45, "1 CUP        "},
+               {62, "       0.0"},
+               {73, "   0.0%"}}),
       // A missing value sorts last and prints 0.
-      columns({{1, "   7"}, {7, "L"}, {10, name30("NO DATA")}, {40, " 1 "}, {45, "1 CUP        "},
-               {62, "       0.0"}, {73, "   0.0%"}}),
+      columns({{1, "   7"},
+               {7, "L"},
+               {10, name30("NO DATA")},
+               {40, " 1 "},
+               {45, "1 CUP        "},
+               {62, "       0.0"},
+               {73, "   0.0%"}}),
       "", "", ""};
   EXPECT_EQ(lines, expected);
 
@@ -119,7 +135,8 @@ TEST(SequenceRanking, DensityPer100And1000Kcal) {
   ASSERT_EQ(sortFoods(s.b, kProtein, SequenceMode::kPer100Kcal), 0);
   const std::vector<std::string> per100 = s.ranking(kProtein, SequenceMode::kPer100Kcal);
   EXPECT_EQ(per100[0], "FOOD ITEMS SEQUENCED BY DENSITY OF PROTEIN PER 100 KCAL");
-  EXPECT_EQ(per100[2], columns({{1, "CODE MEAL   FOOD NAME"}, {37, "SERVING PORTION"}, {62, "PROT..(G)"}}));
+  EXPECT_EQ(per100[2],
+            columns({{1, "CODE MEAL   FOOD NAME"}, {37, "SERVING PORTION"}, {62, "PROT..(G)"}}));
   EXPECT_EQ(per100[4].substr(61), "       5.0");
   EXPECT_EQ(per100[5].substr(61), "       2.0");
   const std::vector<std::string> per1000 = s.ranking(kProtein, SequenceMode::kPer1000Kcal);
@@ -132,13 +149,15 @@ TEST(SequencePrintouts, ADensityErrorKeepsWhatWasPrintedAndReturnsToTheMenu) {
   s.food(101, "BROTH", 0, 1);
   s.food(102, "MEAT", 200, 30);
   // Mode 1 (RETURN), protein chosen: one ranking.
-  s.t.keys.then([&] { EXPECT_EQ(s.t.row(3), "                        < Sequence Printout Function >"); });
+  s.t.keys.then(
+      [&] { EXPECT_EQ(s.t.row(3), "                        < Sequence Printout Function >"); });
   s.t.keys.key(key::kEnter).key(" ").key("c").key(key::kEnter);
   // Mode 2, protein: the broth has no calories.
   s.t.keys.key("2").key(key::kEnter).key(" ").key("c").key(key::kEnter);
   s.t.keys.then([&] {
     EXPECT_EQ(s.t.row(7), "** K-CAL DENSITY ERROR - " + name30("BROTH") + "**");
-    EXPECT_EQ(s.t.row(9), "THIS ITEM CONTAINS NO CALORIES OR HAS NO CALORIE DATA.  SEQUENCE ABORTED.");
+    EXPECT_EQ(s.t.row(9),
+              "THIS ITEM CONTAINS NO CALORIES OR HAS NO CALORIE DATA.  SEQUENCE ABORTED.");
     EXPECT_EQ(s.t.row(10), "PRESS RETURN TO CONTINUE");
   });
   s.t.keys.line("");

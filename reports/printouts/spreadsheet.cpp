@@ -1,9 +1,9 @@
 #include "reports/printouts/spreadsheet.h"
 
 #include "formats/numbers.h"
-#include "terminal/text.h"
 #include "handover/totals_note.h"
 #include "reports/computations.h"
+#include "terminal/text.h"
 
 namespace tov2::reports {
 namespace {
@@ -105,10 +105,14 @@ void printSpreadsheetFood(PrintJob& job, const AnalysisBlock& a, int i) {
 
 void printSpreadsheetTotals(PrintJob& job, const AnalysisBlock& a) {
   job.lineEnd();
-  job.text("     TOTAL FOR EACH NUTRIENT").at(40).text("TOTAL COST - ").masked("###.##", a.totalCost);
+  job.text("     TOTAL FOR EACH NUTRIENT")
+      .at(40)
+      .text("TOTAL COST - ")
+      .masked("###.##", a.totalCost);
   job.lineEnd();
   printRow(job, a, [&](int n) { return valueField(a, a.nutrientTotals(n), false); });
-  for (const std::string& line : totalsNoteLines(a, [&](int n) { return a.analysisNutrientFlags(n) != 1; })) {
+  for (const std::string& line :
+       totalsNoteLines(a, [&](int n) { return a.analysisNutrientFlags(n) != 1; })) {
     job.line(line);
   }
 }

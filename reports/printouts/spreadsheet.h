@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "printing/print_job.h"
 #include "handover/shared_block.h"
+#include "printing/print_job.h"
 
 namespace tov2::reports {
 

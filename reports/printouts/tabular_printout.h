@@ -3,9 +3,9 @@
 // (the table of handover/tabular_file.h, which TABULAR.DAT holds too).
 #pragma once
 
-#include "printing/print_job.h"
 #include "handover/shared_block.h"
 #include "handover/tabular_file.h"
+#include "printing/print_job.h"
 
 namespace tov2::reports {
 

@@ -29,12 +29,16 @@ void setNutrient(AnalysisBlock& b, int n, const std::string& name, const std::st
 const std::string kRows[] = {
     columns({{1, "PROTEIN"}, {16, "(G)"}, {23, "     10.000"}, {40, "       50.0"}, {65, "  19%"}}),
     columns({{1, "SODIUM"}, {16, "(MG)"}, {23, "       10.0"}, {49, "--"}, {67, "--"}}),
-    columns({{1, "FOLACIN"}, {16, "(MICG)"}, {23, "      399.6"}, {40, "      400.0"}, {65, "  99%"}}),
+    columns(
+        {{1, "FOLACIN"}, {16, "(MICG)"}, {23, "      399.6"}, {40, "      400.0"}, {65, "  99%"}}),
 };
-const std::string kCostAndHeading[] = {
-    "TOTAL COST -   4.50", "",
-    columns({{1, "NUTRIENT"}, {16, "UNIT"}, {28, "AMOUNT"}, {41, "RDA STANDARD"}, {60, "%RDA CONSUMED"}}),
-    ""};
+const std::string kCostAndHeading[] = {"TOTAL COST -   4.50", "",
+                                       columns({{1, "NUTRIENT"},
+                                                {16, "UNIT"},
+                                                {28, "AMOUNT"},
+                                                {41, "RDA STANDARD"},
+                                                {60, "%RDA CONSUMED"}}),
+                                       ""};
 
 AnalysisBlock& tableAnalysis(TestMachine& t) {
   AnalysisBlock& b = fillAnalysis(t);
@@ -66,10 +70,15 @@ TEST(TabularPrintout, PrintedTable) {
       columns({{30, "NUTRIENT INFORMATION"}}),
       columns({{30, "--------------------"}}),
       "",
-      kCostAndHeading[0], kCostAndHeading[1], kCostAndHeading[2], kCostAndHeading[3],
+      kCostAndHeading[0],
+      kCostAndHeading[1],
+      kCostAndHeading[2],
+      kCostAndHeading[3],
       // The calorie row still shows the standard's calorie value.
       columns({{1, "CALORIES"}, {23, "     1800.0"}, {40, "     2200.0"}, {65, "  81%"}}),
-      kRows[0], kRows[1], kRows[2],
+      kRows[0],
+      kRows[1],
+      kRows[2],
       "",
       "Calorie needs are estimated based on height, weight, sex, age and level of",
       "physical activity.",
@@ -108,9 +117,14 @@ TEST(TabularPrintout, DataFileIsReplacedWholeAndShowsNoCalorieStandard) {
       "NAME   - JANE DOE",
       "DATE   - 12/24/2026 THUR",
       "",
-      kCostAndHeading[0], kCostAndHeading[1], kCostAndHeading[2], kCostAndHeading[3],
+      kCostAndHeading[0],
+      kCostAndHeading[1],
+      kCostAndHeading[2],
+      kCostAndHeading[3],
       columns({{1, "CALORIES"}, {23, "     1800.0"}, {49, "--"}, {67, "--"}}),
-      kRows[0], kRows[1], kRows[2],
+      kRows[0],
+      kRows[1],
+      kRows[2],
   };
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(t.drives.read(kTabularFile).substr(0, 2), "\r\n");

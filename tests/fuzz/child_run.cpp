@@ -34,7 +34,8 @@ ChildRun runInChild(const std::string& what, std::chrono::seconds limit,
   bool overTime = false;
   std::string line;
   for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       overTime = true;
       break;

@@ -9,14 +9,14 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <thread>
 
+#include "disks/host_drives.h"
 #include "formats/foodbase.h"
 #include "formats/format_error.h"
-#include "disks/host_drives.h"
 #include "formats/msgfil.h"
 #include "formats/nutrients.h"
 #include "formats/standards.h"
@@ -47,7 +47,8 @@ void storeUntilKilled(TestMachine& t, std::mt19937& random, long firstVersion,
       }
     }
   }
-  std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 25000)(random)));
+  std::this_thread::sleep_for(
+      std::chrono::microseconds(std::uniform_int_distribution<int>(0, 25000)(random)));
   ::kill(pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -69,7 +70,8 @@ void expectDiskReads(TestMachine& t) {
 
 MessageLines messageVersion(long v) {
   MessageLines lines = emptyMessage();
-  for (int k = 0; k < 4; ++k) lines[k] = "VERSION " + std::to_string(v) + " LINE " + std::to_string(k + 1);
+  for (int k = 0; k < 4; ++k)
+    lines[k] = "VERSION " + std::to_string(v) + " LINE " + std::to_string(k + 1);
   return lines;
 }
 
@@ -78,7 +80,8 @@ TEST(KilledWhileStoring, AMessageIsAVersionWhole) {
   const MessageLines neighbour = readMessage(t.drives, 29);
   std::mt19937 random(11);
   for (int round = 0; round < kRounds; ++round) {
-    storeUntilKilled(t, random, round * 100000L, [](Drives& d, long v) { writeMessage(d, 30, messageVersion(v)); });
+    storeUntilKilled(t, random, round * 100000L,
+                     [](Drives& d, long v) { writeMessage(d, 30, messageVersion(v)); });
     MessageLines got = readMessage(t.drives, 30);
     if (got[0].rfind("VERSION ", 0) != 0) continue;  // killed before the first store
     long v = std::stol(got[0].substr(8));
@@ -109,7 +112,8 @@ TEST(KilledWhileStoring, AStandardsRecordsAreEachAVersionWhole) {
     for (long r = 2; r <= 3; ++r) {
       if (!subgroupStored(t.drives, 3, r)) continue;
       SubgroupValues s = readSubgroup(t.drives, 3, r);
-      EXPECT_EQ(s, values(static_cast<long>(s.values[0]))) << "record " << r << " of round " << round;
+      EXPECT_EQ(s, values(static_cast<long>(s.values[0])))
+          << "record " << r << " of round " << round;
     }
   }
   expectDiskReads(t);
@@ -154,7 +158,8 @@ TEST(KilledWhileInitializingADataDisk, TheDiskIsBlankOrWholeAndCanBeInitializedA
     }
     EXPECT_EQ(readDiskIdentity(fresh, "B:"), (DiskIdentity{41, 40}));
     for (int file = 41; file <= 80; ++file) {
-      EXPECT_TRUE(fresh.exists("B:FILE" + std::to_string(file) + ".DAT")) << disk << " file " << file;
+      EXPECT_TRUE(fresh.exists("B:FILE" + std::to_string(file) + ".DAT"))
+          << disk << " file " << file;
     }
   }
   expectDiskReads(t);

@@ -1,24 +1,24 @@
 #include "tests/fuzz/file_readers.h"
 
 #include <algorithm>
-#include <optional>
 #include <filesystem>
+#include <optional>
 
-#include "handover/analysis_food_file.h"
-#include "handover/averaging_file.h"
+#include "analysis/diet_record.h"
+#include "disks/host_drives.h"
 #include "formats/categories.h"
-#include "handover/client_printout_file.h"
 #include "formats/foodbase.h"
 #include "formats/format_error.h"
 #include "formats/msgfil.h"
 #include "formats/nutrients.h"
 #include "formats/standards.h"
+#include "handover/analysis_food_file.h"
+#include "handover/averaging_file.h"
+#include "handover/client_printout_file.h"
 #include "handover/tabular_file.h"
-#include "system/settings.h"
 #include "handover/weekly_file.h"
 #include "system/diet_records.h"
-#include "disks/host_drives.h"
-#include "analysis/diet_record.h"
+#include "system/settings.h"
 #include "tests/support/analysis_fixture.h"
 
 namespace fs = std::filesystem;
@@ -40,9 +40,11 @@ std::vector<int> nutrientCounts(const Drives& d) {
 }
 
 int dataFileNumber(const std::string& name) {
-  if (name.size() < 9 || name.rfind("FILE", 0) != 0 || name.substr(name.size() - 4) != ".DAT") return 0;
+  if (name.size() < 9 || name.rfind("FILE", 0) != 0 || name.substr(name.size() - 4) != ".DAT")
+    return 0;
   std::string digits = name.substr(4, name.size() - 8);
-  if (digits.empty() || digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos) {
+  if (digits.empty() || digits.size() > 2 ||
+      digits.find_first_not_of("0123456789") != std::string::npos) {
     return 0;
   }
   int n = std::stoi(digits);
@@ -50,7 +52,8 @@ int dataFileNumber(const std::string& name) {
 }
 
 int standardNumber(const std::string& name) {
-  if (name.size() == 4 && name.rfind("RDA", 0) == 0 && name[3] >= '1' && name[3] <= '5') return name[3] - '0';
+  if (name.size() == 4 && name.rfind("RDA", 0) == 0 && name[3] >= '1' && name[3] <= '5')
+    return name[3] - '0';
   return 0;
 }
 
@@ -79,13 +82,16 @@ const std::string kSampleDiet = "SAMPLE.diet";
 // standard there, codes past 4000 refused. Its errors are values; nothing
 // may be thrown.
 void readDiet(const Drives&, const std::string& path) {
-  std::optional<std::string> text = HostFolder(std::filesystem::path(path).parent_path().string()).read(std::filesystem::path(path).filename().string());
+  std::optional<std::string> text = HostFolder(std::filesystem::path(path).parent_path().string())
+                                        .read(std::filesystem::path(path).filename().string());
   if (!text) return;
   analysis::DietRecordContext context;
   context.standards.fill(true);
   context.nutrientCount = kFoodValues;
   context.today = "12/24/26";
-  context.foodProblem = [](float code) { return code > 4000 ? std::string("PAST THE LAST FOOD") : ""; };
+  context.foodProblem = [](float code) {
+    return code > 4000 ? std::string("PAST THE LAST FOOD") : "";
+  };
   analysis::readDietRecord(*text, context);
 }
 
@@ -107,8 +113,8 @@ const std::vector<FileFormat> kFormats = {
      [](const Drives& d, const std::string&) { readDriveFile(d); }, "SANDD",
      [](Drives& d) { return seedFile(d, "A:SANDD"); }},
     {"nutrient names", [](const std::string& n) { return n == kNutrientFile; },
-     [](const Drives& d, const std::string&) { readNutrients(d, kA + kNutrientFile); }, kNutrientFile,
-     [](Drives& d) { return seedFile(d, kA + kNutrientFile); }},
+     [](const Drives& d, const std::string&) { readNutrients(d, kA + kNutrientFile); },
+     kNutrientFile, [](Drives& d) { return seedFile(d, kA + kNutrientFile); }},
     {"category file", isCategoryFile,
      [](const Drives& d, const std::string& n) { readCategory(d, kA + n); }, "FRUITS",
      [](Drives& d) { return seedFile(d, "A:FRUITS"); }},
@@ -149,7 +155,8 @@ const std::vector<FileFormat> kFormats = {
      },
      kClientPrintoutFile,
      [](Drives&) {
-       return clientPrintoutBytes(clientPrintoutOf(testing::sampleAnalysis({2100, 80.5f, -1}, {2200, 46, -1})));
+       return clientPrintoutBytes(
+           clientPrintoutOf(testing::sampleAnalysis({2100, 80.5f, -1}, {2200, 46, -1})));
      }},
     {"averaging file", [](const std::string& n) { return n == kAveragingFile; },
      [](const Drives& d, const std::string&) {
@@ -196,7 +203,8 @@ const std::vector<FileFormat> kFormats = {
     {"diet record", noDiskFile, readDiet, kSampleDiet,
      [](Drives&) -> std::string {
        return "# a whole analysis\r\nclient = JANE DOE\ndate = 12/24/26\ndata-for = day\nage = 30\n"
-              "sex = female\npregnancy = lactating\nheight = 165 cm\nweight = 130 lb\nactivity = 2\n"
+              "sex = female\npregnancy = lactating\nheight = 165 cm\nweight = 130 lb\nactivity = "
+              "2\n"
               "standard = 1\nprotein = high\nleave-out = 20 21\nfood = 1001 2 B\nfood = 23 .5\n"
               "FOOD = 3999 1.25 s   # a comment\n";
      },
@@ -223,7 +231,8 @@ const std::vector<FileFormat> kFormats = {
        read.diskIn('A');
        read.diskIn('B');
      },
-     "drives", [](Drives&) { return std::string("A: DISK1\nB: DISK2\nsize USER 362496\nprotect BLANK\n"); },
+     "drives",
+     [](Drives&) { return std::string("A: DISK1\nB: DISK2\nsize USER 362496\nprotect BLANK\n"); },
      "drives"},
 };
 
@@ -246,7 +255,8 @@ const FileFormat* formatOf(const std::string& fileName) {
   return nullptr;
 }
 
-std::string readOutcome(const FileFormat& format, const Drives& drives, const std::string& fileName) {
+std::string readOutcome(const FileFormat& format, const Drives& drives,
+                        const std::string& fileName) {
   try {
     format.read(drives, fileName);
   } catch (const FormatError&) {

@@ -47,6 +47,7 @@ SweepResult readEveryFile(Drives& drives, const std::filesystem::path& workspace
 
 // Runs `read`; "" when it read the file or met a FormatError, else what
 // came out instead.
-std::string readOutcome(const FileFormat& format, const Drives& drives, const std::string& fileName);
+std::string readOutcome(const FileFormat& format, const Drives& drives,
+                        const std::string& fileName);
 
 }  // namespace tov2::fuzz

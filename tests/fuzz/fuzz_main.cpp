@@ -7,8 +7,8 @@
 // half with the drive and printer faults between them), each file format N
 // damaged files; each program and each format runs in a child process of its
 // own, so that a sanitizer report, a crash or a run past the time limit (a
-// reader that loops) fails that one and the others still run. One line for each (keys or files tried, per second, the
-// result), then "N passed, N failed" over them all.
+// reader that loops) fails that one and the others still run. One line for each (keys or files
+// tried, per second, the result), then "N passed, N failed" over them all.
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -59,13 +59,15 @@ int main(int argc, char** argv) {
     } else if (arg == "--time-limit") {
       timeLimit = std::atol(argv[i + 1]);
     } else {
-      std::fprintf(stderr, "usage: tov2_fuzz [--keys N] [--files N] [--seed N] [--only NAME] [--plain] "
-                           "[--time-limit SECONDS]\n");
+      std::fprintf(stderr,
+                   "usage: tov2_fuzz [--keys N] [--files N] [--seed N] [--only NAME] [--plain] "
+                   "[--time-limit SECONDS]\n");
       return 2;
     }
   }
   // Each run in a child of its own, its line printed as it ends.
-  auto inChild = [&](const std::string& what, const std::function<std::pair<bool, std::string>()>& work) {
+  auto inChild = [&](const std::string& what,
+                     const std::function<std::pair<bool, std::string>()>& work) {
     ChildRun run = runInChild(what, std::chrono::seconds(timeLimit), work);
     std::printf("%s\n", run.line.c_str());
     std::fflush(stdout);
@@ -94,10 +96,12 @@ int main(int argc, char** argv) {
         for (auto& f : r.failures) total.failures.push_back((chaos ? "with faults: " : "") + f);
       }
       char line[256];
-      std::snprintf(line, sizeof line, "%-26s %9ld keys %9.0f keys/s %6ld programs %5ld printouts %5ld files read  %s",
+      std::snprintf(line, sizeof line,
+                    "%-26s %9ld keys %9.0f keys/s %6ld programs %5ld printouts %5ld files read  %s",
                     program.c_str(), total.keys,
                     total.seconds > 0 ? static_cast<double>(total.keys) / total.seconds : 0.0,
-                    total.handOvers, total.printouts, total.filesRead, total.passed() ? "passed" : "FAILED");
+                    total.handOvers, total.printouts, total.filesRead,
+                    total.passed() ? "passed" : "FAILED");
       return {total.passed(), line + firstFailures(total.failures)};
     });
     ok ? ++passed : ++failed;
@@ -107,8 +111,8 @@ int main(int argc, char** argv) {
     bool ok = inChild(format.name, [&]() -> std::pair<bool, std::string> {
       ReaderFuzzResult r = fuzzReader(format, seed, files);
       char line[256];
-      std::snprintf(line, sizeof line, "%-26s %9ld files %9.0f files/s  %s", format.name.c_str(), r.files,
-                    r.seconds > 0 ? static_cast<double>(r.files) / r.seconds : 0.0,
+      std::snprintf(line, sizeof line, "%-26s %9ld files %9.0f files/s  %s", format.name.c_str(),
+                    r.files, r.seconds > 0 ? static_cast<double>(r.files) / r.seconds : 0.0,
                     r.passed() ? "passed" : "FAILED");
       return {r.passed(), line + firstFailures(r.failures)};
     });

@@ -37,20 +37,23 @@ TEST_P(ProgramOnRandomKeys, NeitherFailsNorLeavesAFileItsReaderCannotTake) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, ProgramOnRandomKeys, ::testing::ValuesIn(systemRegistry().names()),
+INSTANTIATE_TEST_SUITE_P(Registry, ProgramOnRandomKeys,
+                         ::testing::ValuesIn(systemRegistry().names()),
                          [](const auto& test) { return test.param; });
 
 // The harness itself: what it must catch.
 class Scripted : public Program {
  public:
-  Scripted(Machine& m, std::function<std::string(Machine&)> body) : Program(m), body_(std::move(body)) {}
+  Scripted(Machine& m, std::function<std::string(Machine&)> body)
+      : Program(m), body_(std::move(body)) {}
   std::string run() override { return body_(m_); }
 
  private:
   std::function<std::string(Machine&)> body_;
 };
 
-Registry registryOf(std::function<std::string(Machine&)> start, std::function<std::string(Machine&)> other) {
+Registry registryOf(std::function<std::string(Machine&)> start,
+                    std::function<std::string(Machine&)> other) {
   Registry r;
   r.add("START", [start](Machine& m) { return std::make_unique<Scripted>(m, start); });
   r.add("OTHER", [other](Machine& m) { return std::make_unique<Scripted>(m, other); });
@@ -69,11 +72,12 @@ TEST(KeyFuzzer, ReportsAProgramFaultAndAnExceptionEscapingTheDispatcher) {
   ASSERT_FALSE(r.passed());
   EXPECT_EQ(r.failures[0], "OTHER failed: subscript out of range");
 
-  Registry broken = registryOf([](Machine& m) -> std::string {
-                                 m.console.waitKey();
-                                 throw std::logic_error("master menu broken");
-                               },
-                               [](Machine&) { return std::string(); });
+  Registry broken = registryOf(
+      [](Machine& m) -> std::string {
+        m.console.waitKey();
+        throw std::logic_error("master menu broken");
+      },
+      [](Machine&) { return std::string(); });
   r = fuzzKeys(broken, "START", options);
   ASSERT_EQ(r.failures.size(), 1u);
   EXPECT_EQ(r.failures[0], "escaped the dispatcher: master menu broken");
@@ -122,26 +126,28 @@ TEST(KeyFuzzerDeathTest, EndsTheRunWhenNoKeyIsReadForTheHangLimit) {
         for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(50));
       },
       [](Machine&) { return std::string(); });
-  EXPECT_EXIT(fuzzKeys(stuck, "START", options), ::testing::ExitedWithCode(3), "HANG: START read no key");
+  EXPECT_EXIT(fuzzKeys(stuck, "START", options), ::testing::ExitedWithCode(3),
+              "HANG: START read no key");
 }
 
 // The long run's driver: a run that does not end (a reader that loops) fails
 // at its time limit, and the driver goes on.
 TEST(FuzzDriver, ARunPastItsTimeLimitFailsAndTheNextRunsStill) {
   const auto started = std::chrono::steady_clock::now();
-  ChildRun looping = runInChild("looping reader", std::chrono::seconds(1), []() -> std::pair<bool, std::string> {
-    for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  });
+  ChildRun looping =
+      runInChild("looping reader", std::chrono::seconds(1), []() -> std::pair<bool, std::string> {
+        for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      });
   EXPECT_FALSE(looping.passed);
   EXPECT_EQ(looping.line, "looping reader: failed, no end within 1 s");
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
-  ChildRun sound = runInChild("sound reader", std::chrono::seconds(5),
-                              [] { return std::pair<bool, std::string>{true, "sound reader: passed"}; });
+  ChildRun sound = runInChild("sound reader", std::chrono::seconds(5), [] {
+    return std::pair<bool, std::string>{true, "sound reader: passed"};
+  });
   EXPECT_TRUE(sound.passed);
   EXPECT_EQ(sound.line, "sound reader: passed");
-  ChildRun dying = runInChild("dying reader", std::chrono::seconds(5), []() -> std::pair<bool, std::string> {
-    std::abort();
-  });
+  ChildRun dying = runInChild("dying reader", std::chrono::seconds(5),
+                              []() -> std::pair<bool, std::string> { std::abort(); });
   EXPECT_FALSE(dying.passed);
   EXPECT_EQ(dying.line, "dying reader: failed, the run ended with signal 6");
 }
@@ -155,8 +161,8 @@ TEST_P(ReaderOnDamagedFiles, ReadsOrReportsAFormatError) {
   EXPECT_EQ(r.files, 400);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ReaderOnDamagedFiles, ::testing::Range<size_t>(0, fileFormats().size()),
-                         [](const auto& test) {
+INSTANTIATE_TEST_SUITE_P(Formats, ReaderOnDamagedFiles,
+                         ::testing::Range<size_t>(0, fileFormats().size()), [](const auto& test) {
                            std::string name = fileFormats()[test.param].name;
                            for (char& c : name) {
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';

@@ -12,8 +12,8 @@
 #include "disks/disk_error.h"
 #include "disks/drive_bay.h"
 #include "formats/format_error.h"
-#include "terminal/keys.h"
 #include "printing/printer.h"
+#include "terminal/keys.h"
 #include "tests/fuzz/file_readers.h"
 #include "tests/fuzz/key_language.h"
 #include "tests/support/analysis_fixture.h"
@@ -26,8 +26,8 @@ using Clock = std::chrono::steady_clock;
 
 // Every scan code a DOS keyboard sends after byte 0 that the terminal can
 // deliver: F1-F10, the cursor block, F11 and F12, Shift-Tab.
-constexpr int kScanCodes[] = {15, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 71, 72, 73,
-                              75, 77, 79, 80, 81, 82, 83, 133, 134};
+constexpr int kScanCodes[] = {15, 59, 60, 61, 62, 63, 64, 65, 66, 67,  68, 71,
+                              72, 73, 75, 77, 79, 80, 81, 82, 83, 133, 134};
 
 // Letters the programs take as commands, so that the stream gets past their
 // menus more often than uniform bytes would.
@@ -99,7 +99,8 @@ class FuzzTerminal : public Terminal {
     if (roll < 74) return std::string(1, key::kBackspace);
     if (roll < 78) return std::string(1, static_cast<char>(1 + upTo(30)));
     if (roll < 88) {
-      int scan = chance(90) ? kScanCodes[upTo(sizeof kScanCodes / sizeof kScanCodes[0] - 1)] : upTo(255);
+      int scan =
+          chance(90) ? kScanCodes[upTo(sizeof kScanCodes / sizeof kScanCodes[0] - 1)] : upTo(255);
       return key::extended(scan);
     }
     if (roll < 98) return "";
@@ -116,17 +117,19 @@ class FuzzTerminal : public Terminal {
       if (roll < 70) {
         const std::string& letters = language_->letters;
         char c = letters[static_cast<size_t>(upTo(static_cast<int>(letters.size()) - 1))];
-        return std::string(1, chance(85) ? c : static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        return std::string(
+            1, chance(85) ? c : static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
       }
       if (roll < 80) {
         pending_ = std::to_string(upTo(chance(70) ? 20 : 9999)) + key::kEnter;
         if (chance(10)) pending_.insert(pending_.size() - 1, "." + std::to_string(upTo(99)));
       } else if (roll < 88) {
         const auto& lines = language_->lines;
-        pending_ = lines[static_cast<size_t>(upTo(static_cast<int>(lines.size()) - 1))] + key::kEnter;
+        pending_ =
+            lines[static_cast<size_t>(upTo(static_cast<int>(lines.size()) - 1))] + key::kEnter;
       } else if (roll < 94) {
-        constexpr int kArrows[] = {key::kScanUp, key::kScanDown, key::kScanLeft, key::kScanRight,
-                                   key::kScanPageUp, key::kScanPageDown};
+        constexpr int kArrows[] = {key::kScanUp,    key::kScanDown,   key::kScanLeft,
+                                   key::kScanRight, key::kScanPageUp, key::kScanPageDown};
         return key::extended(kArrows[upTo(5)]);
       } else if (roll < 97) {
         return std::string(1, key::kEscape);
@@ -142,9 +145,12 @@ class FuzzTerminal : public Terminal {
   // A key of the drive bay: choose a disk, insert it, eject, leave.
   std::string bayKey() {
     switch (upTo(9)) {
-      case 0: case 1: return key::kUp;
-      case 2: case 3: return key::kDown;
-      case 4: case 5: return "A";
+      case 0:
+      case 1: return key::kUp;
+      case 2:
+      case 3: return key::kDown;
+      case 4:
+      case 5: return "A";
       case 6: return "B";
       case 7: return "E";
       default: return std::string(1, key::kEscape);
@@ -159,7 +165,9 @@ class FuzzTerminal : public Terminal {
     char drive = chance(50) ? 'A' : 'B';
     switch (upTo(7)) {
       case 0: d.setWriteProtected(disk, chance(40)); break;
-      case 1: d.setCapacity(disk, chance(50) ? 0 : static_cast<std::uintmax_t>(upTo(200000))); break;
+      case 1:
+        d.setCapacity(disk, chance(50) ? 0 : static_cast<std::uintmax_t>(upTo(200000)));
+        break;
       case 2: d.eject(drive); break;
       case 3: d.insert(drive, disk); break;
       case 4: t_.port->fail(static_cast<PrinterErrorKind>(upTo(2))); break;
@@ -244,9 +252,12 @@ bool isSystemFailure(std::exception_ptr failure) {
 // of the block into the program itself.
 void prepareAnalysis(testing::TestMachine& t) {
   AnalysisBlock& block = testing::fillAnalysis(t);
-  testing::storeFood(t, "DISK2", 1, testing::foodWith("APPLE, RAW", 0.3f, {{1, 81}, {2, 0.3f}, {8, 21}}));
-  testing::storeFood(t, "DISK2", 2, testing::foodWith("MILK, WHOLE, 1 CUP", 0.5f, {{1, 150}, {2, 8}, {3, 8.2f}}));
-  testing::storeFood(t, "DISK2", 150, testing::foodWith("BREAD, WHEAT", 0.1f, {{1, 65}, {7, 0}, {14, 132}}));
+  testing::storeFood(t, "DISK2", 1,
+                     testing::foodWith("APPLE, RAW", 0.3f, {{1, 81}, {2, 0.3f}, {8, 21}}));
+  testing::storeFood(t, "DISK2", 2,
+                     testing::foodWith("MILK, WHOLE, 1 CUP", 0.5f, {{1, 150}, {2, 8}, {3, 8.2f}}));
+  testing::storeFood(t, "DISK2", 150,
+                     testing::foodWith("BREAD, WHEAT", 0.1f, {{1, 65}, {7, 0}, {14, 132}}));
   testing::addFood(block, 1, 2, "B");
   testing::addFood(block, 2, 1, "L");
   testing::addFood(block, 150, 0.5f, "S");

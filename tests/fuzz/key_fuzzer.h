@@ -36,10 +36,10 @@ struct KeyFuzzOptions {
 
 struct KeyFuzzResult {
   std::string program;
-  long keys = 0;         // keys read
-  long handOvers = 0;    // programs started
-  long filesRead = 0;    // files read back afterwards
-  long printouts = 0;    // print jobs ended, a sign of how deep the run got
+  long keys = 0;       // keys read
+  long handOvers = 0;  // programs started
+  long filesRead = 0;  // files read back afterwards
+  long printouts = 0;  // print jobs ended, a sign of how deep the run got
   double seconds = 0;
   std::vector<std::string> failures;
   bool passed() const { return failures.empty(); }

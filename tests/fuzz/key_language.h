@@ -11,9 +11,9 @@
 namespace tov2::fuzz {
 
 struct KeyLanguage {
-  std::string letters;              // the letters of its menus and prompts
-  std::vector<std::string> lines;   // words it takes as typed lines (file names, codes)
-  int percent = 75;                 // share of keys from this language, the rest plain random
+  std::string letters;             // the letters of its menus and prompts
+  std::vector<std::string> lines;  // words it takes as typed lines (file names, codes)
+  int percent = 75;                // share of keys from this language, the rest plain random
 };
 
 // The language of `program`, or nullptr when it has none.

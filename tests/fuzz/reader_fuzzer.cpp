@@ -12,8 +12,8 @@ namespace {
 
 // Bytes that mean something to the item reader and the number forms.
 constexpr char kTelling[] = "0123456789-+.,\"\r\n E e";
-const char* const kNumbers[] = {"99999", "-1", "1E38", "3.5E+39", "NaN", "32768", "-32769", ".5",
-                                "0", "", "-", "1E", "4001", "1e-45", "100.5"};
+const char* const kNumbers[] = {"99999", "-1", "1E38", "3.5E+39", "NaN",  "32768", "-32769", ".5",
+                                "0",     "",   "-",    "1E",      "4001", "1e-45", "100.5"};
 
 class Mutator {
  public:
@@ -25,11 +25,13 @@ class Mutator {
       case 0: {  // random bytes, sometimes only the telling ones
         std::string r(static_cast<size_t>(upTo(static_cast<int>(sound.size()) * 2 + 16)), ' ');
         bool telling = upTo(1) == 0;
-        for (char& c : r) c = telling ? kTelling[upTo(sizeof kTelling - 2)] : static_cast<char>(upTo(255));
+        for (char& c : r)
+          c = telling ? kTelling[upTo(sizeof kTelling - 2)] : static_cast<char>(upTo(255));
         return r;
       }
       case 1: b.resize(static_cast<size_t>(upTo(static_cast<int>(b.size())))); return b;
-      case 2: case 3: {  // a few bytes changed
+      case 2:
+      case 3: {  // a few bytes changed
         int changes = 1 + upTo(7);
         for (int i = 0; i < changes && !b.empty(); ++i) {
           b[at(b)] = upTo(1) ? static_cast<char>(upTo(255)) : kTelling[upTo(sizeof kTelling - 2)];
@@ -55,7 +57,8 @@ class Mutator {
       }
       case 6: {  // a binary number made infinite, not a number or huge
         if (b.size() < 4) return b;
-        const std::uint32_t patterns[] = {0x7f800000u, 0xff800000u, 0x7fc00000u, 0x7f7fffffu, 0x00000001u};
+        const std::uint32_t patterns[] = {0x7f800000u, 0xff800000u, 0x7fc00000u, 0x7f7fffffu,
+                                          0x00000001u};
         std::uint32_t v = patterns[upTo(4)];
         size_t p = std::min(at(b) & ~static_cast<size_t>(3), b.size() - 4);
         std::memcpy(&b[p], &v, 4);
@@ -70,7 +73,9 @@ class Mutator {
 
  private:
   int upTo(int n) { return std::uniform_int_distribution<int>(0, std::max(n, 0))(random_); }
-  size_t at(const std::string& b) { return b.empty() ? 0 : static_cast<size_t>(upTo(static_cast<int>(b.size()) - 1)); }
+  size_t at(const std::string& b) {
+    return b.empty() ? 0 : static_cast<size_t>(upTo(static_cast<int>(b.size()) - 1));
+  }
   std::mt19937_64 random_;
 };
 
@@ -81,14 +86,12 @@ ReaderFuzzResult fuzzReader(const FileFormat& format, std::uint64_t seed, long f
   result.format = format.name;
   testing::TestMachine t;
   const std::string sound = format.sample(t.drives);
-  const auto path =
-      format.inWorkspace.empty() ? t.diskFile("DISK1", format.sampleName) : t.workspace / format.inWorkspace;
+  const auto path = format.inWorkspace.empty() ? t.diskFile("DISK1", format.sampleName)
+                                               : t.workspace / format.inWorkspace;
   // A file beside the disks is named to its reader by its whole path.
   const std::string fileName = format.inWorkspace.empty() ? format.sampleName : path.string();
   std::filesystem::create_directories(path.parent_path());
-  {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << sound;
-  }
+  { std::ofstream(path, std::ios::binary | std::ios::trunc) << sound; }
   if (std::string sane = readOutcome(format, t.drives, fileName); !sane.empty()) {
     result.failures.push_back("the sound sample does not read: " + sane);
     return result;
@@ -97,17 +100,16 @@ ReaderFuzzResult fuzzReader(const FileFormat& format, std::uint64_t seed, long f
   auto started = std::chrono::steady_clock::now();
   for (long i = 0; i < files && result.failures.size() < 5; ++i) {
     std::string bytes = mutate.next(sound);
-    {
-      std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    }
+    { std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes; }
     ++result.files;
     std::string outcome = readOutcome(format, t.drives, fileName);
     if (!outcome.empty()) {
-      result.failures.push_back("file " + std::to_string(i) + " of seed " + std::to_string(seed) + " (" +
-                                std::to_string(bytes.size()) + " bytes): " + outcome);
+      result.failures.push_back("file " + std::to_string(i) + " of seed " + std::to_string(seed) +
+                                " (" + std::to_string(bytes.size()) + " bytes): " + outcome);
     }
   }
-  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  result.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return result;
 }
 

@@ -25,8 +25,8 @@ void withDiskInDataDrive(TestMachine& machine, const std::string& disk, Work wor
 }  // namespace
 
 std::vector<float> usRdaValues() {
-  return {-1, 65, -1, -1, -1, -1,  -1, -1,  -1, 1000, 1000, 18,
-          -1, -1, 15, 5000, 1.5f, 1.7f, 20, 60, 2,   6,    400,  10};
+  return {-1, 65, -1, -1,   -1,   -1,   -1, -1, -1, 1000, 1000, 18,
+          -1, -1, 15, 5000, 1.5f, 1.7f, 20, 60, 2,  6,    400,  10};
 }
 
 AnalysisBlock& fillAnalysis(TestMachine& machine) {
@@ -70,7 +70,7 @@ AnalysisBlock& fillAnalysis(TestMachine& machine) {
 
   // Upper age, male, female (RDA 1980 energy allowances).
   const float allowance[AnalysisBlock::kAllowanceRows][3] = {
-      {0.5f, 52, 52},  {1, 48, 48},    {3, 1300, 1300},  {6, 1700, 1700},  {10, 2400, 2400},
+      {0.5f, 52, 52},   {1, 48, 48},      {3, 1300, 1300},  {6, 1700, 1700},  {10, 2400, 2400},
       {14, 2700, 2200}, {18, 2800, 2100}, {22, 2900, 2100}, {50, 2700, 2000}, {120, 2400, 1800}};
   for (int r = 1; r <= AnalysisBlock::kAllowanceRows; ++r) {
     b.calorieAllowance(r, 1) = allowance[r - 1][1];
@@ -97,7 +97,8 @@ void setStandard(AnalysisBlock& block, int16_t number, const std::string& name,
   block.standardNumber = number;
   block.standardName = name;
   for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) {
-    block.standardValues(n) = n <= static_cast<int>(values.size()) ? values[static_cast<size_t>(n - 1)] : -1.0f;
+    block.standardValues(n) =
+        n <= static_cast<int>(values.size()) ? values[static_cast<size_t>(n - 1)] : -1.0f;
   }
 }
 
@@ -188,6 +189,5 @@ AnalysisBlock sampleAnalysis(const std::vector<float>& totals,
   a.standardName = s.standardName;
   return a;
 }
-
 
 }  // namespace tov2::testing

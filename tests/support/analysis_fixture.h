@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "handover/analysis_summary.h"
 #include "formats/foodbase.h"
+#include "handover/analysis_summary.h"
 #include "handover/shared_block.h"
 #include "tests/support/test_machine.h"
 
@@ -57,8 +57,7 @@ FoodRecord foodRecord(const std::string& name, const std::string& servingSize, f
                       const std::vector<float>& values);
 // The same with values given as (nutrient, value) pairs, every other value 0.
 FoodRecord foodWith(const std::string& name, float cost,
-                    std::initializer_list<std::pair<int, float>> values,
-                    int nutrientCount = 24);
+                    std::initializer_list<std::pair<int, float>> values, int nutrientCount = 24);
 
 // Stores a food under its code on a workspace disk (DISK2 holds codes 1 to
 // 4000, a disk made by makeDataDisk3 the codes above), leaving the drives as

@@ -31,7 +31,8 @@ FilingSummary storeFoodByFood(Drives& drives, const FoodSet& set, int nutrientCo
     }
     (code <= kDiskFoods ? summary.onDisk2 : summary.onDisk3)++;
     if (food.category >= 1 && food.category <= kCategories) {
-      categories[food.category - 1].push_back({food.name, food.servingSize, static_cast<int16_t>(code)});
+      categories[food.category - 1].push_back(
+          {food.name, food.servingSize, static_cast<int16_t>(code)});
       ++summary.perCategory[food.category - 1];
     }
   }

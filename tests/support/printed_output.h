@@ -16,7 +16,8 @@ namespace tov2::testing {
 inline std::vector<std::string> printedLines(const std::string& output) {
   std::vector<std::string> lines;
   size_t from = 0;
-  for (size_t end = output.find("\r\n"); end != std::string::npos; end = output.find("\r\n", from)) {
+  for (size_t end = output.find("\r\n"); end != std::string::npos;
+       end = output.find("\r\n", from)) {
     lines.push_back(output.substr(from, end - from));
     from = end + 2;
   }

@@ -1,6 +1,5 @@
 #include "tests/support/test_machine.h"
 
-
 #include <sys/wait.h>
 #include <unistd.h>
 

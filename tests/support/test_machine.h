@@ -1,14 +1,14 @@
 // A machine for program tests: a fresh workspace of its own (removed
-// afterwards) in drives that fail as a test sets, a scripted terminal, a clock that never waits and an in-memory
-// printer whose faults a test can set.
+// afterwards) in drives that fail as a test sets, a scripted terminal, a clock that never waits and
+// an in-memory printer whose faults a test can set.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "disks/faulty_drives.h"
 #include "disks/host_drives.h"
