@@ -566,7 +566,7 @@ TEST(UsdaImport, TheShippedNamesAndServings) {
   }};
   for (const auto& [id, name, serving] : known) {
     auto at = std::find_if(set.foods.begin(), set.foods.end(),
-                           [&](const SetFood& f) { return f.source == id; });
+                           [&id = id](const SetFood& f) { return f.source == id; });
     ASSERT_NE(at, set.foods.end()) << id;
     EXPECT_EQ(at->name, name) << id;
     EXPECT_EQ(at->servingSize, serving) << id;
