@@ -131,6 +131,59 @@ TEST(EnergyAnalyzer, ExerciseIsTheCostAboveRestAndDigestionAShareOfTheDay) {
   for (const Activity& a : activities()) EXPECT_LE(std::string(a.name).size(), 19u) << a.name;
 }
 
+TEST(EnergyAnalyzer, TheResultsShowTheTotalWholeAndItsPartsRoundedHalfToEven) {
+  AnalysisBlock b;
+  b.totalExpenditure = 1879.6f;
+  b.basalCalories = 1384.5f;
+  b.exerciseCalories = 324.5f;
+  b.digestionCalories = 170.6f;
+  std::vector<EnergyResultLine> lines = energyResultLines(b);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].row, 6);
+  EXPECT_EQ(lines[0].text, "TOTAL EXPENDITURE   1879 KCAL");
+  EXPECT_EQ(lines[1].text, "BASAL METABOLISM    1384 KCAL");
+  EXPECT_EQ(lines[2].text, "PHYSICAL EXERCISE   324 KCAL");
+  EXPECT_EQ(lines[3].text, "DIGESTION OF FOOD   171 KCAL");
+  EXPECT_EQ(lines[3].row, 10);
+}
+
+TEST(EnergyAnalyzer, ActivitiesAreTakenByNumberAndTheDayKeptToTwentyFourHours) {
+  const int count = static_cast<int>(activities().size());
+  for (const char* text : {"0", "1.5", "X", ""}) {
+    EXPECT_EQ(checkActivityNumber(text).error,
+              "THE ACTIVITY NUMBER IS 1 TO " + std::to_string(count))
+        << text;
+  }
+  EXPECT_EQ(checkActivityNumber(std::to_string(count + 1)).error, checkActivityNumber("0").error);
+  EXPECT_EQ(checkActivityNumber(std::to_string(count)).value, count);
+  struct Case {
+    const char* text;
+    float entered;
+    float hours;
+    const char* error;
+  } cases[] = {
+      {"", 10, 0, ""},
+      {"1.5", 0, 1.5f, ""},
+      {"4", 20, 4, ""},
+      {"4.5", 20, 4.5f, "THE HOURS OF THE DAY MAY NOT PASS 24"},
+      {"0", 0, 0, "THE HOURS ARE A NUMBER ABOVE 0"},
+      {"-2", 0, 0, "THE HOURS ARE A NUMBER ABOVE 0"},
+      {"TWO", 0, 0, "THE HOURS ARE A NUMBER ABOVE 0"},
+  };
+  for (const Case& c : cases) {
+    Checked<float> h = checkActivityHours(c.text, c.entered);
+    EXPECT_EQ(h.error, c.error) << c.text;
+    if (h.ok()) {
+      EXPECT_EQ(h.value, c.hours) << c.text;
+    }
+  }
+  // Two columns, the second starting with the activity after the first's last.
+  std::vector<std::string> table = activityTableLines();
+  ASSERT_EQ(table.size(), static_cast<size_t>((count + 1) / 2));
+  EXPECT_EQ(table[0].substr(0, 40), " 1 SLEEPING             0.95            ");
+  EXPECT_EQ(table[0].substr(40, 2), std::to_string(table.size() + 1));
+}
+
 // The significant digits a masked field shows.
 int significant(const std::string& field) {
   int digits = 0;

@@ -1,8 +1,12 @@
 #include "analysis/energy_analyzer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
+#include "formats/numbers.h"
 #include "terminal/codes.h"
+#include "terminal/text.h"
 
 namespace tov2::analysis {
 
@@ -73,6 +77,59 @@ void putEnergyAnalysis(AnalysisBlock& b, const std::vector<ActivityEntry>& entri
   b.totalExpenditure = b.basalCalories + exercise + b.digestionCalories;
   b.recommendedCalories = b.totalExpenditure;
   b.energyAnalyzerFlag = kEnergyAnalyzerUsed;
+}
+
+std::vector<std::string> activityTableLines() {
+  const std::vector<Activity>& list = activities();
+  const size_t perColumn = (list.size() + 1) / 2;
+  std::vector<std::string> lines;
+  for (size_t r = 0; r < perColumn; ++r) {
+    std::string line;
+    for (size_t col = 0; col < 2; ++col) {
+      size_t k = col * perColumn + r;
+      if (k >= list.size()) continue;
+      char text[64];
+      std::snprintf(text, sizeof text, "%2zu %-19s %5.2f   ", k + 1, list[k].name,
+                    static_cast<double>(list[k].cost));
+      line += padded(text, 40);
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+Checked<int> checkActivityNumber(const std::string& text) {
+  const size_t count = activities().size();
+  Checked<int> number;
+  float n = 0;
+  if (!wholeNumber(text, n) || n < 1.0f || n > static_cast<float>(count) ||
+      n != static_cast<float>(static_cast<int>(n))) {
+    number.error = "THE ACTIVITY NUMBER IS 1 TO " + std::to_string(count);
+  } else {
+    number.value = static_cast<int>(n);
+  }
+  return number;
+}
+
+Checked<float> checkActivityHours(const std::string& text, float entered) {
+  Checked<float> hours;
+  hours.value = 0.0f;
+  if (text.empty()) return hours;
+  if (!wholeNumber(text, hours.value) || hours.value <= 0.0f) {
+    hours.error = "THE HOURS ARE A NUMBER ABOVE 0";
+  } else if (entered + hours.value > kDayHours) {
+    hours.error = "THE HOURS OF THE DAY MAY NOT PASS 24";
+  }
+  return hours;
+}
+
+std::vector<EnergyResultLine> energyResultLines(const AnalysisBlock& b) {
+  return {
+      {6, "TOTAL EXPENDITURE   " + numberText(std::floor(b.totalExpenditure)) + " KCAL"},
+      {8, "BASAL METABOLISM    " + numberText(roundHalfEven(b.basalCalories)) + " KCAL"},
+      {9, "PHYSICAL EXERCISE   " + numberText(roundHalfEven(b.exerciseCalories)) + " KCAL"},
+      {10, "DIGESTION OF FOOD   " + numberText(roundHalfEven(b.digestionCalories)) + " KCAL"},
+  };
 }
 
 }  // namespace tov2::analysis

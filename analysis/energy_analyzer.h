@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/client_data.h"
 #include "handover/shared_block.h"
 
 namespace tov2::analysis {
@@ -42,5 +43,27 @@ struct ActivityEntry {
 // for an activity at or below rest (sleeping).
 void putEnergyAnalysis(AnalysisBlock& block, const std::vector<ActivityEntry>& entries,
                        float kilograms);
+
+// The activities as the analyzer's screen lists them: two columns of number,
+// name and cost, the first column the first half of the list.
+std::vector<std::string> activityTableLines();
+
+// The number of an activity offered, typed; the reason when it is not one.
+Checked<int> checkActivityNumber(const std::string& text);
+
+// The hours of an activity typed when `entered` hours of the day are entered
+// already; 0 for RETURN alone (none after all).
+Checked<float> checkActivityHours(const std::string& text, float entered);
+
+// A line of the results screen, from column 20.
+struct EnergyResultLine {
+  int row;
+  std::string text;
+};
+
+// The results of putEnergyAnalysis as the results screen shows them: the
+// total in whole calories (as the printouts show the recommended calories
+// it becomes), and its parts rounded half to even.
+std::vector<EnergyResultLine> energyResultLines(const AnalysisBlock& block);
 
 }  // namespace tov2::analysis

@@ -1,0 +1,146 @@
+#include "analysis/analysis_context.h"
+
+#include <algorithm>
+
+#include "formats/foodbase.h"
+#include "formats/format_error.h"
+#include "formats/standards.h"
+#include "system/disk_probe.h"
+#include "terminal/text.h"
+
+namespace tov2::analysis {
+namespace {
+
+constexpr int kMessageRow = 23;
+constexpr int kCommandRow = 24;
+
+}  // namespace
+
+AnalysisContext::AnalysisContext(Machine& m)
+    : machine(m),
+      routines(m.console, m.shared.colourSet, Look{.title = "Diet Analysis", .titleCol = 66}) {}
+
+void AnalysisContext::findStandards() {
+  for (int s = 1; s <= kStandards; ++s) {
+    size_t k = static_cast<size_t>(s - 1);
+    standards[k] = false;
+    standardNames[k] = "(NO DATA FILE)";
+    if (!standardExists(machine.drives, s)) continue;
+    try {
+      standardNames[k] = readStandardHeader(machine.drives, s).name;
+      standards[k] = true;
+    } catch (const DiskError&) {
+      standardNames[k] = "(FILE DAMAGED)";
+    } catch (const FormatError&) {
+      standardNames[k] = "(FILE DAMAGED)";
+    }
+  }
+}
+
+void AnalysisContext::placeFoods() {
+  AnalysisBlock& b = block();
+  for (int i = 1; i <= static_cast<int>(b.foodCount); ++i) {
+    if (!isValidFoodCode(b.foodArray(i, 1))) continue;  // the output stage refuses it by its code
+    FoodPlace place = foodPlace(b.foodArray(i, 1));
+    b.foodArray(i, 3) = place.file;
+    b.foodArray(i, 4) = place.record;
+  }
+}
+
+void AnalysisContext::setFood(int line, const FoodLine& food) {
+  AnalysisBlock& b = block();
+  b.foodArray(line, 1) = food.code;
+  b.foodArray(line, 2) = food.servings;
+  b.mealCodes(line) = food.meal;
+  if (isValidFoodCode(food.code)) {
+    FoodPlace place = foodPlace(food.code);
+    b.foodArray(line, 3) = place.file;
+    b.foodArray(line, 4) = place.record;
+  }
+}
+
+// Refused: a code past the last food of the disk of the set that holds it,
+// whatever disk is in the drive.
+std::string AnalysisContext::foodProblem(float code) {
+  int needed = diskOfFile(foodPlace(code).file);
+  if (code > highestStoredCode(machine.drives, needed)) return "NO SUCH FOOD IN THE DATA BASE";
+  return "";
+}
+
+const FoodDetails& AnalysisContext::details() {
+  if (!details_) details_ = readFoodDetails(machine.drives);
+  return *details_;
+}
+
+float AnalysisContext::servingGrams(float code) {
+  auto at = details().find(static_cast<int>(code));
+  return at == details().end() || static_cast<float>(at->first) != code ? 0.0f : at->second.grams;
+}
+
+const FoodIndex& AnalysisContext::foodIndex() {
+  if (!index_) index_ = buildFoodIndex(machine.drives, details(), foodUses(machine.diets));
+  return *index_;
+}
+
+void AnalysisContext::notice(const std::string& text) {
+  routines.titleBar();
+  routines.beep();
+  routines.printAt(5, 1, text);
+  routines.returnWait();
+}
+
+void AnalysisContext::startPage(const std::string& heading, std::vector<std::string> help) {
+  shown_.clear();
+  confirmQuit = nullptr;
+  help_ = std::move(help);
+  show(2, heading);
+  show(kCommandRow, "< H > HELP    Q - QUIT TO THE MASTER OPTIONS");
+  redraw();
+}
+
+void AnalysisContext::show(int row, const std::string& text) {
+  auto at =
+      std::find_if(shown_.begin(), shown_.end(), [row](const auto& s) { return s.first == row; });
+  if (at == shown_.end()) {
+    shown_.emplace_back(row, text);
+  } else {
+    at->second = text;
+  }
+  routines.blankRows(row, row);
+  routines.printAt(row, 1, text);
+}
+
+void AnalysisContext::redraw() {
+  routines.titleBar();
+  for (const auto& [row, text] : shown_) routines.printAt(row, 1, text);
+}
+
+std::string AnalysisContext::ask(int row, const std::string& prompt, bool quits) {
+  for (;;) {
+    routines.blankRows(row, row);
+    routines.printAt(row, 1, prompt + " ");
+    std::string answer = machine.console.readLine(kCols - 2 - static_cast<int>(prompt.size()));
+    std::string word = upperCase(answer);
+    if (word == "H") {
+      routines.helpScreen(help_);
+      redraw();
+      continue;
+    }
+    if (word == "Q" && quits) {
+      if (!confirmQuit || confirmQuit(row)) throw Abandoned{};
+      continue;  // the same prompt again: nothing of the list is lost
+    }
+    show(row, prompt + " " + answer);
+    return answer;
+  }
+}
+
+void AnalysisContext::message(const std::string& text) {
+  routines.blankRows(kMessageRow, kMessageRow);
+  routines.beep();
+  routines.printAt(kMessageRow, 1, "** " + text + " **");
+}
+
+void AnalysisContext::clearMessage() { routines.blankRows(kMessageRow, kMessageRow); }
+
+}  // namespace tov2::analysis
