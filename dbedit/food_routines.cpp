@@ -15,13 +15,11 @@ std::optional<float> FoodRoutines::enterFoodCode() {
   ScreenRoutines& r = c_.routines;
   Screen& s = c_.screen();
   for (;;) {
-    r.printAt(5, 1, std::string(79, ' '));
-    r.printAt(5, 1, "Enter food code number (Q to quit) ->");
+    r.field(5, 1, 79, "Enter food code number (Q to quit) ->");
     const std::string entry = c_.machine.console.readLine(kCols - s.col());
     if (isQuit(entry)) return std::nullopt;
     if (const std::optional<float> code = typedFoodCode(entry)) {
-      r.printAt(7, 1, std::string(79, ' '));
-      s.locate(7, 1);
+      r.clearLine(7);
       return code;
     }
     c_.message(7, "** ERROR - INVALID FOOD CODE **");

@@ -115,6 +115,22 @@ bool hostFileExists(const fs::path& path) {
   return fs::symlink_status(path, ec).type() == fs::file_type::regular;
 }
 
+bool hostNameTaken(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+std::string hostFileName(const fs::path& path) { return path.filename().string(); }
+
+std::vector<std::string> hostFolderNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    names.push_back(it->path().filename().string());
+  }
+  return names;
+}
+
 void makeHostFolder(const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);

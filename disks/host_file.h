@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tov2 {
 
@@ -59,6 +60,16 @@ void writeHostFile(const std::filesystem::path& path, std::string_view bytes,
 
 // True when a regular file stands at the path (a link to one is no file).
 bool hostFileExists(const std::filesystem::path& path);
+
+// True when anything at all stands at the path: a file, a folder, a link.
+bool hostNameTaken(const std::filesystem::path& path);
+
+// The last part of the path's name ("printouts" of "/home/a/printouts").
+std::string hostFileName(const std::filesystem::path& path);
+
+// The names of everything in the folder, in no set order; none when the
+// folder cannot be read.
+std::vector<std::string> hostFolderNames(const std::filesystem::path& folder);
 
 // Makes the folder and those above it when absent; throws HostFileError.
 void makeHostFolder(const std::filesystem::path& folder);

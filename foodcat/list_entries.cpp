@@ -172,10 +172,8 @@ void FoodNameUpdate::changeFood() {
   routines_.field(7, 19, 59, plainNumber(code));
   food.code = roundToInteger(code);
 
-  s.locate(10, 1);
-  s.print(std::string(180, ' '));
-  s.locate(10, 1);
-  s.printLine("Do you wish to replace the original information with the edited information?");
+  routines_.fieldLine(
+      10, 1, 180, "Do you wish to replace the original information with the edited information?");
   s.printLine(std::string(79, ' '));
   s.printLine("Press Y to replace the food information.");
   s.print("Press N to return to the food list with no changes.");

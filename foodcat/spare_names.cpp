@@ -59,10 +59,7 @@ void FoodNameUpdate::drawSpareScreen() {
 std::optional<std::string> FoodNameUpdate::askSpareName(int row, const std::string& question) {
   Screen& s = screen();
   for (;;) {
-    s.locate(row, 1);
-    s.print(std::string(240, ' '));
-    s.locate(row, 1);
-    s.printLine(question);
+    routines_.fieldLine(row, 1, 240, question);
     s.printLine("or enter Q to abort.");
     s.print("->");
     std::string line = m_.console.readLine(kCols - s.col());
@@ -88,10 +85,7 @@ void FoodNameUpdate::assignSpare() {
 
 void FoodNameUpdate::changeSpare() {
   Screen& s = screen();
-  s.locate(12, 1);
-  s.print(std::string(330, ' '));
-  s.locate(12, 1);
-  s.printLine("Press the number of the spare category you wish to change.");
+  routines_.fieldLine(12, 1, 330, "Press the number of the spare category you wish to change.");
   s.print("Press Q to abort.");
   size_t k = 0;
   while (k == 0) {

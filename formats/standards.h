@@ -22,6 +22,7 @@ namespace tov2 {
 inline constexpr int kStandardRecordLength = 200;
 inline constexpr int kStandardGroups = 5;
 inline constexpr int kStandardValues = 32;
+inline constexpr int kUsRdaStandard = 1;       // the U.S.RDA's standard number (RDA1)
 inline constexpr long kLowProteinRecord = 2;   // U.S.RDA, low quality protein
 inline constexpr long kHighProteinRecord = 3;  // U.S.RDA, high quality protein
 inline constexpr int kMaxSubgroupCount = 99;   // more in one group marks a damaged header

@@ -3,12 +3,9 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
-#include <system_error>
 
+#include "disks/host_file.h"
 #include "printing/shell_command.h"
 #include "terminal/cp437.h"
 #include "terminal/text.h"
@@ -29,17 +26,8 @@ constexpr double kLeftMargin = (kPageWidth - Printer::kWidth * kCharWidth) / 2.0
 constexpr double kBaseline = 10.0;
 constexpr const char* kFont = "DejaVu Sans Mono";
 
-struct Output {
-  std::FILE* file = nullptr;
-  int error = 0;
-};
-
-cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
-  auto* out = static_cast<Output*>(closure);
-  if (std::fwrite(data, 1, length, out->file) != length) {
-    out->error = errno ? errno : EIO;
-    return CAIRO_STATUS_WRITE_ERROR;
-  }
+cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
 }
 
@@ -50,9 +38,9 @@ std::string utf8Of(const std::string& line) {
 }
 
 // Draws the pages into `out`; returns "" or what went wrong.
-std::string drawPages(const std::vector<PrintedPage>& pages, Output& out) {
+std::string drawPages(const std::vector<PrintedPage>& pages, std::string& out) {
   cairo_surface_t* surface =
-      cairo_pdf_surface_create_for_stream(writeToFile, &out, kPageWidth, kPageHeight);
+      cairo_pdf_surface_create_for_stream(appendTo, &out, kPageWidth, kPageHeight);
   cairo_t* cr = cairo_create(surface);
   cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   // Unhinted metrics: every character exactly one column wide.
@@ -81,7 +69,6 @@ std::string drawPages(const std::vector<PrintedPage>& pages, Output& out) {
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
   if (status == CAIRO_STATUS_SUCCESS) return "";
-  if (out.error) return std::strerror(out.error);
   return cairo_status_to_string(status);
 }
 
@@ -94,14 +81,14 @@ std::tm localNow() {
 
 }  // namespace
 
-PdfPrinterPort::PdfPrinterPort(std::filesystem::path folder, std::string openCommand, Now now,
-                               Rename rename)
+PdfPrinterPort::PdfPrinterPort(std::string folder, std::string openCommand, Now now, Write write)
     : folder_(std::move(folder)),
       openCommand_(std::move(openCommand)),
       now_(now ? std::move(now) : Now(localNow)),
-      rename_(rename ? std::move(rename) : Rename([](const auto& from, const auto& to) {
-        std::filesystem::rename(from, to);
-      })) {}
+      write_(write ? std::move(write)
+                   : Write([](const std::string& file, const std::string& bytes) {
+                       writeHostFile(file, bytes);
+                     })) {}
 
 PdfPrinterPort::~PdfPrinterPort() {
   try {
@@ -110,22 +97,24 @@ PdfPrinterPort::~PdfPrinterPort() {
   }
 }
 
-std::filesystem::path PdfPrinterPort::freeName() const {
+std::string PdfPrinterPort::freeName() const {
   const std::tm tm = now_();
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M-%S", &tm);
-  const std::string base = std::string(stamp) + (words_.empty() ? "" : "-" + words_);
-  std::filesystem::path name = folder_ / (base + ".pdf");
-  for (int n = 2; std::filesystem::exists(name); ++n) {
-    name = folder_ / (base + "-" + std::to_string(n) + ".pdf");
-  }
+  const std::string base = folder_ + "/" + stamp + (words_.empty() ? "" : "-" + words_);
+  std::string name = base + ".pdf";
+  for (int n = 2; hostNameTaken(name); ++n) name = base + "-" + std::to_string(n) + ".pdf";
   return name;
+}
+
+std::string PdfPrinterPort::goesTo() const {
+  return "PDF FILES IN THE " + hostFileName(folder_) + " FOLDER";
 }
 
 void PdfPrinterPort::nameJob(const std::string& words) { words_ = fileNameWords(words, 48); }
 
 std::string PdfPrinterPort::whereJobWent() const {
-  return lastFile_.empty() ? "" : "SAVED AS " + lastFile_.filename().string();
+  return lastFile_.empty() ? "" : "SAVED AS " + hostFileName(lastFile_);
 }
 
 void PdfPrinterPort::endJob() {
@@ -137,34 +126,24 @@ void PdfPrinterPort::endJob() {
     lastFile_.clear();
     return;
   }
-  auto fault = [&](const std::filesystem::path& file, const std::string& why) {
-    return PrinterError(
-        PrinterErrorKind::kFault,
-        "cannot write " + (folder_.filename() / file.filename()).string() + ": " + why);
+  auto fault = [&](const std::string& file, const std::string& why) {
+    return PrinterError(PrinterErrorKind::kFault, "cannot write " + hostFileName(folder_) + "/" +
+                                                      hostFileName(file) + ": " + why);
   };
 
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
-  if (ec) throw fault(folder_, ec.message());
-  const std::filesystem::path name = freeName();
-  std::filesystem::path part = name;
-  part += ".part";
-
-  Output out;
-  out.file = std::fopen(part.c_str(), "wb");
-  if (!out.file) throw fault(part, std::strerror(errno));
-  std::string problem = drawPages(pages, out);
-  if (std::fclose(out.file) != 0 && problem.empty()) problem = std::strerror(errno);
-  if (problem.empty()) {
-    try {
-      rename_(part, name);
-    } catch (const std::filesystem::filesystem_error& e) {
-      problem = e.code().message();
-    }
+  try {
+    makeHostFolder(folder_);
+  } catch (const HostFileError& e) {
+    throw fault(folder_, e.reason());
   }
-  if (!problem.empty()) {
-    std::filesystem::remove(part, ec);
-    throw fault(name, problem);
+  const std::string name = freeName();
+  std::string bytes;
+  const std::string problem = drawPages(pages, bytes);
+  if (!problem.empty()) throw fault(name, problem);
+  try {
+    write_(name, bytes);
+  } catch (const HostFileError& e) {
+    throw fault(name, e.reason());
   }
   job_.clear();
   words_.clear();
@@ -173,7 +152,7 @@ void PdfPrinterPort::endJob() {
     // Started in the background and left to run: a viewer stays open as long
     // as the user likes.
     runShellCommand("{ " + openCommand_ + " \"$1\"; } </dev/null >/dev/null 2>&1 &", "",
-                    std::chrono::seconds(5), {name.string()});
+                    std::chrono::seconds(5), {name});
   }
 }
 

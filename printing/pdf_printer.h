@@ -12,15 +12,14 @@
 // the words the job was named by, the client and the printout
 // ("2026-12-24-1432-07-JANE-DOE-ANALYSIS.pdf"; the time alone for a job
 // without them; "-2" and on for a second file of the same name), so the
-// files sort by time. It is written under a name that does
-// not end in .pdf and renamed when complete: a half job is never seen as a
-// PDF. endJob() throws PrinterError kFault, with what went wrong as its
-// detail, when the folder or the file cannot be written; the job is kept, so
-// the retry of the print error screen makes the file again.
+// files sort by time. It is written whole through the host-file helper,
+// under a temporary name that does not end in .pdf and renamed when
+// complete: a half job is never seen as a PDF. endJob() throws PrinterError kFault, with what went
+// wrong as its detail, when the folder or the file cannot be written; the job is kept, so the retry
+// of the print error screen makes the file again.
 #pragma once
 
 #include <ctime>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,14 +35,13 @@ class PdfPrinterPort : public PrinterPort {
 
   // The time a file is named by; the local time when not given.
   using Now = std::function<std::tm()>;
-  // Renames the finished file into place; std::filesystem::rename when not
-  // given (a test makes it fail).
-  using Rename = std::function<void(const std::filesystem::path&, const std::filesystem::path&)>;
+  // Writes the finished file whole; writeHostFile when not given (a test
+  // makes it fail).
+  using Write = std::function<void(const std::string& file, const std::string& bytes)>;
 
   // `openCommand`: run on each finished file, its name as "$1", in the
   // background (for example "xdg-open"); empty for none.
-  PdfPrinterPort(std::filesystem::path folder, std::string openCommand = "", Now now = {},
-                 Rename rename = {});
+  PdfPrinterPort(std::string folder, std::string openCommand = "", Now now = {}, Write write = {});
   // A job still held is made into a file, its failures unreported.
   ~PdfPrinterPort() override;
 
@@ -54,25 +52,23 @@ class PdfPrinterPort : public PrinterPort {
     words_.clear();
   }
   std::string whereJobWent() const override;
-  std::string goesTo() const override {
-    return "PDF FILES IN THE " + folder_.filename().string() + " FOLDER";
-  }
+  std::string goesTo() const override;
   // The file name takes fileNameWords of `words` (at most 48 characters).
   void nameJob(const std::string& words) override;
 
   // The file the last job became.
-  const std::filesystem::path& lastFile() const { return lastFile_; }
+  const std::string& lastFile() const { return lastFile_; }
 
  private:
-  std::filesystem::path freeName() const;
+  std::string freeName() const;
 
-  std::filesystem::path folder_;
+  std::string folder_;
   std::string openCommand_;
   Now now_;
-  Rename rename_;
+  Write write_;
   std::string job_;
   std::string words_;
-  std::filesystem::path lastFile_;
+  std::string lastFile_;
 };
 
 }  // namespace tov2

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "disks/host_file.h"
 #include "printing/print_job.h"
 #include "terminal/cp437.h"
 #include "tests/support/test_machine.h"
@@ -225,19 +227,16 @@ TEST(PdfPrinterPort, AJobNamedByClientAndPrintoutCarriesTheirWords) {
   EXPECT_EQ(printer.whereJobWent(), "SAVED AS 2026-12-24-1432-07-2.pdf");
 }
 
-TEST(PdfPrinterPort, AFaultAtTheRenameIsAPrinterFaultAndLeavesNoPdf) {
+TEST(PdfPrinterPort, AFaultAtTheWriteIsAPrinterFaultAndLeavesNoPdf) {
   testing::TestMachine t;
   ScreenRoutines routines(t.console, 7, Look{});
   Folder dir;
-  int renames = 0;
-  auto rename = [&](const fs::path& from, const fs::path& to) {
-    if (++renames == 1) {
-      throw fs::filesystem_error("rename", from, to,
-                                 std::make_error_code(std::errc::no_space_on_device));
-    }
-    fs::rename(from, to);
+  int writes = 0;
+  auto write = [&](const std::string& file, const std::string& bytes) {
+    if (++writes == 1) throw HostFileError(ENOSPC, file);
+    writeHostFile(file, bytes);
   };
-  Printer printer(std::make_unique<PdfPrinterPort>(dir.printouts, "", christmasEve, rename));
+  Printer printer(std::make_unique<PdfPrinterPort>(dir.printouts, "", christmasEve, write));
   t.keys.then([&] {
     EXPECT_EQ(t.row(6), "   Printer fault");
     EXPECT_EQ(t.row(PrintErrorScreen::kDetailRow),

@@ -7,12 +7,13 @@
 #include "reports/proceed_test_support.h"
 #include "terminal/codes.h"
 #include "tests/support/printed_output.h"
+#include "tests/support/test_machine.h"
 
 namespace tov2::reports {
 namespace {
 
 using testing::ProceedOptionsRun;
-using tov2::testing::columns;
+using tov2::testing::placed;
 using tov2::testing::printedLines;
 
 void dayOf(AnalysisBlock& a, float kcal, float protein, float fat, float sodium,
@@ -170,11 +171,11 @@ TEST(Averaging, AveragedPrintout) {
   EXPECT_FLOAT_EQ(r.a.standardFractions(1), 0.8f);  // 2000 of 2500
   EXPECT_FLOAT_EQ(r.a.standardFractions(2), 1.0f);
   const std::string scale =
-      columns({{15, "0    10   20   30   40   50   60   70   80   90   100  "}});
+      placed({{15, "0    10   20   30   40   50   60   70   80   90   100  "}});
   const std::string axis =
-      columns({{15, "+----+----+----+----+----+----+----+----+----+----+----+"}});
+      placed({{15, "+----+----+----+----+----+----+----+----+----+----+----+"}});
   auto bar = [](const std::string& name, int stars, const std::string& percent) {
-    return columns({{1, name}, {15, std::string(static_cast<size_t>(stars), '*')}, {72, percent}});
+    return placed({{1, name}, {15, std::string(static_cast<size_t>(stars), '*')}, {72, percent}});
   };
   const std::vector<std::string> expected = {
       "==< MULTIPLE-DAY AVERAGE PRINTOUT >" + std::string(44, '='),
@@ -188,7 +189,7 @@ TEST(Averaging, AveragedPrintout) {
       "   2000.00     65.00     70.00       0.0       0.0       0.0    300.00    250.00",
       "     15.00    670.00   1000.00       0.0   2400.00",
       "",
-      columns({{14, "*****    PERCENTAGES AVERAGED OVER A 2 DAY PERIOD    *****"}}),
+      placed({{14, "*****    PERCENTAGES AVERAGED OVER A 2 DAY PERIOD    *****"}}),
       "",
       "     BAR GRAPH OF THE PERCENT OF THE U.S.RDA STANDARD ACHIEVED",
       "",
@@ -201,19 +202,19 @@ TEST(Averaging, AveragedPrintout) {
       scale,
       "",
       "",
-      columns({{14, "NUTRIENTS HAVING LESS THAN 2/3 OF THE DIETARY STANDARD:"}}),
+      placed({{14, "NUTRIENTS HAVING LESS THAN 2/3 OF THE DIETARY STANDARD:"}}),
       "",
-      columns({{28, "CALCIUM        -     67%"}}),
-      columns({{28, "IRON           -     13%"}}),  // 13.9 cut to its whole part
+      placed({{28, "CALCIUM        -     67%"}}),
+      placed({{28, "IRON           -     13%"}}),  // 13.9 cut to its whole part
       "",
-      columns({{20, "AVERAGE CONSUMED PER DAY OF THE FOLLOWING:"}}),
+      placed({{20, "AVERAGE CONSUMED PER DAY OF THE FOLLOWING:"}}),
       "",
-      columns({{25, "PROTEIN      -    65.0 GRAMS"}}),
-      columns({{25, "FAT          -    70.0 GRAMS"}}),
-      columns({{25, "CARBOHYDRATE -   250.0 GRAMS"}}),
-      columns({{25, "CHOLESTEROL  -   300.0 MILLIGRAMS"}}),
-      columns({{25, "SODIUM       -  2400.0 MILLIGRAMS"}}),
-      columns({{25, "CALORIES     -  2000.0"}}),
+      placed({{25, "PROTEIN      -    65.0 GRAMS"}}),
+      placed({{25, "FAT          -    70.0 GRAMS"}}),
+      placed({{25, "CARBOHYDRATE -   250.0 GRAMS"}}),
+      placed({{25, "CHOLESTEROL  -   300.0 MILLIGRAMS"}}),
+      placed({{25, "SODIUM       -  2400.0 MILLIGRAMS"}}),
+      placed({{25, "CALORIES     -  2000.0"}}),
       "",
       "",
       "",

@@ -5,6 +5,7 @@
 
 #include "formats/foodbase.h"
 #include "formats/numbers.h"
+#include "formats/standards.h"
 #include "terminal/codes.h"
 
 namespace tov2::reports {
@@ -69,7 +70,7 @@ float activityFactor(int16_t level) {
 
 void computeRecommendedCalories(AnalysisBlock& a) {
   float calories = a.recommendedCalories;
-  if (a.standardNumber == 1) {
+  if (a.standardNumber == kUsRdaStandard) {
     calories = 2000.0f;
   } else {
     if (a.energyAnalyzerFlag != kEnergyAnalyzerUsed) {

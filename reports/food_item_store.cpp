@@ -23,10 +23,8 @@ void FoodItemStore::run() {
   const std::string name = askLine(9, "->");
   s.locate(4, 1);
   s.print("Food name   - " + name);
-  s.locate(8, 1);
-  s.print(std::string(110, ' '));
-  s.locate(8, 1);
-  s.printLine("Enter the single serving size that will apply to this food item:");
+  c_.routines.fieldLine(8, 1, 110,
+                        "Enter the single serving size that will apply to this food item:");
   const std::string size = askLine(9, "->");
   s.locate(5, 1);
   s.print("Serving size - " + size);

@@ -60,7 +60,7 @@ StandardTable parseStandardTable(const std::string& text, const std::string& fil
       if (w.size() != kColumns.size() + 2) throw FormatError(where, "ROW OF THE WRONG LENGTH");
       SubgroupValues subgroup;
       subgroup.values.fill(-1.0f);
-      if (table.header.number == 1) {
+      if (table.header.number == kUsRdaStandard) {
         size_t k = table.subgroups.size();
         if (k >= kProteinSets.size() || w[0] != kProteinSets[k]) {
           throw FormatError(where, "NOT THE PROTEIN SET EXPECTED HERE");
@@ -94,7 +94,7 @@ StandardTable parseStandardTable(const std::string& text, const std::string& fil
   if (table.header.number == 0 || table.header.name.empty() || !columnsSeen) {
     throw FormatError(file, "NO STANDARD NUMBER, NAME OR COLUMN LINE");
   }
-  if (table.header.number == 1 && table.subgroups.size() != kProteinSets.size()) {
+  if (table.header.number == kUsRdaStandard && table.subgroups.size() != kProteinSets.size()) {
     throw FormatError(file, "NOT THE TWO PROTEIN SETS");
   }
   return table;

@@ -80,14 +80,10 @@ std::string MasterMenu::run() {
 void MasterMenu::drawMenuScreen() {
   Screen& s = screen();
   routines_.titleBar();
-  s.locate(24, 1);
-  routines_.barColours();
-  s.print(std::string(79, ' '));
-  s.locate(24, 2);
-  s.print(kCreditLeft);
-  s.locate(24, 61);
-  s.print(kCreditRight);
-  routines_.normalColours();
+  // The command bar with a credit at each end, the right one from column 61.
+  std::string credits = kCreditLeft;
+  credits.resize(61 - 2, ' ');
+  routines_.commandBar(24, credits + kCreditRight);
   routines_.menuInstructions(16);
   s.locate(21, 1);
   std::string first = "The  < H >  symbol indicates that additional help information is available.";

@@ -47,7 +47,12 @@ TEST(MasterMenu, DrawsBannerInstructionsAndItems) {
             "The  < H >  symbol indicates that additional help information is available.");
   EXPECT_EQ(t.row(22),
             "Whenever this symbol appears, you may press H to see the help information.");
-  EXPECT_EQ(t.screen().cell(24, 1).bg, 7);
+  EXPECT_EQ(t.row(24),
+            testing::placed({{2, "Diet and nutrient analysis"}, {61, "For professionals"}}));
+  for (int col = 1; col <= 79; ++col) {  // one bar under both credits
+    EXPECT_EQ(t.screen().cell(24, col).bg, 7) << col;
+    EXPECT_EQ(t.screen().cell(24, col).fg, 0) << col;
+  }
   EXPECT_EQ(t.screen().cell(24, 80).bg, 0);
   EXPECT_EQ(highlighted(t), 1);
   EXPECT_EQ(t.screen().cell(8, 31).fg, 0);

@@ -2,6 +2,7 @@
 
 #include "disks/disk_error.h"
 #include "formats/format_error.h"
+#include "formats/standards.h"
 #include "printing/print_job.h"
 #include "stdedit/printout.h"
 #include "terminal/keys.h"
@@ -96,7 +97,7 @@ void PrintMenu::showPrintingStatus() {
 
 void PrintMenu::print(int16_t standard) {
   const StandardHeader header = readStandardHeader(c_.machine.drives, standard);
-  if (standard == 1) {
+  if (standard == kUsRdaStandard) {
     printingStatus_ = "** PRINTING U.S.RDA VALUES **        ";
     printingStatusRow_ = 7;
   } else {

@@ -1,6 +1,7 @@
 #include "stdedit/printout.h"
 
 #include "formats/numbers.h"
+#include "formats/standards.h"
 
 namespace tov2::stdedit {
 namespace {
@@ -27,7 +28,7 @@ void printStandard(EditorContext& c, PrintJob& job, int16_t standard,
   const Drives& drives = c.machine.drives;
   job.line("Name of standard ---> " + header.name);
   job.line("");
-  if (standard == 1) {
+  if (standard == kUsRdaStandard) {
     for (int k = 1; k <= 2; ++k) {
       const long record = k == 1 ? kLowProteinRecord : kHighProteinRecord;
       job.line("< " + c.proteinNames[k - 1] + " quality protein values >");

@@ -1,8 +1,6 @@
 #include "system/diet_records.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "disks/host_file.h"
 
@@ -22,10 +20,7 @@ bool HostFolder::exists(const std::string& name) const {
 
 std::vector<std::string> HostFolder::names() const {
   std::vector<std::string> names;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    std::string name = it->path().filename().string();
+  for (std::string& name : hostFolderNames(folder_)) {
     if (!isStaleTemporary(name) && exists(name)) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());

@@ -128,6 +128,11 @@ void ScreenRoutines::field(int row, int col, int width, const std::string& text)
   printAt(row, col, text);
 }
 
+void ScreenRoutines::fieldLine(int row, int col, int width, const std::string& text) {
+  field(row, col, width, text);
+  screen().newLine();
+}
+
 char ScreenRoutines::waitForLetter(const std::string& letters) {
   for (;;) {
     const std::string key = console_.readKey();

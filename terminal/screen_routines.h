@@ -84,6 +84,8 @@ class ScreenRoutines {
   // A field of `width` columns from (row, col) blanked, then `text` written
   // from its start: nothing of what stood there before shows beside it.
   void field(int row, int col, int width, const std::string& text);
+  // The same, then a line end: what is printed next starts on the row below.
+  void fieldLine(int row, int col, int width, const std::string& text);
   // Waits for a key that is one of `letters` (upper case; either case
   // counts) and returns it in upper case; every other key is ignored.
   char waitForLetter(const std::string& letters);

@@ -4,33 +4,28 @@
 //
 //   make_msgfil TEXTS MSGFIL           write the file
 //   make_msgfil --check TEXTS MSGFIL   exit 1 when the file differs
-#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "disks/host_drives.h"
 #include "disks/host_file.h"
+#include "disks/memory_drives.h"
 #include "formats/msgfil.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& path) { return tov2::readHostFile(path); }
+std::string slurp(const std::string& path) { return tov2::readHostFile(path); }
 
 // The 34 messages of the texts file, checked against the limits of a message.
-std::vector<tov2::MessageLines> readTexts(const fs::path& path) {
+std::vector<tov2::MessageLines> readTexts(const std::string& path) {
   std::vector<tov2::MessageLines> messages;
   std::vector<int> counts;
   std::istringstream in(slurp(path));
   std::string line;
   int lineNumber = 0;
   auto fail = [&](const std::string& why) {
-    throw std::runtime_error(path.string() + ":" + std::to_string(lineNumber) + ": " + why);
+    throw std::runtime_error(path + ":" + std::to_string(lineNumber) + ": " + why);
   };
   while (std::getline(in, line)) {
     ++lineNumber;
@@ -54,21 +49,13 @@ std::vector<tov2::MessageLines> readTexts(const fs::path& path) {
   return messages;
 }
 
-// The file as the message writer makes it, on a scratch disk.
+// The file as the message writer makes it, on a scratch disk in memory.
 std::string msgfilBytes(const std::vector<tov2::MessageLines>& messages) {
-  std::string pattern = (fs::temp_directory_path() / "make-msgfil-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-  const fs::path scratch = pattern;
-  fs::create_directories(scratch / "disks" / "SEED");
-  std::string bytes;
-  {
-    tov2::HostDrives drives(scratch);
-    drives.insert(tov2::Drives::kProgramDrive, "SEED");
-    for (int n = 1; n <= tov2::kMessageCount; ++n) tov2::writeMessage(drives, n, messages[n - 1]);
-    bytes = drives.read(tov2::kMessageFile);
-  }
-  fs::remove_all(scratch);
-  return bytes;
+  tov2::MemoryDrives drives;
+  drives.addDisk("SEED");
+  drives.insert(tov2::Drives::kProgramDrive, "SEED");
+  for (int n = 1; n <= tov2::kMessageCount; ++n) tov2::writeMessage(drives, n, messages[n - 1]);
+  return drives.read(tov2::kMessageFile);
 }
 
 }  // namespace
@@ -79,14 +66,13 @@ int main(int argc, char** argv) {
     std::cerr << "usage: make_msgfil [--check] TEXTS MSGFIL\n";
     return 2;
   }
-  const fs::path texts = argv[check ? 2 : 1];
-  const fs::path target = argv[check ? 3 : 2];
+  const std::string texts = argv[check ? 2 : 1];
+  const std::string target = argv[check ? 3 : 2];
   try {
     const std::string bytes = msgfilBytes(readTexts(texts));
     if (check) {
-      if (!fs::exists(target) || slurp(target) != bytes) {
-        std::cerr << target.string() << " is not made from " << texts.string()
-                  << "; build the seed_msgfil target\n";
+      if (!tov2::hostFileExists(target) || slurp(target) != bytes) {
+        std::cerr << target << " is not made from " << texts << "; build the seed_msgfil target\n";
         return 1;
       }
       return 0;

@@ -6,13 +6,14 @@
 #include "reports/report_screens.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/printed_output.h"
+#include "tests/support/test_machine.h"
 
 namespace tov2::reports {
 namespace {
 
 using tov2::testing::addFood;
-using tov2::testing::columns;
 using tov2::testing::fillAnalysis;
+using tov2::testing::placed;
 using tov2::testing::printedLines;
 using tov2::testing::TestMachine;
 
@@ -47,11 +48,11 @@ TEST(FoodsAnalyzed, DayFormWithMealCodes) {
   const std::vector<std::string> expected = {
       "==< LIST OF FOODS ANALYZED >===================================================", "",
       "NAME - JANE DOE", "",
-      columns({{1, "ITEM  MEAL  DESCRIPTION"}, {50, "SERVINGS"}, {65, "PORTION"}}),
+      placed({{1, "ITEM  MEAL  DESCRIPTION"}, {50, "SERVINGS"}, {65, "PORTION"}}),
       std::string(79, '='),
-      columns({{1, " 1234 "}, {8, "L"}, {12, kName1}, {50, " 1.5 "}, {65, "1 MEDIUM     "}}),
+      placed({{1, " 1234 "}, {8, "L"}, {12, kName1}, {50, " 1.5 "}, {65, "1 MEDIUM     "}}),
       // An empty meal code leaves column 8 blank.
-      columns({{1, " 56 "}, {12, kName2}, {50, " 2 "}, {65, "1 SLICE      "}}), "", "", ""};
+      placed({{1, " 56 "}, {12, kName2}, {50, " 2 "}, {65, "1 SLICE      "}}), "", "", ""};
   EXPECT_EQ(printed(t, printFoodsAnalyzed), expected);
 }
 
@@ -62,8 +63,8 @@ TEST(FoodsAnalyzed, RecipeFormHasNoMealColumn) {
   const std::vector<std::string> lines = printed(t, printFoodsAnalyzed);
   ASSERT_GE(lines.size(), 7u);
   EXPECT_EQ(lines[2], "RECIPE - BEAN SOUP");
-  EXPECT_EQ(lines[4], columns({{1, "ITEM   DESCRIPTION"}, {50, "SERVINGS"}, {65, "PORTION"}}));
-  EXPECT_EQ(lines[6], columns({{1, " 1234 "}, {8, kName1}, {50, " 1.5 "}, {65, "1 MEDIUM     "}}));
+  EXPECT_EQ(lines[4], placed({{1, "ITEM   DESCRIPTION"}, {50, "SERVINGS"}, {65, "PORTION"}}));
+  EXPECT_EQ(lines[6], placed({{1, " 1234 "}, {8, kName1}, {50, " 1.5 "}, {65, "1 MEDIUM     "}}));
 }
 
 TEST(EnergyAnalyzer, StarsOfAnActivityShare) {
@@ -103,22 +104,22 @@ TEST(EnergyAnalyzer, Printout) {
   // client, as the recommended calories are worked out.
   computeRecommendedCalories(b);
 
-  const std::string rule = columns({{25, "----+----+----+----+----+----+----+----+----+----+"}});
+  const std::string rule = placed({{25, "----+----+----+----+----+----+----+----+----+----+"}});
   const std::vector<std::string> expected = {
       "", "==< ENERGY ANALYZER PRINTOUT >=================================================", "", "",
-      columns({{27, "CALORIE EXPENDITURE -  2300 "}}), "",
-      columns({{23, "CALORIES WERE EXPENDED AS FOLLOWS:"}}), "",
-      columns({{28, "BASAL METABOLISM  -  70%"}}), columns({{28, "PHYSICAL EXERCISE -  20%"}}),
-      columns({{28, "DIGESTION OF FOOD -  10%"}}), "",
-      columns({{1, "ACTIVITY"}, {20, "TIME  PERCENT OF CALORIES FROM EXERCISE"}}), rule,
-      columns({{1, "WALKING"},
-               {20, " 1.5 "},
-               {25, std::string(12, '*') + std::string(38, ' ') + " 25%"}}),
-      columns({{1, "TYPING"}, {20, " 2.0 "}, {25, "*" + std::string(49, ' ') + "  1%"}}),
-      columns({{1, "SLEEPING"}, {20, " 8.0 "}, {25, std::string(50, ' ') + "  0%"}}),
+      placed({{27, "CALORIE EXPENDITURE -  2300 "}}), "",
+      placed({{23, "CALORIES WERE EXPENDED AS FOLLOWS:"}}), "",
+      placed({{28, "BASAL METABOLISM  -  70%"}}), placed({{28, "PHYSICAL EXERCISE -  20%"}}),
+      placed({{28, "DIGESTION OF FOOD -  10%"}}), "",
+      placed({{1, "ACTIVITY"}, {20, "TIME  PERCENT OF CALORIES FROM EXERCISE"}}), rule,
+      placed({{1, "WALKING"},
+              {20, " 1.5 "},
+              {25, std::string(12, '*') + std::string(38, ' ') + " 25%"}}),
+      placed({{1, "TYPING"}, {20, " 2.0 "}, {25, "*" + std::string(49, ' ') + "  1%"}}),
+      placed({{1, "SLEEPING"}, {20, " 8.0 "}, {25, std::string(50, ' ') + "  0%"}}),
       // The name is cut to 19 characters.
-      columns({{1, "SWIMMING IN COLD WA"}, {20, " 0.5 "}, {25, std::string(50, '*') + "130%"}}),
-      rule, columns({{28, " 10   20   30   40   50   60   70   80   90   100  "}}), ""};
+      placed({{1, "SWIMMING IN COLD WA"}, {20, " 0.5 "}, {25, std::string(50, '*') + "130%"}}),
+      rule, placed({{28, " 10   20   30   40   50   60   70   80   90   100  "}}), ""};
   EXPECT_EQ(printed(t, printEnergyAnalyzer), expected);
 }
 

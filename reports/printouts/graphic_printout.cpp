@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "formats/numbers.h"
+#include "formats/standards.h"
 #include "handover/totals_note.h"
 #include "terminal/codes.h"
 
@@ -86,7 +87,7 @@ void printGraphic(PrintJob& job, const AnalysisBlock& a, const CalorieDistributi
   percentLine(job, "CARBOHYDRATE   - ", d.carbohydrate);
   percentLine(job, "FAT            - ", d.fat);
   if (a.alcoholFlag == kHasAlcohol) percentLine(job, "ALCOHOL        - ", d.alcohol);
-  if (a.standardNumber != 1) {
+  if (a.standardNumber != kUsRdaStandard) {
     job.lineEnd().at(21).text("RECOMMENDED MAXIMUM CALORIES  - ");
     job.number(roundHalfEven(a.recommendedCalories)).lineEnd();
   }

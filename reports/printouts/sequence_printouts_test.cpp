@@ -7,13 +7,14 @@
 #include "terminal/keys.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/printed_output.h"
+#include "tests/support/test_machine.h"
 
 namespace tov2::reports {
 namespace {
 
 using tov2::testing::addFood;
-using tov2::testing::columns;
 using tov2::testing::fillAnalysis;
+using tov2::testing::placed;
 using tov2::testing::printedLines;
 using tov2::testing::TestMachine;
 
@@ -91,34 +92,34 @@ TEST(SequenceRanking, AmountWithPercentOfTheStandard) {
   ASSERT_EQ(sortFoods(s.b, kVitaminC, SequenceMode::kAmount), 0);
   const std::vector<std::string> lines = s.ranking(kVitaminC, SequenceMode::kAmount);
   const std::vector<std::string> expected = {
-      columns({{1, "FOOD ITEMS SEQUENCED BY AMOUNT OF VITAMIN C"},
-               {50, "(Dietary Standard - U.S.RDA)"}}),
+      placed({{1, "FOOD ITEMS SEQUENCED BY AMOUNT OF VITAMIN C"},
+              {50, "(Dietary Standard - U.S.RDA)"}}),
       "",
-      columns({{1, "CODE MEAL   FOOD NAME"}, {37, "SERVING PORTION"}, {62, "VIT C(MG)     %STD"}}),
+      placed({{1, "CODE MEAL   FOOD NAME"}, {37, "SERVING PORTION"}, {62, "VIT C(MG)     %STD"}}),
       std::string(79, '='),
       // 15 of 60 mg.
-      columns({{1, "1234"},
-               {7, "L"},
-               {10, name30("ORANGE JUICE")},
-               {40, " 1 "},
-               {45, "1 CUP        "},
-               {62, "    15.000"},
-               {73, "  25.0%"}}),
-      columns({{1, "  56"},
-               {7, "L"},
-               {10, name30("TOAST")},
-               {40, " 1 "},
-               {45, "1 CUP        "},
-               {62, "       0.0"},
-               {73, "   0.0%"}}),
+      placed({{1, "1234"},
+              {7, "L"},
+              {10, name30("ORANGE JUICE")},
+              {40, " 1 "},
+              {45, "1 CUP        "},
+              {62, "    15.000"},
+              {73, "  25.0%"}}),
+      placed({{1, "  56"},
+              {7, "L"},
+              {10, name30("TOAST")},
+              {40, " 1 "},
+              {45, "1 CUP        "},
+              {62, "       0.0"},
+              {73, "   0.0%"}}),
       // A missing value sorts last and prints 0.
-      columns({{1, "   7"},
-               {7, "L"},
-               {10, name30("NO DATA")},
-               {40, " 1 "},
-               {45, "1 CUP        "},
-               {62, "       0.0"},
-               {73, "   0.0%"}}),
+      placed({{1, "   7"},
+              {7, "L"},
+              {10, name30("NO DATA")},
+              {40, " 1 "},
+              {45, "1 CUP        "},
+              {62, "       0.0"},
+              {73, "   0.0%"}}),
       "", "", ""};
   EXPECT_EQ(lines, expected);
 
@@ -136,7 +137,7 @@ TEST(SequenceRanking, DensityPer100And1000Kcal) {
   const std::vector<std::string> per100 = s.ranking(kProtein, SequenceMode::kPer100Kcal);
   EXPECT_EQ(per100[0], "FOOD ITEMS SEQUENCED BY DENSITY OF PROTEIN PER 100 KCAL");
   EXPECT_EQ(per100[2],
-            columns({{1, "CODE MEAL   FOOD NAME"}, {37, "SERVING PORTION"}, {62, "PROT..(G)"}}));
+            placed({{1, "CODE MEAL   FOOD NAME"}, {37, "SERVING PORTION"}, {62, "PROT..(G)"}}));
   EXPECT_EQ(per100[4].substr(61), "       5.0");
   EXPECT_EQ(per100[5].substr(61), "       2.0");
   const std::vector<std::string> per1000 = s.ranking(kProtein, SequenceMode::kPer1000Kcal);

@@ -5,12 +5,13 @@
 #include "reports/report_screens.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/printed_output.h"
+#include "tests/support/test_machine.h"
 
 namespace tov2::reports {
 namespace {
 
-using tov2::testing::columns;
 using tov2::testing::fillAnalysis;
+using tov2::testing::placed;
 using tov2::testing::printedLines;
 using tov2::testing::TestMachine;
 
@@ -27,17 +28,17 @@ void setNutrient(AnalysisBlock& b, int n, const std::string& name, const std::st
 // 10 three decimals (9.9999 rounds up in them), else one; 0.999 of the
 // standard is 99 %, the whole part.
 const std::string kRows[] = {
-    columns({{1, "PROTEIN"}, {16, "(G)"}, {23, "     10.000"}, {40, "       50.0"}, {65, "  19%"}}),
-    columns({{1, "SODIUM"}, {16, "(MG)"}, {23, "       10.0"}, {49, "--"}, {67, "--"}}),
-    columns(
+    placed({{1, "PROTEIN"}, {16, "(G)"}, {23, "     10.000"}, {40, "       50.0"}, {65, "  19%"}}),
+    placed({{1, "SODIUM"}, {16, "(MG)"}, {23, "       10.0"}, {49, "--"}, {67, "--"}}),
+    placed(
         {{1, "FOLACIN"}, {16, "(MICG)"}, {23, "      399.6"}, {40, "      400.0"}, {65, "  99%"}}),
 };
 const std::string kCostAndHeading[] = {"TOTAL COST -   4.50", "",
-                                       columns({{1, "NUTRIENT"},
-                                                {16, "UNIT"},
-                                                {28, "AMOUNT"},
-                                                {41, "RDA STANDARD"},
-                                                {60, "%RDA CONSUMED"}}),
+                                       placed({{1, "NUTRIENT"},
+                                               {16, "UNIT"},
+                                               {28, "AMOUNT"},
+                                               {41, "RDA STANDARD"},
+                                               {60, "%RDA CONSUMED"}}),
                                        ""};
 
 AnalysisBlock& tableAnalysis(TestMachine& t) {
@@ -67,15 +68,15 @@ TEST(TabularPrintout, PrintedTable) {
   }
   const std::vector<std::string> expected = {
       "==< TABULAR PRINTOUT >=========================================================",
-      columns({{30, "NUTRIENT INFORMATION"}}),
-      columns({{30, "--------------------"}}),
+      placed({{30, "NUTRIENT INFORMATION"}}),
+      placed({{30, "--------------------"}}),
       "",
       kCostAndHeading[0],
       kCostAndHeading[1],
       kCostAndHeading[2],
       kCostAndHeading[3],
       // The calorie row still shows the standard's calorie value.
-      columns({{1, "CALORIES"}, {23, "     1800.0"}, {40, "     2200.0"}, {65, "  81%"}}),
+      placed({{1, "CALORIES"}, {23, "     1800.0"}, {40, "     2200.0"}, {65, "  81%"}}),
       kRows[0],
       kRows[1],
       kRows[2],
@@ -121,7 +122,7 @@ TEST(TabularPrintout, DataFileIsReplacedWholeAndShowsNoCalorieStandard) {
       kCostAndHeading[1],
       kCostAndHeading[2],
       kCostAndHeading[3],
-      columns({{1, "CALORIES"}, {23, "     1800.0"}, {49, "--"}, {67, "--"}}),
+      placed({{1, "CALORIES"}, {23, "     1800.0"}, {49, "--"}, {67, "--"}}),
       kRows[0],
       kRows[1],
       kRows[2],

@@ -35,14 +35,4 @@ inline void expectLines(const std::string& output, const std::vector<std::string
   }
 }
 
-// columns({{1, "NAME"}, {16, "(G)"}}): each text from its column (from 1).
-inline std::string columns(std::initializer_list<std::pair<int, std::string>> pieces) {
-  std::string line;
-  for (const auto& [col, text] : pieces) {
-    line.resize(static_cast<size_t>(col - 1), ' ');
-    line += text;
-  }
-  return line;
-}
-
 }  // namespace tov2::testing

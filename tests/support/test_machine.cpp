@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include "disks/host_file.h"
-#include "tests/support/printed_output.h"
 
 namespace fs = std::filesystem;
 
@@ -58,8 +57,13 @@ std::string TestMachine::fileBytes(const std::string& disk, const std::string& n
   }
 }
 
-std::string placed(std::initializer_list<std::pair<int, std::string>> texts) {
-  return columns(texts);
+std::string placed(std::initializer_list<std::pair<int, std::string>> pieces) {
+  std::string line;
+  for (const auto& [col, text] : pieces) {
+    line.resize(static_cast<size_t>(col - 1), ' ');
+    line += text;
+  }
+  return line;
 }
 
 std::string runUntilHandOver(Program& program) {

@@ -44,9 +44,10 @@ class TestMachine {
   std::string fileBytes(const std::string& disk, const std::string& name) const;
 };
 
-// A screen row as a test expects it: each text at its column (from 1),
-// blanks between, as TestMachine::row gives it when nothing follows.
-std::string placed(std::initializer_list<std::pair<int, std::string>> texts);
+// placed({{1, "NAME"}, {16, "(G)"}}): each text from its column (from 1),
+// blanks between; a printed line, or a screen row as TestMachine::row gives
+// it when nothing follows.
+std::string placed(std::initializer_list<std::pair<int, std::string>> pieces);
 
 // Runs a program until it names the next one, or until its key script runs
 // out. Returns the next program's name, or "<script ran out>".
