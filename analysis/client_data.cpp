@@ -5,6 +5,7 @@
 
 #include "formats/foodbase.h"
 #include "formats/numbers.h"
+#include "formats/standards.h"
 #include "terminal/codes.h"
 #include "terminal/text.h"
 
@@ -254,7 +255,7 @@ void putClientData(AnalysisBlock& b, const ClientData& c) {
   b.weightUnit = c.weight.metric ? kMetricUnit : 0.0f;
   b.activityLevel = c.activity;
   b.standardNumber = c.standard;
-  b.reserved17[0] = c.standard == 1 ? c.proteinSet : 0;
+  b.reserved17[0] = c.standard == kUsRdaStandard ? c.proteinSet : 0;
   // The energy analyzer's results belong to the client they were worked out
   // for; new client data need it again.
   b.energyAnalyzerFlag = kEnergyAnalyzerNotUsed;

@@ -6,6 +6,7 @@
 #include "analysis/food_amount.h"
 #include "formats/key_value.h"
 #include "formats/numbers.h"
+#include "formats/standards.h"
 #include "terminal/codes.h"
 #include "terminal/text.h"
 
@@ -167,7 +168,7 @@ DietRecordReading readDietRecord(const std::string& text, const DietRecordContex
     } else if (client.count("protein") && c.standard != 1) {
       error(client["protein"].line, "PROTEIN QUALITY BELONGS TO THE U.S.RDA ONLY");
       complete = false;
-    } else if (c.standard == 1 && !client.count("protein")) {
+    } else if (c.standard == kUsRdaStandard && !client.count("protein")) {
       error(0, "THE U.S.RDA NEEDS PROTEIN = LOW OR HIGH");
       complete = false;
     } else {
@@ -199,7 +200,7 @@ std::string dietRecordText(const AnalysisBlock& b) {
   out << "weight = " << numberText(c.weight.amount) << (c.weight.metric ? " kg" : " lb") << "\n";
   out << "activity = " << c.activity << "\n";
   out << "standard = " << c.standard << "\n";
-  if (c.standard == 1)
+  if (c.standard == kUsRdaStandard)
     out << "protein = " << (c.proteinSet == kHighProtein ? "high" : "low") << "\n";
   std::string leftOut;
   for (int n = 1; n <= b.nutrientCount; ++n) {

@@ -2,6 +2,7 @@
 // standards listed by name, and for the U.S.RDA the protein quality.
 #include "analysis/analysis_screens.h"
 #include "analysis/client_standard.h"
+#include "formats/standards.h"
 #include "terminal/text.h"
 
 namespace tov2::analysis {
@@ -24,7 +25,7 @@ class StandardChoice {
           c_.askUntil(kStandardRow, "DIETARY STANDARD (1 TO 5) ->",
                       [&](const std::string& t) { return checkStandard(t, c_.standards); });
       client_.proteinSet = 0;
-      if (client_.standard == 1) {
+      if (client_.standard == kUsRdaStandard) {
         client_.proteinSet =
             c_.askUntil(kProteinRow, "U.S.RDA PROTEIN QUALITY 1 - LOW, 2 - HIGH ->", checkProtein);
       }
