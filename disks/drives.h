@@ -54,6 +54,11 @@ bool isDosName(const std::string& name);
 bool isDiskName(const std::string& name);
 char namedDrive(const std::string& file);
 
+// Where record n (from 1) of `length` bytes begins in a random file. Throws
+// kDeviceError for a length or number no file can hold (below 1, or a place
+// past the largest offset a host file has).
+std::int64_t recordStart(const std::string& file, int length, long n);
+
 // The drives as the programs see them. HostDrives keeps the disks as folders
 // of the workspace, MemoryDrives in memory for tests, and FaultyDrives wraps
 // either with the faults tests and the fuzzer inject (a full disk, a
