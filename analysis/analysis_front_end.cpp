@@ -45,6 +45,9 @@ Next AnalysisFrontEnd::freshStart() {
   useEveryNutrient(b);
   b.reenterFlag = "N";
   context_.findStandards();
+  if (const std::string& problem = context_.detailsProblem(); !problem.empty()) {
+    context_.notice(problem);
+  }
   if (diet_) {
     DietRecordFile file = std::move(*diet_);
     diet_.reset();

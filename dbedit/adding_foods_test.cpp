@@ -3,6 +3,7 @@
 
 #include "dbedit/editor_test_support.h"
 #include "disks/host_drives.h"
+#include "disks/host_file.h"
 #include "formats/food_details.h"
 #include "formats/numbers.h"
 #include "handover/analysis_food_file.h"
@@ -38,6 +39,19 @@ TEST_F(AddingFoods, ANewFoodTakesTheServingWeightItsServingSizeGives) {
   EXPECT_FLOAT_EQ(details[1158].grams, 300.0f);
   EXPECT_EQ(details[1158].description, "");
   EXPECT_FALSE(details.count(1159));
+}
+
+// A details file that cannot be read is left as it is: rewritten from what
+// could be read, every other food would lose its details.
+TEST_F(AddingFoods, AnUnreadableDetailsFileIsNotRewritten) {
+  setControlFile("DISK2", 12, 0, 57);
+  const std::string huge = "1|100|Big\n" + std::string(kMaxFoodDetailsBytes, '#');
+  t.drives.writeFoodDetailsFile(huge);
+  t.keys.key("1").key(key::kEnter);
+  typeAndStore("HOUSE SOUP", "1 BOWL 300 G");
+  t.keys.key("q");
+  run();
+  EXPECT_EQ(readHostFile(t.workspace / kFoodDetailsFile), huge);
 }
 
 TEST_F(AddingFoods, NextFreeCodeOfTheDiskRecordAndControlFile) {

@@ -22,6 +22,9 @@ namespace tov2 {
 
 // The food details file beside the disks (food_details.h).
 inline const std::string kFoodDetailsFile = "food-details";
+// A food details file past this is refused: 8000 foods with long
+// descriptions take about a tenth of it.
+inline constexpr std::size_t kMaxFoodDetailsBytes = 4 * 1024 * 1024;
 
 // An exclusive hold on the disk in a drive, for read-then-write steps that
 // must not interleave between two copies of the system working on the same
@@ -115,8 +118,9 @@ class Drives {
 
   // --- beside the disks ---
   // The text of the food details file (food_details.h), "" when there is
-  // none or it cannot be read; replaced whole in one step (throws when it
-  // cannot be, the old text then as it was).
+  // none; a file that cannot be read or is larger than kMaxFoodDetailsBytes
+  // throws kDeviceError with the reason. Replaced whole in one step (throws
+  // when it cannot be, the old text then as it was).
   virtual std::string readFoodDetailsFile() const = 0;
   virtual void writeFoodDetailsFile(const std::string& text) = 0;
 };

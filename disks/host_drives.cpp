@@ -361,9 +361,10 @@ void HostDrives::rename(const std::string& from, const std::string& to) {
 
 std::string HostDrives::readFoodDetailsFile() const {
   try {
-    return readHostFile(workspace_ / kFoodDetailsFile);
-  } catch (const HostFileError&) {
-    return "";
+    return readHostFile(workspace_ / kFoodDetailsFile, kMaxFoodDetailsBytes);
+  } catch (const HostFileError& e) {
+    if (e.error() == ENOENT) return "";
+    throw DiskError(DiskErrorKind::kDeviceError, kFoodDetailsFile, e.reason());
   }
 }
 
