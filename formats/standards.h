@@ -48,8 +48,16 @@ struct StandardHeader {
 struct SubgroupValues {
   float first = 0.0f;  // maximum age (groups 1-3) or value kind (groups 4-5)
   std::array<float, kStandardValues> values{};  // nutrients 1 to 32 as elements 0 to 31
+  // Pregnancy and lactating subgroups: the oldest age of the mother they
+  // apply to, kept in the extras file; 0 for none.
+  float mothersAge = 0.0f;
   bool operator==(const SubgroupValues&) const = default;
 };
+
+// True when `age` (years, typed to the hundredth) falls within a subgroup of
+// maximum age `maximum`: maximum ages are kept in tenths, and a subgroup of
+// maximum 3.9 (a published 1-3 years) holds every age below 4.
+bool withinMaximumAge(float age, float maximum);
 
 // Subgroups of the groups before group g (1 to 5).
 int groupOffset(const StandardHeader& header, int group);
@@ -65,13 +73,17 @@ StandardHeader readStandardHeader(const Drives& drives, int standard);
 // True when the record holds items: a subgroup was stored there. A subgroup
 // that was never stored reads as a blank record.
 bool subgroupStored(const Drives& drives, int standard, long record);
-// Reads the first item and values 1 to nutrientCount; the other values are -1.
+// Reads the first item and values 1 to nutrientCount, completed from the
+// standard's extras file (formats/standard_extras.h) when it has one; the
+// other values are -1.
 SubgroupValues readSubgroup(const Drives& drives, int standard, long record,
                             int nutrientCount = kStandardValues);
 
-// Each writes one record, creating the file when it is absent. When the items
-// do not fit into 200 bytes they throw FormatError and write nothing. A
-// subgroup record below 2 is a program fault (std::out_of_range).
+// Each writes one record, creating the file when it is absent; a subgroup's
+// values that its record cannot hold go to the extras file, which is made
+// only for a standard that needs it. When even the extras do not fit they
+// throw FormatError and write nothing. A subgroup record below 2 is a program
+// fault (std::out_of_range).
 void writeStandardHeader(Drives& drives, const StandardHeader& header);
 void writeSubgroup(Drives& drives, int standard, long record, const SubgroupValues& subgroup);
 

@@ -74,12 +74,18 @@ StandardTable parseStandardTable(const std::string& text, const std::string& fil
         if (group < lastGroup) throw FormatError(where, "GROUPS OUT OF ORDER");
         lastGroup = group;
         if (group >= 4) {
-          if (w[1] == "DIRECT") {
+          const size_t colon = w[1].find(':');
+          const std::string kind = w[1].substr(0, colon);
+          if (kind == "DIRECT") {
             subgroup.first = kDirectValues;
-          } else if (w[1] == "ADJUSTMENT") {
+          } else if (kind == "ADJUSTMENT") {
             subgroup.first = kAdjustmentValues;
           } else {
             throw FormatError(where, "NEITHER DIRECT NOR ADJUSTMENT");
+          }
+          if (colon != std::string::npos) {
+            subgroup.mothersAge = tableValue(w[1].substr(colon + 1), where);
+            if (subgroup.mothersAge <= 0.0f) throw FormatError(where, "MOTHER'S AGE NOT ABOVE 0");
           }
         } else {
           subgroup.first = tableValue(w[1], where);

@@ -14,7 +14,11 @@
 //                       LACTATING (for standard 1 LOW-QUALITY-PROTEIN and
 //                       HIGH-QUALITY-PROTEIN, in that order); FIRST a maximum
 //                       age, or DIRECT / ADJUSTMENT, or "-" for standard 1;
-//                       a value "-" is no value (-1).
+//                       DIRECT:AGE or ADJUSTMENT:AGE for a pregnancy or
+//                       lactating subgroup of mothers up to AGE (kept in the
+//                       extras file); a value "-" is no value (-1).
+// Values a 200-byte record cannot hold go to the standard's extras file
+// (formats/standard_extras.h) through the standards writer.
 #pragma once
 
 #include <filesystem>
