@@ -31,27 +31,37 @@ ItemWriter subgroupItems(float first, const std::array<float, kStandardValues>& 
   return w;
 }
 
-// A subgroup's record and its extra values: when the record cannot hold all
-// the values, those of the last nutrients go to the extras one by one, each
-// -1 in the record, until the record holds the rest. A subgroup that fits
-// whole is its record alone, byte for byte as without the extras file.
+// A subgroup's record and its extra values. The nutrients `chosen` for the
+// extras go there first; then, when the record still cannot hold the values,
+// those of the last nutrients follow one by one, each -1 in the record, until
+// it holds the rest. A subgroup that fits whole and has nothing chosen is its
+// record alone, byte for byte as without the extras file.
 struct SplitSubgroup {
   std::string record;
   SubgroupExtras extras;
 };
 
-SplitSubgroup splitSubgroup(int standard, const SubgroupValues& s) {
+SplitSubgroup splitSubgroup(int standard, const SubgroupValues& s, const ExtrasChoice& chosen) {
   SplitSubgroup out;
   std::array<float, kStandardValues> kept = s.values;
-  std::vector<std::pair<int, float>> moved;  // from the last nutrient down
-  ItemWriter w = subgroupItems(s.first, kept);
+  std::array<bool, kStandardValues> moved{};
+  for (size_t k = 0; k < kept.size(); ++k) moved[k] = chosen[k] && kept[k] != -1.0f;
+  auto record = [&] {
+    std::array<float, kStandardValues> left = kept;
+    for (size_t k = 0; k < left.size(); ++k) {
+      if (moved[k]) left[k] = -1.0f;
+    }
+    return subgroupItems(s.first, left);
+  };
+  ItemWriter w = record();
   for (size_t k = kept.size(); k > 0 && w.size() > kStandardRecordLength; --k) {
-    if (kept[k - 1] == -1.0f) continue;
-    moved.emplace_back(static_cast<int>(k), kept[k - 1]);
-    kept[k - 1] = -1.0f;
-    w = subgroupItems(s.first, kept);
+    if (kept[k - 1] == -1.0f || moved[k - 1]) continue;
+    moved[k - 1] = true;
+    w = record();
   }
-  out.extras.values.assign(moved.rbegin(), moved.rend());
+  for (size_t k = 0; k < kept.size(); ++k) {
+    if (moved[k]) out.extras.values.emplace_back(static_cast<int>(k) + 1, kept[k]);
+  }
   out.extras.mothersAge = s.mothersAge;
   out.record = itemRecord(w, kStandardRecordLength, standardFileName(standard));
   return out;
@@ -69,8 +79,7 @@ void writeSplit(Drives& drives, int standard, long record, const SplitSubgroup& 
     drives.writeRecord(extras, kExtrasRecordLength, 1, extrasHeaderRecord(standard));
     drives.writeRecord(extras, kExtrasRecordLength, record, extrasBytes);
   } else if (drives.exists(extras)) {
-    drives.writeRecord(extras, kExtrasRecordLength, record,
-                       std::string(kExtrasRecordLength, ' '));
+    drives.writeRecord(extras, kExtrasRecordLength, record, std::string(kExtrasRecordLength, ' '));
   }
 }
 
@@ -80,6 +89,11 @@ const std::array<std::string, kStandardGroups>& groupNames() {
   static const std::array<std::string, kStandardGroups> names{"INFANT/CHILD", "MALE", "FEMALE",
                                                               "PREGNANCY", "LACTATING"};
   return names;
+}
+
+bool usRdaFitsClient(float age, int16_t pregnancyState) {
+  constexpr float kYoungestAge = 4.0f;
+  return age >= kYoungestAge && pregnancyState == 0;
 }
 
 std::string standardFileName(int standard) { return "RDA" + std::to_string(standard); }
@@ -143,9 +157,10 @@ void writeStandardHeader(Drives& drives, const StandardHeader& header) {
                   headerItems(header));
 }
 
-void writeSubgroup(Drives& drives, int standard, long record, const SubgroupValues& subgroup) {
+void writeSubgroup(Drives& drives, int standard, long record, const SubgroupValues& subgroup,
+                   const ExtrasChoice& chosen) {
   checkSubgroupRecord(record);
-  writeSplit(drives, standard, record, splitSubgroup(standard, subgroup));
+  writeSplit(drives, standard, record, splitSubgroup(standard, subgroup, chosen));
 }
 
 void storeSubgroup(Drives& drives, const StandardHeader& header, long record,
@@ -153,7 +168,7 @@ void storeSubgroup(Drives& drives, const StandardHeader& header, long record,
   checkSubgroupRecord(record);
   const std::string file = standardFileName(header.number);
   std::string head = itemRecord(headerItems(header), kStandardRecordLength, file);
-  SplitSubgroup split = splitSubgroup(header.number, subgroup);
+  SplitSubgroup split = splitSubgroup(header.number, subgroup, ExtrasChoice{});
   if (!split.extras.empty()) extrasRecord(header.number, split.extras);  // fits, or throws
   drives.writeRecord(file, kStandardRecordLength, 1, head);
   writeSplit(drives, header.number, record, split);

@@ -35,6 +35,14 @@ const std::array<std::string, kStandardGroups>& groupNames();
 inline constexpr float kAdjustmentValues = 0.0f;
 inline constexpr float kDirectValues = 1.0f;
 
+// The U.S.RDA holds the values of adults and children of 4 or more years
+// alone: an analysis of an infant, a younger child or a pregnant or lactating
+// client says so where it shows the standard (the tabular printout, the
+// client data screen).
+bool usRdaFitsClient(float age, int16_t pregnancyState);
+inline constexpr const char* kUsRdaAdultsNotice =
+    "THE U.S.RDA VALUES ARE THOSE FOR ADULTS AND CHILDREN OF 4 OR MORE YEARS";
+
 // "RDA1" to "RDA5" for standards 1 to 5.
 std::string standardFileName(int standard);
 
@@ -85,7 +93,11 @@ SubgroupValues readSubgroup(const Drives& drives, int standard, long record,
 // throw FormatError and write nothing. A subgroup record below 2 is a program
 // fault (std::out_of_range).
 void writeStandardHeader(Drives& drives, const StandardHeader& header);
-void writeSubgroup(Drives& drives, int standard, long record, const SubgroupValues& subgroup);
+// `chosen` names nutrients whose values go to the extras file whether or not
+// the record could hold them (elements 0 to 31 for nutrients 1 to 32).
+using ExtrasChoice = std::array<bool, kStandardValues>;
+void writeSubgroup(Drives& drives, int standard, long record, const SubgroupValues& subgroup,
+                   const ExtrasChoice& chosen = {});
 
 // Storing a subgroup as the editor does: the header into record 1 and the
 // subgroup into its record; both are checked to fit before either is written.

@@ -50,9 +50,13 @@ StandardTable parseStandardTable(const std::string& text, const std::string& fil
     } else if (w[0] == "name") {
       table.header.name = line.substr(line.find("name") + 5);
     } else if (w[0] == "group") {
-      if (w.size() != kColumns.size() + 2 ||
-          !std::equal(kColumns.begin(), kColumns.end(), w.begin() + 2)) {
+      if (w.size() != kColumns.size() + 2)
         throw FormatError(where, "COLUMNS ARE NOT THE SEED NUTRIENTS");
+      for (size_t k = 0; k < kColumns.size(); ++k) {
+        std::string column = w[k + 2];
+        table.extrasColumns[k] = !column.empty() && column.back() == '*';
+        if (table.extrasColumns[k]) column.pop_back();
+        if (column != kColumns[k]) throw FormatError(where, "COLUMNS ARE NOT THE SEED NUTRIENTS");
       }
       columnsSeen = true;
     } else {
@@ -110,7 +114,7 @@ void writeStandardTable(Drives& drives, const StandardTable& table) {
   writeStandardHeader(drives, table.header);
   long record = 2;
   for (const SubgroupValues& subgroup : table.subgroups) {
-    writeSubgroup(drives, table.header.number, record++, subgroup);
+    writeSubgroup(drives, table.header.number, record++, subgroup, table.extrasColumns);
   }
 }
 

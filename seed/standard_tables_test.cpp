@@ -20,8 +20,9 @@ namespace {
 const fs::path kTables = fs::path(TOV2_DATA_DIR) / "standards";
 
 // Nutrient slots (from 0) of the seed nutrients used below.
-constexpr int kCalories = 0, kProtein = 1, kCalcium = 9, kPhosphorus = 10, kIron = 11, kZinc = 14,
-              kVitaminA = 15, kFolate = 22, kRae = 24, kRe = 25, kDfe = 26, kMagnesium = 27;
+constexpr int kCalories = 0, kProtein = 1, kCalcium = 9, kPhosphorus = 10, kIron = 11, kSodium = 13,
+              kZinc = 14, kVitaminA = 15, kFolate = 22, kRae = 24, kRe = 25, kDfe = 26,
+              kMagnesium = 27;
 
 // The subgroup of group g (1 to 3) whose age range holds `age`: the first
 // whose maximum age is not below it.
@@ -139,6 +140,12 @@ TEST(StandardTables, PublishedValuesOfAFewPersons) {
   EXPECT_EQ(driPregnant.values[kIron], 27.0f);
   EXPECT_EQ(driPregnant.values[kRae], 750.0f);
   EXPECT_EQ(readSubgroup(t.drives, 5, subgroupRecord(dri, 5, 3)).mothersAge, 50.9f);
+  // The columns marked for the extras file: without it the records read as
+  // they did before those values were given.
+  EXPECT_EQ(subgroupFor(t.drives, 5, 2, 30).values[kSodium], 1500.0f);
+  t.drives.remove("RDA5.XTR");
+  EXPECT_EQ(subgroupFor(t.drives, 5, 2, 30).values[kSodium], -1.0f);
+  EXPECT_EQ(subgroupFor(t.drives, 5, 2, 30).values[kMagnesium], 400.0f);
   // A value the standard does not give.
   EXPECT_EQ(subgroupFor(t.drives, 2, 2, 30).values[2], -1.0f);  // fat
 }
