@@ -42,11 +42,20 @@ type_food() {
   tm send-keys -t tov2 "$3" Enter
   wait_for "food $4 in the list" pane_has "FOODS IN THE LIST: $4 OF 40"
 }
+# shipped_food DESCRIPTION: "CODE|NAME" of the shipped food of that USDA
+# description (a food's code is its line in the shipped food file).
+shipped_food() {
+  awk -F'|' -v d="$1" '/^food /{n++; if ($NF == d) {print n "|" $2; exit}}' \
+    "$(dirname "$0")/../../data/usda-sr26.foods"
+}
 # Cereal for breakfast, chicken for dinner: their names show from disk 2.
-type_food 1001 2 b 1
-type_food 3900 1.5 d 2
-row_has 4 "  1  1001         2  B    CEREALS RTE NATURE VALLEY LOW" || fail "line 1 of the list"
-row_has 5 "  2  3900       1.5  D    CHICKEN CANNED NO BROTH" || fail "line 2 of the list"
+IFS='|' read -r cereal cereal_name <<<"$(shipped_food "Cereals ready-to-eat, GENERAL MILLS, CHEERIOS")"
+IFS='|' read -r chicken chicken_name <<<"$(shipped_food "Chicken, broilers or fryers, breast, meat only, cooked, roasted")"
+((cereal <= 4000 && chicken <= 4000)) || fail "the cereal and the chicken are not on disk 2"
+type_food "$cereal" 2 b 1
+type_food "$chicken" 1.5 d 2
+row_has 4 "$(printf '  1  %4d         2  B    %s' "$cereal" "$cereal_name")" || fail "line 1 of the list"
+row_has 5 "$(printf '  2  %4d       1.5  D    %s' "$chicken" "$chicken_name")" || fail "line 2 of the list"
 tm send-keys -t tov2 Enter
 press_on 5 "< ANALYSIS DATA COMPLETE -- CONTINUING WITH THE PRINTOUTS >"
 
