@@ -8,9 +8,8 @@
 namespace tov2 {
 namespace {
 
-// Key reads between two tries of the lock: each waits a short time on the
-// terminal, so a try comes about every half second.
-constexpr int kReadsBetweenTries = 16;
+// The wait between two tries of the lock, in steps of the clock.
+constexpr int kStepsBetweenTries = 500;
 
 std::string hostOf(const DiskHolder& holder) {
   return holder.host.empty() ? "ANOTHER SEAT" : upperCase(holder.host).substr(0, 24);
@@ -42,12 +41,10 @@ InUseHandler diskInUseWait(Console& console, const std::string& disk, int row) {
       *declined = holder.since;
     }
     show(console, row, disk + " IS IN USE ON " + hostOf(holder) + " - WAITING, " + kDiskInUseStop);
-    for (int i = 0; i < kReadsBetweenTries; ++i) {
-      const std::string k = console.readKey();
-      if (k == "Q" || k == "q") {
-        show(console, row, "");
-        return WhileInUse::kStop;
-      }
+    const std::string k = console.keyWithin(kStepsBetweenTries);
+    if (k == "Q" || k == "q") {
+      show(console, row, "");
+      return WhileInUse::kStop;
     }
     return WhileInUse::kWait;
   };
