@@ -80,7 +80,7 @@ std::string foodRecordBytes(const FoodRecord& food, int nutrientCount) {
       padded(food.name, kFoodNameWidth) + padded(food.servingSize, kServingSizeWidth);
   bytes.resize(kFoodRecordLength, ' ');
   putSingle(bytes, kCostAt, food.cost);
-  for (int k = 0; k < kFoodValues; ++k) {
+  for (int k = 0; k < kMaxNutrients; ++k) {
     putSingle(bytes, kValuesAt + 4 * static_cast<size_t>(k),
               k < nutrientCount ? food.values[k] : -1.0f);
   }
@@ -104,7 +104,7 @@ void foodFromRecord(std::string_view record, FoodRecord& food) {
   food.name.assign(bytes.substr(0, kFoodNameWidth));
   food.servingSize.assign(bytes.substr(kFoodNameWidth, kServingSizeWidth));
   food.cost = getSingle(bytes, kCostAt);
-  for (int k = 0; k < kFoodValues; ++k) {
+  for (int k = 0; k < kMaxNutrients; ++k) {
     food.values[k] = getSingle(bytes, kValuesAt + 4 * static_cast<size_t>(k));
   }
 }
@@ -332,7 +332,7 @@ void initializeDataDisk(Drives& drives, const std::string& prefix, int fileOffse
   const std::string file = controlFile(prefix);
   if (drives.exists(file)) throw DiskError(DiskErrorKind::kFileAlreadyExists, file);
   // CONFILE comes last in the list, so a disk left half made still reads as blank.
-  for (const DiskFile& f : dataDiskFiles(fileOffset, {}, kFoodValues)) {
+  for (const DiskFile& f : dataDiskFiles(fileOffset, {}, kMaxNutrients)) {
     drives.rewrite(prefix + f.name, f.bytes);
   }
 }

@@ -26,13 +26,13 @@
 #include <vector>
 
 #include "disks/drives.h"
+#include "formats/nutrient_slots.h"
 
 namespace tov2 {
 
 inline constexpr int kFoodRecordLength = 175;
 inline constexpr int kFoodNameWidth = 30;
 inline constexpr int kServingSizeWidth = 13;
-inline constexpr int kFoodValues = 32;
 inline constexpr int kFoodsPerFile = 100;
 inline constexpr int kFilesPerDisk = 40;
 inline constexpr int kControlRecordLength = 16;
@@ -70,7 +70,7 @@ struct FoodRecord {
   std::string name;         // 30 characters when read from a record
   std::string servingSize;  // 13 characters when read from a record
   float cost = -1.0f;
-  std::array<float, kFoodValues> values;  // nutrients 1 to 32 as elements 0 to 31
+  std::array<float, kMaxNutrients> values;  // nutrients 1 to 32 as elements 0 to 31
   FoodRecord() { values.fill(-1.0f); }
   bool operator==(const FoodRecord&) const = default;
 };
