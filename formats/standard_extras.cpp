@@ -21,10 +21,10 @@ SubgroupExtras readExtras(const Drives& drives, int standard, long record) {
   extras.mothersAge = in.number();
   if (extras.mothersAge < 0.0f) throw FormatError(file, "MOTHER'S AGE BELOW 0");
   const int16_t count = in.integer();
-  if (count < 0 || count > kStandardValues) throw FormatError(file, "EXTRA VALUE COUNT");
+  if (count < 0 || count > kMaxNutrients) throw FormatError(file, "EXTRA VALUE COUNT");
   for (int k = 0; k < count; ++k) {
     const int16_t nutrient = in.integer();
-    if (nutrient < 1 || nutrient > kStandardValues) throw FormatError(file, "NUTRIENT NUMBER");
+    if (nutrient < 1 || nutrient > kMaxNutrients) throw FormatError(file, "NUTRIENT NUMBER");
     extras.values.emplace_back(nutrient, in.number());
   }
   return extras;

@@ -24,7 +24,7 @@ void checkSubgroupRecord(long record) {
   if (record < 2) throw std::out_of_range("subgroup record below 2");
 }
 
-ItemWriter subgroupItems(float first, const std::array<float, kStandardValues>& values) {
+ItemWriter subgroupItems(float first, const std::array<float, kMaxNutrients>& values) {
   ItemWriter w;
   w.number(first);
   for (float v : values) w.number(v);
@@ -43,11 +43,11 @@ struct SplitSubgroup {
 
 SplitSubgroup splitSubgroup(int standard, const SubgroupValues& s, const ExtrasChoice& chosen) {
   SplitSubgroup out;
-  std::array<float, kStandardValues> kept = s.values;
-  std::array<bool, kStandardValues> moved{};
+  std::array<float, kMaxNutrients> kept = s.values;
+  std::array<bool, kMaxNutrients> moved{};
   for (size_t k = 0; k < kept.size(); ++k) moved[k] = chosen[k] && kept[k] != -1.0f;
   auto record = [&] {
-    std::array<float, kStandardValues> left = kept;
+    std::array<float, kMaxNutrients> left = kept;
     for (size_t k = 0; k < left.size(); ++k) {
       if (moved[k]) left[k] = -1.0f;
     }
@@ -93,7 +93,7 @@ const std::array<std::string, kStandardGroups>& groupNames() {
 
 bool usRdaFitsClient(float age, int16_t pregnancyState) {
   constexpr float kYoungestAge = 4.0f;
-  return age >= kYoungestAge && pregnancyState == 0;
+  return age >= kYoungestAge && pregnancyState == 0;  // 0: neither pregnant nor lactating
 }
 
 std::string standardFileName(int standard) { return "RDA" + std::to_string(standard); }
@@ -143,7 +143,7 @@ SubgroupValues readSubgroup(const Drives& drives, int standard, long record, int
   SubgroupValues s;
   s.first = in.number();
   s.values.fill(-1.0f);
-  for (int k = 0; k < nutrientCount && k < kStandardValues; ++k) s.values[k] = in.number();
+  for (int k = 0; k < nutrientCount && k < kMaxNutrients; ++k) s.values[k] = in.number();
   const SubgroupExtras extras = readExtras(drives, standard, record);
   s.mothersAge = extras.mothersAge;
   for (const auto& [nutrient, value] : extras.values) {

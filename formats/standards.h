@@ -16,16 +16,24 @@
 #include <string>
 
 #include "disks/drives.h"
+#include "formats/nutrient_slots.h"
 
 namespace tov2 {
 
 inline constexpr int kStandardRecordLength = 200;
 inline constexpr int kStandardGroups = 5;
-inline constexpr int kStandardValues = 32;
-inline constexpr int kUsRdaStandard = 1;       // the U.S.RDA's standard number (RDA1)
 inline constexpr long kLowProteinRecord = 2;   // U.S.RDA, low quality protein
 inline constexpr long kHighProteinRecord = 3;  // U.S.RDA, high quality protein
 inline constexpr int kMaxSubgroupCount = 99;   // more in one group marks a damaged header
+
+// The standards by their number, the digit of their file name (RDA1 to RDA5).
+enum StandardNumber : int16_t {
+  kUsRdaStandard = 1,     // U.S. Recommended Dietary Allowance
+  kRdaStandard = 2,       // Recommended Dietary Allowance
+  kFaoWhoStandard = 3,    // FAO / WHO
+  kCanadianStandard = 4,  // Canadian Recommended Daily Nutrient Intake
+  kDriStandard = 5,       // Dietary Reference Intakes
+};
 
 // Groups 1 to 5 in their order: "INFANT/CHILD", "MALE", "FEMALE",
 // "PREGNANCY", "LACTATING".
@@ -55,7 +63,7 @@ struct StandardHeader {
 
 struct SubgroupValues {
   float first = 0.0f;  // maximum age (groups 1-3) or value kind (groups 4-5)
-  std::array<float, kStandardValues> values{};  // nutrients 1 to 32 as elements 0 to 31
+  std::array<float, kMaxNutrients> values{};  // nutrients 1 to 32 as elements 0 to 31
   // Pregnancy and lactating subgroups: the oldest age of the mother they
   // apply to, kept in the extras file; 0 for none.
   float mothersAge = 0.0f;
@@ -85,7 +93,7 @@ bool subgroupStored(const Drives& drives, int standard, long record);
 // standard's extras file (formats/standard_extras.h) when it has one; the
 // other values are -1.
 SubgroupValues readSubgroup(const Drives& drives, int standard, long record,
-                            int nutrientCount = kStandardValues);
+                            int nutrientCount = kMaxNutrients);
 
 // Each writes one record, creating the file when it is absent; a subgroup's
 // values that its record cannot hold go to the extras file, which is made
@@ -95,7 +103,7 @@ SubgroupValues readSubgroup(const Drives& drives, int standard, long record,
 void writeStandardHeader(Drives& drives, const StandardHeader& header);
 // `chosen` names nutrients whose values go to the extras file whether or not
 // the record could hold them (elements 0 to 31 for nutrients 1 to 32).
-using ExtrasChoice = std::array<bool, kStandardValues>;
+using ExtrasChoice = std::array<bool, kMaxNutrients>;
 void writeSubgroup(Drives& drives, int standard, long record, const SubgroupValues& subgroup,
                    const ExtrasChoice& chosen = {});
 

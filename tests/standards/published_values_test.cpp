@@ -11,7 +11,7 @@
 #include "analysis/client_standard.h"
 #include "reports/computations.h"
 #include "seed/standard_tables.h"
-#include "terminal/codes.h"
+#include "handover/codes.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2 {
