@@ -62,7 +62,7 @@ struct StandardHeader {
 };
 
 struct SubgroupValues {
-  float first = 0.0f;  // maximum age (groups 1-3) or value kind (groups 4-5)
+  float first = 0.0f;                         // maximum age (groups 1-3) or value kind (groups 4-5)
   std::array<float, kMaxNutrients> values{};  // nutrients 1 to 32 as elements 0 to 31
   // Pregnancy and lactating subgroups: the oldest age of the mother they
   // apply to, kept in the extras file; 0 for none.

@@ -7,8 +7,8 @@
 
 #include "analysis/client_standard.h"
 #include "formats/standard_extras.h"
-#include "stdedit/editor_test_support.h"
 #include "handover/codes.h"
+#include "stdedit/editor_test_support.h"
 
 namespace tov2 {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "analysis/client_standard.h"
+#include "handover/codes.h"
 #include "reports/computations.h"
 #include "seed/standard_tables.h"
-#include "handover/codes.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2 {
