@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "analysis/standard_fixture.h"
 #include "app/registry.h"
 #include "formats/foodbase.h"
@@ -107,6 +109,20 @@ TEST(PrintRun, ARecordWithAnErrorOrAPrinterFaultPrintsNothing) {
   ASSERT_FALSE(run.lines.empty());
   EXPECT_EQ(run.lines[0], describe(PrinterErrorKind::kFault));
   EXPECT_EQ(faulty.t.port->output(), "");
+}
+
+// The export is written before the printer gets a byte: one that cannot be
+// written fails the run with its reason and nothing printed.
+TEST(PrintRun, AnExportThatCannotBeWrittenStopsTheRunBeforeThePrinter) {
+  PrintRun r;
+  std::ofstream(r.t.workspace / "exports") << "a file where the folder goes";
+  PrintRunResult run = r.print({1, 6});
+  EXPECT_FALSE(run.ok);
+  EXPECT_EQ(run.lines, (std::vector<std::string>{
+                           "exports/JANE-DOE-12-24-26.csv CANNOT BE WRITTEN: EXPORTS IS NO FOLDER",
+                           "nothing was printed"}));
+  EXPECT_EQ(r.t.port->output(), "");
+  EXPECT_EQ(r.t.port->jobsEnded(), 0);
 }
 
 }  // namespace

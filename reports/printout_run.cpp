@@ -46,8 +46,11 @@ std::string PrintoutRun::run(bool printing) {
 
   if (printing && c_.selected(kTabular)) writeTabularFile();                  // 11
   if (printing && c_.selected(kListOfFoods)) printFoodsAnalyzed(*c_.job, a);  // 12
-  if (printing && c_.selected(kSequence)) sequencePrintouts();                // 13
-  exportCsv(c_);
+  // The export's rows follow the food list: taken before the sequence
+  // printouts sort the foods of the block by their values.
+  const std::string csv = analysisCsv(a);
+  if (printing && c_.selected(kSequence)) sequencePrintouts();  // 13
+  exportCsv(c_, csv);
   return ClientPrintoutHandOff(c_).run();  // 14
 }
 
