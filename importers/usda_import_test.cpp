@@ -285,8 +285,8 @@ TEST(UsdaImport, TheLimitLeavesFoodsOutByRank) {
   EXPECT_EQ(
       leftOut,
       (std::vector<std::pair<std::string, std::string>>{
+          {"03803", "BRAND, RESTAURANT OR REGIONAL FOOD: OVER THE LIMIT OF 12 FOODS"},
           {"13975", "GRADE VARIANT OF A CUT ALSO KEPT AS ALL GRADES: OVER THE LIMIT OF 12 FOODS"},
-          {"03803", "BRAND-NAME FOOD: OVER THE LIMIT OF 12 FOODS"},
           {"91002", "OVER THE LIMIT OF 12 FOODS"},
           {"91001", "OVER THE LIMIT OF 12 FOODS"},
       }));
@@ -302,6 +302,48 @@ TEST(UsdaImport, TheLimitLeavesFoodsOutByRank) {
   ASSERT_EQ(one.foods.size(), 1u);
   EXPECT_EQ(one.foods[0].source, "14003");
   EXPECT_EQ(one.leftOut.front().reason, "ALCOHOLIC BEVERAGE BEYOND THE ALCOHOL CODES");
+}
+
+// The room the generic foods leave goes to the most distinct brand,
+// restaurant and regional foods; a food cooked with salt goes before
+// brands only when its twin without salt is kept.
+TEST(UsdaImport, GenericFoodsFirstThenTheMostDistinct) {
+  auto food = [](std::string id, std::string group, std::string shortName, std::string description,
+                 bool branded = false) {
+    SourceFood f;
+    f.id = std::move(id);
+    f.group = std::move(group);
+    f.shortName = std::move(shortName);
+    f.description = std::move(description);
+    f.branded = branded;
+    f.per100g.fill(1.0f);
+    return f;
+  };
+  const std::vector<SourceFood> foods = {
+      food("11090", "1100", "BROCCOLI,CKD,BLD,DRND,WO/SALT",
+           "Broccoli, cooked, boiled, drained, without salt"),
+      food("11091", "1100", "BROCCOLI,CKD,BLD,DRND,W/SALT",
+           "Broccoli, cooked, boiled, drained, with salt"),
+      food("11935", "1100", "CATSUP", "Catsup"),
+      food("28001", "1800", "KEEBLER COOKIES A", "KEEBLER, Chocolate Chip Cookies", true),
+      food("28002", "1800", "KEEBLER COOKIES B", "KEEBLER, Fudge Stripes Cookies", true),
+      food("28003", "1800", "KEEBLER COOKIES C", "KEEBLER, Vienna Fingers Cookies", true),
+      food("21001", "2100", "FAST FOODS,HAMBURGER", "Fast foods, hamburger; single, plain"),
+      food("21002", "2100", "FAST FOODS,HAMBURGER,DBL", "Fast foods, hamburger; double, plain"),
+      food("35001", "3500", "CARIBOU,RAW", "Caribou, raw (Alaska Native)"),
+  };
+  // 8 alcohol codes among the first 11: room for 3 ordinary foods.
+  FoodSet set = chooseUsdaFoods(foods, 11);
+  std::vector<std::string> leftOut;
+  for (const LeftOutFood& f : set.leftOut) leftOut.push_back(f.source);
+  EXPECT_EQ(leftOut,
+            (std::vector<std::string>{"28003", "21002", "28002", "35001", "21001", "28001"}));
+  EXPECT_EQ(set.leftOut[0].reason,
+            "BRAND, RESTAURANT OR REGIONAL FOOD: OVER THE LIMIT OF 11 FOODS");
+  FoodSet tighter = chooseUsdaFoods(foods, 10);
+  EXPECT_EQ(tighter.leftOut.back().source, "11091");
+  EXPECT_EQ(tighter.leftOut.back().reason,
+            "SALT VARIANT OF A FOOD ALSO KEPT WITHOUT SALT: OVER THE LIMIT OF 10 FOODS");
 }
 
 TEST(UsdaImport, ASecondImportIsRefusedUnlessItReplaces) {
