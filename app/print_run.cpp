@@ -64,7 +64,12 @@ class HeldJobs : public PrinterPort {
     if (!current_.bytes.empty()) jobs_.push_back(std::move(current_));
     current_ = Job{};
   }
-  void discardJob() override { current_ = Job{}; }
+  void discardJob() override {
+    refused_ = refused_ || !current_.bytes.empty();
+    current_ = Job{};
+  }
+  // Whether a program dropped a job it had begun (a printout it refused).
+  bool refused() const { return refused_; }
   void nameJob(const std::string& words) override { current_.words = words; }
   std::string goesTo() const override { return goesTo_; }
   const std::vector<Job>& jobs() const { return jobs_; }
@@ -74,6 +79,7 @@ class HeldJobs : public PrinterPort {
   std::vector<Job> jobs_;
   Job current_;
   std::string goesTo_;
+  bool refused_ = false;
 };
 
 // The rows under the title bar that hold something, as plain text, but for
@@ -163,6 +169,9 @@ PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& sha
       for (const std::string& l : screenLines(console.screen())) lines.push_back("  " + l);
       return failed(lines);
     }
+    // A printout refused (the client printout without its messages) fails
+    // the run with what its screen said, as on the screens; nothing printed.
+    if (held->refused()) return failed(screenLines(console.screen()));
     program.reset();
     heldPrinter.handOver();  // as between the programs on the screens
   }
