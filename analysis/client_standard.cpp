@@ -4,7 +4,7 @@
 
 #include "disks/disk_error.h"
 #include "formats/format_error.h"
-#include "terminal/codes.h"
+#include "handover/codes.h"
 
 namespace tov2::analysis {
 namespace {
@@ -35,7 +35,7 @@ LoadedStandard loadStandard(const Drives& drives, int standard, int nutrientCoun
   LoadedStandard s;
   s.header = readStandardHeader(drives, standard);
   long records = 2;
-  if (standard != 1) {
+  if (standard != kUsRdaStandard) {
     records = 0;
     for (int16_t c : s.header.counts) records += c;
   }
@@ -113,7 +113,7 @@ float basalCalories(float kilograms, float centimetres, float age, int16_t sex) 
 void putStandard(AnalysisBlock& b, const LoadedStandard& s, const ClientValues& v) {
   b.standardNumber = s.header.number;
   b.standardName = s.header.name;
-  for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) {
+  for (int n = 1; n <= kMaxNutrients; ++n) {
     b.standardValues(n) = n <= b.nutrientCount ? v.values[static_cast<size_t>(n - 1)] : -1.0f;
   }
   std::vector<AllowanceRow> rows = calorieAllowance(s);

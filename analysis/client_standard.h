@@ -37,7 +37,7 @@ LoadedStandard loadStandard(const Drives& drives, int standard, int nutrientCoun
 // `error` names what is missing when the standard holds no subgroup for the
 // client (a group without subgroups).
 struct ClientValues {
-  std::array<float, kStandardValues> values{};
+  std::array<float, kMaxNutrients> values{};
   std::string error;
 };
 ClientValues clientValues(const LoadedStandard& standard, const ClientData& client);

@@ -94,7 +94,7 @@ void makeDisks(const fs::path& disks, const fs::path& seed, bool foods) {
   for (const auto& [disk, offset] : seedDataDisks(seed / "data_disks")) {
     if (foods && (offset == 0 || offset == kFilesPerDisk)) continue;
     fs::create_directories(disks / disk);
-    for (const DiskFile& f : dataDiskFiles(offset, {}, kFoodValues))
+    for (const DiskFile& f : dataDiskFiles(offset, {}, kMaxNutrients))
       writeHostFile(disks / disk / f.name, f.bytes);
   }
   for (const auto& disk : fs::directory_iterator(seed / "disks")) {

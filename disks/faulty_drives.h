@@ -41,7 +41,9 @@ class FaultyDrives : public Drives {
   void writeRecord(const std::string& file, int length, long n, const std::string& bytes) override;
   void remove(const std::string& file) override;
   void rename(const std::string& from, const std::string& to) override;
-  DiskLock lockDisk(const std::string& prefix) const override { return d_.lockDisk(prefix); }
+  DiskLock lockDisk(const std::string& prefix, const InUseHandler& whileInUse) const override {
+    return d_.lockDisk(prefix, whileInUse);
+  }
   std::string readFoodDetailsFile() const override { return d_.readFoodDetailsFile(); }
   void writeFoodDetailsFile(const std::string& text) override { d_.writeFoodDetailsFile(text); }
 

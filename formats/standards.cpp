@@ -74,7 +74,7 @@ SubgroupValues readSubgroup(const Drives& drives, int standard, long record, int
   SubgroupValues s;
   s.first = in.number();
   s.values.fill(-1.0f);
-  for (int k = 0; k < nutrientCount && k < kStandardValues; ++k) s.values[k] = in.number();
+  for (int k = 0; k < nutrientCount && k < kMaxNutrients; ++k) s.values[k] = in.number();
   return s;
 }
 

@@ -16,16 +16,24 @@
 #include <string>
 
 #include "disks/drives.h"
+#include "formats/nutrient_slots.h"
 
 namespace tov2 {
 
 inline constexpr int kStandardRecordLength = 200;
 inline constexpr int kStandardGroups = 5;
-inline constexpr int kStandardValues = 32;
-inline constexpr int kUsRdaStandard = 1;       // the U.S.RDA's standard number (RDA1)
 inline constexpr long kLowProteinRecord = 2;   // U.S.RDA, low quality protein
 inline constexpr long kHighProteinRecord = 3;  // U.S.RDA, high quality protein
 inline constexpr int kMaxSubgroupCount = 99;   // more in one group marks a damaged header
+
+// The standards by their number, the digit of their file name (RDA1 to RDA5).
+enum StandardNumber : int16_t {
+  kUsRdaStandard = 1,     // U.S. Recommended Dietary Allowance
+  kRdaStandard = 2,       // Recommended Dietary Allowance
+  kFaoWhoStandard = 3,    // FAO / WHO
+  kCanadianStandard = 4,  // Canadian Recommended Daily Nutrient Intake
+  kDriStandard = 5,       // Dietary Reference Intakes
+};
 
 // Groups 1 to 5 in their order: "INFANT/CHILD", "MALE", "FEMALE",
 // "PREGNANCY", "LACTATING".
@@ -46,8 +54,8 @@ struct StandardHeader {
 };
 
 struct SubgroupValues {
-  float first = 0.0f;  // maximum age (groups 1-3) or value kind (groups 4-5)
-  std::array<float, kStandardValues> values{};  // nutrients 1 to 32 as elements 0 to 31
+  float first = 0.0f;                         // maximum age (groups 1-3) or value kind (groups 4-5)
+  std::array<float, kMaxNutrients> values{};  // nutrients 1 to 32 as elements 0 to 31
   bool operator==(const SubgroupValues&) const = default;
 };
 
@@ -67,7 +75,7 @@ StandardHeader readStandardHeader(const Drives& drives, int standard);
 bool subgroupStored(const Drives& drives, int standard, long record);
 // Reads the first item and values 1 to nutrientCount; the other values are -1.
 SubgroupValues readSubgroup(const Drives& drives, int standard, long record,
-                            int nutrientCount = kStandardValues);
+                            int nutrientCount = kMaxNutrients);
 
 // Each writes one record, creating the file when it is absent. When the items
 // do not fit into 200 bytes they throw FormatError and write nothing. A

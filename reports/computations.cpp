@@ -6,7 +6,7 @@
 #include "formats/foodbase.h"
 #include "formats/numbers.h"
 #include "formats/standards.h"
-#include "terminal/codes.h"
+#include "handover/codes.h"
 
 namespace tov2::reports {
 
@@ -15,7 +15,7 @@ int foodsInList(const AnalysisBlock& a) {
 }
 
 int nutrientsInUse(const AnalysisBlock& a) {
-  return std::clamp<int>(a.nutrientCount, 0, AnalysisBlock::kMaxNutrients);
+  return std::clamp<int>(a.nutrientCount, 0, kMaxNutrients);
 }
 
 namespace {
@@ -143,7 +143,7 @@ void divideTotals(AnalysisBlock& a, float divisor) {
 
 void resetAnalysis(AnalysisBlock& a) {
   a.foodCount = 0.0f;
-  for (int j = 1; j <= AnalysisBlock::kMaxNutrients; ++j) a.nutrientTotals(j) = 0.0f;
+  for (int j = 1; j <= kMaxNutrients; ++j) a.nutrientTotals(j) = 0.0f;
   for (int i = 1; i <= AnalysisBlock::kMaxFoods; ++i) {
     for (int c = 1; c <= 4; ++c) a.foodArray(i, c) = 0.0f;
     a.mealCodes(i).clear();

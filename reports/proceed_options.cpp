@@ -129,7 +129,7 @@ std::string ProceedOptions::anotherAnalysis() {
     std::string k = c_.machine.console.readKey();
     if (isLetter(k, 'Y')) {
       c_.a.reenterFlag = "Y";
-      for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) c_.a.analysisNutrientFlags(n) = 1;
+      for (int n = 1; n <= kMaxNutrients; ++n) c_.a.analysisNutrientFlags(n) = 1;
       break;
     }
     if (isLetter(k, 'N')) {

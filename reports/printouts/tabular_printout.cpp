@@ -1,5 +1,6 @@
 #include "reports/printouts/tabular_printout.h"
 
+#include "formats/standards.h"
 #include "handover/totals_note.h"
 
 namespace tov2::reports {
@@ -21,7 +22,7 @@ void printTabular(PrintJob& job, const AnalysisBlock& b) {
   job.lineEnd();
   for (const TabularRow& row : tabularTableOf(b).rows) printLines(job, tabularRowLines(row));
   job.lineEnd();
-  if (b.standardNumber > 1) {
+  if (b.standardNumber > kUsRdaStandard) {
     job.line("Calorie needs are estimated based on height, weight, sex, age and level of");
     job.line("physical activity.");
     job.lineEnd();

@@ -31,7 +31,7 @@ const std::string kA = "A:";
 // The nutrient counts a hand-over file may have been written with: that of
 // the NUTRIENT beside it when it reads, and the largest.
 std::vector<int> nutrientCounts(const Drives& d) {
-  std::vector<int> counts = {kFoodValues};
+  std::vector<int> counts = {kMaxNutrients};
   try {
     counts.push_back(static_cast<int>(readNutrients(d, kA + kNutrientFile).size()));
   } catch (const std::exception&) {
@@ -87,7 +87,7 @@ void readDiet(const Drives&, const std::string& path) {
   if (!text) return;
   analysis::DietRecordContext context;
   context.standards.fill(true);
-  context.nutrientCount = kFoodValues;
+  context.nutrientCount = kMaxNutrients;
   context.today = "12/24/26";
   context.foodProblem = [](float code) {
     return code > 4000 ? std::string("PAST THE LAST FOOD") : "";
