@@ -1,8 +1,8 @@
 #include "reports/client_handoff.h"
 
 #include "handover/client_printout_file.h"
+#include "handover/codes.h"
 #include "reports/proceed_options.h"
-#include "terminal/codes.h"
 
 namespace tov2::reports {
 
