@@ -72,6 +72,7 @@ bench: build
 	  "$(BUILD)/bench/food_printout" \
 	  "$(BUILD)/bench/food_find" \
 	  "$(BUILD)/bench/bulk_storing" \
+	  "$(BUILD)/bench/disk_store" \
 	  "bash bench/data_import.sh $(BUILD)/app/tov2 $(USDA_DIR)"
 
 # The compact food file of a new workspace, generated again from the USDA

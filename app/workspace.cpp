@@ -18,6 +18,7 @@
 #include "formats/categories.h"
 #include "formats/foodbase.h"
 #include "formats/nutrients.h"
+#include "formats/standard_extras.h"
 #include "formats/standards.h"
 #include "importers/food_filing.h"
 #include "importers/food_set_details.h"
@@ -125,7 +126,11 @@ void makeWorkspace(const fs::path& dir, WorkspaceData data) {
     drives.insert('A', "DISK1");
     writeStandardTables(drives, fs::path(TOV2_DATA_DIR) / "standards");
     // Written record by record: put on the host's disk before the set counts.
-    for (int n = 1; n <= 5; ++n) syncFile(disks / "DISK1" / standardFileName(n));
+    for (int n = 1; n <= 5; ++n) {
+      syncFile(disks / "DISK1" / standardFileName(n));
+      if (isThere(disks / "DISK1" / extrasFileName(n)))
+        syncFile(disks / "DISK1" / extrasFileName(n));
+    }
   }
   if (foods) {
     FoodSetFolders where;

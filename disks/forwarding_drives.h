@@ -39,7 +39,9 @@ class ForwardingDrives : public Drives {
   }
   void remove(const std::string& file) override { target_.remove(file); }
   void rename(const std::string& from, const std::string& to) override { target_.rename(from, to); }
-  DiskLock lockDisk(const std::string& prefix) const override { return target_.lockDisk(prefix); }
+  DiskLock lockDisk(const std::string& prefix, const InUseHandler& whileInUse) const override {
+    return target_.lockDisk(prefix, whileInUse);
+  }
   std::string readFoodDetailsFile() const override { return target_.readFoodDetailsFile(); }
   void writeFoodDetailsFile(const std::string& text) override {
     target_.writeFoodDetailsFile(text);

@@ -140,6 +140,7 @@ bool ValueEntry::store() {
   SubgroupValues record;
   record.values = values_;
   record.first = t_.first;
+  record.mothersAge = t_.mothersAge;
 
   std::string problem;
   try {
@@ -147,7 +148,7 @@ bool ValueEntry::store() {
     c_.routines.completionPause();  // the notice is the user's one sign it was stored
     return true;
   } catch (const FormatError&) {
-    problem = "** TOO MANY DIGITS TO FIT THE RECORD -- DATA NOT STORED **";
+    problem = "** TOO MANY DIGITS TO FIT THE RECORD -- DATA NOT STORED **";  // nor its extras
   } catch (const DiskError& e) {
     problem = diskErrorMessage(e.kind(), "DATA NOT STORED");
   }

@@ -29,6 +29,10 @@ void printTabular(PrintJob& job, const AnalysisBlock& b) {
   }
   job.line("-- Indicates that no " + b.standardName + " value exists for this nutrient.");
   job.lineEnd();
+  if (b.standardNumber == kUsRdaStandard && !usRdaFitsClient(b.age, b.pregnancyState)) {
+    job.line(kUsRdaAdultsNotice);
+    job.lineEnd();
+  }
   const auto note = totalsNoteLines(b, [&](int n) { return b.analysisNutrientFlags(n) != 1; });
   if (!note.empty()) printLines(job, note), job.lineEnd();
 }
