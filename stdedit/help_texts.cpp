@@ -77,6 +77,7 @@ const std::vector<std::string> kMothersAge = {
     "A standard that gives pregnancy or lactation values by the mother's age has a   "
     "subgroup for each age: enter the oldest age of the mother it applies to, in     "
     "years and tenths, such as 18.9 for mothers up to 18 years.",
+    "",
     "A client gets the first subgroup whose age holds hers, the last one when she is "
     "older than them all.  Press RETURN alone when the subgroups are not by age      "
     "(terms of pregnancy, months of lactation): a client then gets the first one.",

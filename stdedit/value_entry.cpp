@@ -78,12 +78,16 @@ void ValueEntry::showValue(int n) {
   }
 }
 
-// Row 3 (the maximum age of a subgroup of groups 1 to 3) and the table.
+// Row 3 (the maximum age of a subgroup of groups 1 to 3, or the mother's of
+// a pregnancy or lactating subgroup when it has one) and the table.
 void ValueEntry::drawValues() {
   Screen& s = c_.screen();
   if (t_.maximumAge) {
     s.locate(3, 1);
     s.print("MAXIMUM AGE -" + plainNumber(*t_.maximumAge));
+  } else if (t_.mothersAge > 0.0f) {
+    s.locate(3, 1);
+    s.print("MOTHER'S MAXIMUM AGE -" + plainNumber(t_.mothersAge));
   }
   for (int i = 1; i <= c_.nutrientCount(); ++i) {
     const bool left = i <= kLeftRows;

@@ -52,7 +52,10 @@ TEST(ExtrasFile, AStandardWithItsExtrasThroughTheEditorThePrintoutAndAnAnalysis)
   e.t.keys.line("4").line("1").then([&] {
     EXPECT_EQ(e.t.row(5), "Enter the mother's MAXIMUM age, or RETURN for any age.  < H >");
   });
-  e.t.keys.line("18.9");
+  e.t.keys.line("0").then([&] {  // no age: asked again
+    EXPECT_EQ(e.t.row(5), "Enter the mother's MAXIMUM age, or RETURN for any age.  < H >");
+  });
+  e.t.keys.line("18.9").then([&] { EXPECT_EQ(e.t.row(3), "MOTHER'S MAXIMUM AGE - 18.9"); });
   for (const std::string& v : valuesWith(kManValues, kMagnesium - 1, "400")) e.t.keys.line(v);
   e.store();
   e.subgroup(4, 2, "50.9", valuesWith(kManValues, kMagnesium - 1, "350")).store();
