@@ -6,7 +6,7 @@
 #include "formats/foodbase.h"
 #include "formats/numbers.h"
 #include "formats/standards.h"
-#include "terminal/codes.h"
+#include "handover/codes.h"
 #include "terminal/text.h"
 
 namespace tov2::analysis {

@@ -7,7 +7,7 @@
 #include "formats/key_value.h"
 #include "formats/numbers.h"
 #include "formats/standards.h"
-#include "terminal/codes.h"
+#include "handover/codes.h"
 #include "terminal/text.h"
 
 namespace tov2::analysis {
@@ -165,7 +165,7 @@ DietRecordReading readDietRecord(const std::string& text, const DietRecordContex
         c.standard);
     if (c.standard == 0) {
       // No standard taken: whether protein belongs to it cannot be told.
-    } else if (client.count("protein") && c.standard != 1) {
+    } else if (client.count("protein") && c.standard != kUsRdaStandard) {
       error(client["protein"].line, "PROTEIN QUALITY BELONGS TO THE U.S.RDA ONLY");
       complete = false;
     } else if (c.standard == kUsRdaStandard && !client.count("protein")) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/standards.h"
+
 #include "analysis/fixed_items.h"
 #include "analysis/standard_fixture.h"
 #include "formats/categories.h"
@@ -195,7 +197,7 @@ TEST(AnalysisFrontEnd, BadInputAtEveryPromptIsAskedAgain) {
       {"3", "NO DATA FILE FOR DIETARY STANDARD 3"},
       {"1", ""},
       {"3", "PROTEIN QUALITY IS 1 - LOW OR 2 - HIGH"},
-      {"2", ""},
+      {"2", kUsRdaAdultsNotice},  // the client is pregnant
       {"maybe", "PLEASE ANSWER Y OR N"},
       {"n", ""},
       {"33", "NUTRIENT NUMBERS ARE 1 TO 31"},
@@ -502,20 +504,34 @@ TEST(AnalysisFrontEnd, AnAnalysisStoredAsADietRecordLoadsAgain) {
 }
 
 TEST(AnalysisFrontEnd, TheUsRdaProteinQuestionLeavesTheChosenStandardInSight) {
-  FrontEnd e;
-  e.t.keys.key("1").key("\r");
-  for (const char* answer :
-       {"JANE DOE", "", "1", "30", "F", "0", "65 IN", "130 LB", "2", "1", "2"}) {
-    e.t.keys.line(answer);
+  // The U.S.RDA's values are those of adults and children of 4 or more: for
+  // anyone else the screen says so under the questions.
+  const std::string notice = std::string("** ") + kUsRdaAdultsNotice + " **";
+  struct Case {
+    std::vector<const char*> person;  // age, sex and the pregnancy answer
+    bool noticed;
+  } cases[] = {
+      {{"30", "F", "0"}, false}, {{"4", "M"}, false},      {{"3.95", "M"}, true},
+      {{".5", "F", "0"}, true},  {{"25", "F", "1"}, true}, {{"25", "F", "2"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.person[0]) + c.person[1]);
+    FrontEnd e;
+    e.t.keys.key("1").key("\r");
+    std::vector<const char*> answers = {"JANE DOE", "", "1"};
+    answers.insert(answers.end(), c.person.begin(), c.person.end());
+    for (const char* a : {"65 IN", "130 LB", "2", "1", "2"}) answers.push_back(a);
+    for (const char* answer : answers) e.t.keys.line(answer);
+    e.t.keys.then([&] {
+      EXPECT_EQ(e.t.row(20), "DIETARY STANDARD (1 TO 5) -> 1");
+      EXPECT_EQ(e.t.row(21), "U.S.RDA PROTEIN QUALITY 1 - LOW, 2 - HIGH -> 2");
+      EXPECT_EQ(e.t.row(22), "USE THE ENERGY ANALYZER (Y/N) ->");
+      EXPECT_EQ(e.t.row(23), c.noticed ? notice : "");
+    });
+    e.t.keys.line("n").line("").line(e.code(0)).line("1").line("").line("");
+    ASSERT_EQ(e.run(), "REPORTS");
+    EXPECT_EQ(e.t.shared.analysis.standardValues(2), 45.0f);
   }
-  e.t.keys.then([&] {
-    EXPECT_EQ(e.t.row(20), "DIETARY STANDARD (1 TO 5) -> 1");
-    EXPECT_EQ(e.t.row(21), "U.S.RDA PROTEIN QUALITY 1 - LOW, 2 - HIGH -> 2");
-    EXPECT_EQ(e.t.row(22), "USE THE ENERGY ANALYZER (Y/N) ->");
-  });
-  e.t.keys.line("n").line("").line(e.code(0)).line("1").line("").line("");
-  ASSERT_EQ(e.run(), "REPORTS");
-  EXPECT_EQ(e.t.shared.analysis.standardValues(2), 45.0f);
 }
 
 TEST(AnalysisFrontEnd, AMissingDriveOrNutrientFileSendsTheUserBackToTheMasterMenu) {

@@ -36,6 +36,8 @@ class HeadlessTerminal : public Terminal {
     keys_.pop_front();
     return k;
   }
+  // Nobody reads the notices: their keys are not the run's to give.
+  std::string readKeyWithin(std::chrono::milliseconds) override { return ""; }
 
  private:
   std::deque<std::string> keys_;
@@ -45,7 +47,7 @@ class HeadlessTerminal : public Terminal {
 class QuietClock : public Clock {
  public:
   explicit QuietClock(const Clock& clock) : clock_(clock) {}
-  void pause(int) override {}
+  std::chrono::milliseconds pause(int) override { return std::chrono::milliseconds(0); }
   CalendarDate today() const override { return clock_.today(); }
 
  private:

@@ -8,10 +8,10 @@
 #include "formats/format_error.h"
 #include "formats/numbers.h"
 #include "handover/averaging_file.h"
+#include "handover/codes.h"
 #include "reports/averaging_series.h"
 #include "reports/printouts/graphic_printout.h"
 #include "reports/printouts/spreadsheet.h"
-#include "terminal/codes.h"
 #include "terminal/keys.h"
 #include "terminal/text.h"
 

@@ -1,7 +1,7 @@
 #include "reports/averaging_series.h"
 
+#include "handover/codes.h"
 #include "reports/computations.h"
-#include "terminal/codes.h"
 
 namespace tov2::reports {
 namespace {
@@ -39,7 +39,7 @@ void addDayToSeries(AveragingFile& series, const AnalysisBlock& a, const Analysi
 
 std::vector<float> seriesAverages(const AveragingFile& series, AnalysisBlock& a) {
   const float days = series.days;
-  std::vector<float> averages(AnalysisBlock::kMaxNutrients + 1, 0.0f);
+  std::vector<float> averages(kMaxNutrients + 1, 0.0f);
   for (int n = 1; n <= nutrientsInUse(a); ++n) {
     const float average = series.sums[static_cast<size_t>(n - 1)] / days;
     averages[static_cast<size_t>(n)] = average;

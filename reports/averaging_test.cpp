@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "handover/averaging_file.h"
+#include "handover/codes.h"
 #include "reports/averaging_series.h"
 #include "reports/proceed_test_support.h"
-#include "terminal/codes.h"
 #include "tests/support/printed_output.h"
 #include "tests/support/test_machine.h"
 
@@ -72,7 +72,7 @@ TEST(AveragingSeries, AveragesAndTheirFractionsOfTheStandard) {
   series.days = 2;
   series.sums = {4000, 120, 100};
   const std::vector<float> averages = seriesAverages(series, a);
-  ASSERT_EQ(averages.size(), static_cast<size_t>(AnalysisBlock::kMaxNutrients + 1));
+  ASSERT_EQ(averages.size(), static_cast<size_t>(kMaxNutrients + 1));
   EXPECT_EQ(averages[1], 2000);
   EXPECT_EQ(averages[2], 60);
   EXPECT_EQ(averages[3], 50);

@@ -1,5 +1,6 @@
 #include "reports/printout_run.h"
 
+#include "handover/codes.h"
 #include "reports/client_handoff.h"
 #include "reports/csv_export.h"
 #include "reports/food_loop.h"
@@ -9,7 +10,6 @@
 #include "reports/printouts/sequence_printouts.h"
 #include "reports/printouts/spreadsheet.h"
 #include "reports/printouts/tabular_printout.h"
-#include "terminal/codes.h"
 
 namespace tov2::reports {
 

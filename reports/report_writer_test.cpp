@@ -397,8 +397,8 @@ TEST_F(ReportsTest, ExitAsksForDiskOneUntilItIsInTheProgramDrive) {
   expectRow(5, prompt);
   t.keys.then([this] { t.drives.insert('A', "DISK1"); });
   t.keys.key(kEnter);
-  expectRow(2, "< EXITING >");
   EXPECT_EQ(run(), "START");
+  EXPECT_EQ(t.row(2), "< EXITING >");
 }
 
 TEST_F(ReportsTest, TabularListAndSequencePrintoutsInTheirPlacesOfTheRun) {

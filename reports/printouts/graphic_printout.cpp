@@ -4,8 +4,8 @@
 
 #include "formats/numbers.h"
 #include "formats/standards.h"
+#include "handover/codes.h"
 #include "handover/totals_note.h"
-#include "terminal/codes.h"
 
 namespace tov2::reports {
 namespace {
