@@ -64,18 +64,4 @@ std::int64_t recordStart(const std::string& file, int length, long n) {
   return start;
 }
 
-DiskLock& DiskLock::operator=(DiskLock&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = other.fd_;
-    other.fd_ = -1;
-  }
-  return *this;
-}
-
-// Closing the descriptor ends the flock.
-DiskLock::~DiskLock() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 }  // namespace tov2
