@@ -655,8 +655,10 @@ TEST(AnalysisFrontEnd, AStartWithoutTov2Disk1InDriveAAsksForIt) {
       });
       e.t.keys.key(c.quit ? "q" : "\r");
     }
-    e.t.keys.then(
-        [&] { EXPECT_EQ(e.t.row(3), "                            < DIET ANALYSIS OPTIONS >"); });
+    if (!c.quit) {
+      e.t.keys.then(
+          [&] { EXPECT_EQ(e.t.row(3), "                            < DIET ANALYSIS OPTIONS >"); });
+    }
     const std::string next = e.run();
     if (c.quit) {
       EXPECT_EQ(next, "START");
