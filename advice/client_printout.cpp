@@ -6,8 +6,8 @@
 #include "formats/format_error.h"
 #include "formats/numbers.h"
 #include "handover/client_findings.h"
+#include "handover/codes.h"
 #include "handover/totals_note.h"
-#include "terminal/codes.h"
 #include "terminal/keys.h"
 #include "terminal/text.h"
 
@@ -58,13 +58,7 @@ bool ClientPrintout::readFiles() {
   }
   // The foods to suggest: a workspace filed before they were kept, or a
   // damaged file, gives a page without suggestions.
-  try {
-    suggestions_ = readSuggestionFile(m_.drives, a.programDrivePrefix);
-  } catch (const DiskError&) {
-    suggestions_.clear();
-  } catch (const FormatError&) {
-    suggestions_.clear();
-  }
+  suggestions_ = suggestionsIfAny(m_.drives, a.programDrivePrefix);
   used_.clear();
   for (int n = 1; n <= a.nutrientCount; ++n) {
     used_.push_back(!a.analysisNutrientFlags.dimensioned() || a.analysisNutrientFlags(n) != 1);

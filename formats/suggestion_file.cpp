@@ -2,6 +2,7 @@
 
 #include "formats/format_error.h"
 #include "formats/items.h"
+#include "formats/nutrient_slots.h"
 
 namespace tov2 {
 
@@ -20,7 +21,7 @@ std::vector<SuggestedFood> parseSuggestionFile(const std::string& bytes, const s
   ItemReader in(bytes, file);
   const float count = in.number();
   const int nutrients = in.integer();
-  if (count < 0 || count > 8000 || nutrients < 0 || nutrients > kFoodValues) {
+  if (count < 0 || count > 8000 || nutrients < 0 || nutrients > kMaxNutrients) {
     throw FormatError(file, "BAD COUNT");
   }
   std::vector<SuggestedFood> foods(static_cast<size_t>(count));
@@ -40,6 +41,15 @@ std::vector<SuggestedFood> parseSuggestionFile(const std::string& bytes, const s
 std::vector<SuggestedFood> readSuggestionFile(const Drives& drives, const std::string& prefix) {
   const std::string name = prefix + kSuggestionFile;
   return parseSuggestionFile(drives.read(name), name);
+}
+
+std::vector<SuggestedFood> suggestionsIfAny(const Drives& drives, const std::string& prefix) {
+  try {
+    return readSuggestionFile(drives, prefix);
+  } catch (const DiskError&) {
+  } catch (const FormatError&) {
+  }
+  return {};
 }
 
 }  // namespace tov2

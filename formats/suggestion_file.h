@@ -36,5 +36,8 @@ std::vector<SuggestedFood> parseSuggestionFile(const std::string& bytes, const s
 // The file on the drive of `prefix`. Throws DiskError (kFileNotFound for a
 // workspace whose foods were filed before there was one) or FormatError.
 std::vector<SuggestedFood> readSuggestionFile(const Drives& drives, const std::string& prefix);
+// The same, or no foods when the file cannot be read: the findings then
+// stand without suggestions.
+std::vector<SuggestedFood> suggestionsIfAny(const Drives& drives, const std::string& prefix);
 
 }  // namespace tov2

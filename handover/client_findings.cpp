@@ -7,13 +7,19 @@
 #include <map>
 
 #include "formats/numbers.h"
+#include "formats/nutrient_slots.h"
+#include "formats/standards.h"
 #include "terminal/text.h"
 
 namespace tov2 {
 namespace {
 
-constexpr int kCalories = 1, kFat = 3, kSaturatedFat = 4, kCholesterol = 7, kSodium = 14;
-constexpr int kDriStandard = 5;
+using nutrient::kCalories;
+using nutrient::kCholesterol;
+using nutrient::kFat;
+using nutrient::kSodium;
+// Saturated fat has a fixed slot in the shipped nutrient names only.
+constexpr int kSaturatedFat = 4;
 
 // Limits of their own where the standard gives none.
 constexpr float kSodiumMost = 2400.0f;      // mg
@@ -73,7 +79,7 @@ int limitMessage(int n) {
 class Day {
  public:
   explicit Day(const AnalysisBlock& a) : a_(a) {
-    nutrients_ = std::clamp<int>(a.nutrientCount, 0, AnalysisBlock::kMaxNutrients);
+    nutrients_ = std::clamp<int>(a.nutrientCount, 0, kMaxNutrients);
     if (a.foodArray.dimensioned() && a.foodValues.dimensioned()) {
       foods_ = std::clamp<int>(roundToInteger(a.foodCount), 0, AnalysisBlock::kMaxFoods);
     }
@@ -236,7 +242,7 @@ std::vector<Finding> clientFindings(const AnalysisBlock& a,
                                     const std::vector<SuggestedFood>& foods) {
   const Day day(a);
   std::vector<Finding> found;
-  for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) {
+  for (int n = 1; n <= kMaxNutrients; ++n) {
     if (!day.used(n)) continue;
     if (isLimit(n)) {
       const float most = dayLimit(a, n);
