@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "analysis/standard_fixture.h"
 #include "app/registry.h"
 #include "formats/foodbase.h"
@@ -133,6 +135,21 @@ TEST(PrintRun, TheClientPrintoutAloneIsOneJobAndARefusedOneFailsTheRun) {
   EXPECT_NE(run.lines[0].find("CLIENT PRINTOUT NOT PRINTED"), std::string::npos) << run.lines[0];
   EXPECT_EQ(refused.t.port->jobsEnded(), 0);
   EXPECT_FALSE(std::filesystem::exists(refused.t.workspace / "exports"));
+}
+
+// A printer file that cannot be printed to (a pipe nobody reads) is found
+// before anything is saved or printed, and never waited on.
+TEST(PrintRun, APrinterThatIsNotReadyStopsTheRunBeforeTheExport) {
+  PrintRun r;
+  const std::filesystem::path pipe = r.t.workspace / "PRINTER.TXT";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  FilePrinterPort port(pipe.string());
+  PrintRunResult run = runPrintouts(r.t.drives, r.t.clock, r.t.shared, r.t.settings, r.t.diets,
+                                    r.t.exports, port, systemRegistry(r.record()), {1});
+  EXPECT_FALSE(run.ok);
+  EXPECT_EQ(run.lines, (std::vector<std::string>{"printer fault: PRINTER.TXT is not a regular file",
+                                                 "nothing was printed or saved"}));
+  EXPECT_FALSE(std::filesystem::exists(r.t.workspace / "exports"));
 }
 
 // The export is written before the printer gets a byte: one that cannot be
