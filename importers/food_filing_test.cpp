@@ -115,8 +115,8 @@ TEST(FoodSetStoring, EveryFileIsByteForByteWhatTheAddingRoutineLeavesFoodByFood)
 TEST(FoodSetStoring, KilledAtAnyMomentTheWorkspaceHoldsTheOldSetWholeOrTheNew) {
   const int kills = std::getenv("TOV2_SWAP_KILLS") ? std::atoi(std::getenv("TOV2_SWAP_KILLS")) : 48;
   const FoodSet sets[2] = {shippedFoods(0, 4100), shippedFoods(4100, 300)};
-  testing::TestMachine t;
-  testing::TestMachine reference;
+  testing::TestMachine t(testing::WorkspaceFolder::kInMemory);
+  testing::TestMachine reference(testing::WorkspaceFolder::kInMemory);
   Files whole[2];
   for (int s : {0, 1}) {
     fileFoodSet(reference.workspace, sets[s], true);
@@ -154,8 +154,11 @@ TEST(FoodSetStoring, KilledAtAnyMomentTheWorkspaceHoldsTheOldSetWholeOrTheNew) {
           std::chrono::microseconds(std::uniform_int_distribution<long>(0, us)(random)));
     } else {  // at the swap: once its journal is there, then at most 2 ms on
       const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      // Looked for every 100 us: near enough to the swap, and no CPU taken
+      // from the store.
       while (!fs::exists(journal) && std::chrono::steady_clock::now() < giveUp) {
         if (::waitpid(pid, nullptr, WNOHANG) == pid) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
       }
       if (aim == 2) {
         std::this_thread::sleep_for(

@@ -10,24 +10,30 @@ namespace fs = std::filesystem;
 namespace tov2::testing {
 namespace {
 
-fs::path makeTempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "tov2-test-XXXXXX").string();
+fs::path makeTempFolder(WorkspaceFolder folder = WorkspaceFolder::kTemporary) {
+  fs::path under = fs::temp_directory_path();
+  std::error_code ec;
+  if (folder == WorkspaceFolder::kInMemory && fs::is_directory("/dev/shm", ec) &&
+      ::access("/dev/shm", W_OK) == 0) {
+    under = "/dev/shm";
+  }
+  std::string pattern = (under / "tov2-test-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test workspace");
   return pattern;
 }
 
 // Every test machine gets a copy of the workspace prepared from the seed once
 // per build, which is far quicker than making the data disks again.
-fs::path makeWorkspace() {
-  fs::path dir = makeTempFolder() / "ws";
+fs::path makeWorkspace(WorkspaceFolder folder) {
+  fs::path dir = makeTempFolder(folder) / "ws";
   fs::copy(TOV2_TEST_SEED, dir, fs::copy_options::recursive);
   return dir;
 }
 
 }  // namespace
 
-TestMachine::TestMachine()
-    : workspace(makeWorkspace()),
+TestMachine::TestMachine(WorkspaceFolder folder)
+    : workspace(makeWorkspace(folder)),
       port(new TestPrinterPort),
       printer(std::unique_ptr<PrinterPort>(port)),
       hostDrives(workspace),

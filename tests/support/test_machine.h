@@ -17,9 +17,18 @@
 
 namespace tov2::testing {
 
+// Where a test machine's workspace is made.
+enum class WorkspaceFolder {
+  kTemporary,  // the temporary folder of the system
+  // A memory-backed folder where there is one, else the temporary folder:
+  // for tests that stop a store with kill -9 over and over, which the
+  // store's syncs (there only against a machine stopping) would slow.
+  kInMemory,
+};
+
 class TestMachine {
  public:
-  TestMachine();
+  explicit TestMachine(WorkspaceFolder folder = WorkspaceFolder::kTemporary);
   ~TestMachine();
 
   std::filesystem::path workspace;
