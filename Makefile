@@ -66,7 +66,7 @@ bench: build
 	  "$(BUILD)/bench/food_printout" \
 	  "$(BUILD)/bench/food_find" \
 	  "$(BUILD)/bench/bulk_storing" \
-	  "bash bench/data_import.sh $(BUILD)/app/tov2 $(USDA_DIR)"
+	  "bash bench/data_import.sh $(BUILD)/app/tov2 $(BUILD)/bench $(USDA_DIR)"
 
 # The compact food file of a new workspace, generated again from the USDA
 # SR26 tables (USDA_DIR).

@@ -33,15 +33,14 @@ const SubgroupValues& applying(const LoadedStandard& s, int group, float age) {
 
 LoadedStandard loadStandard(const Drives& drives, int standard, int nutrientCount) {
   LoadedStandard s;
-  s.header = readStandardHeader(drives, standard);
+  const StandardFile file(drives, standard);  // one read for all its records
+  s.header = file.header();
   long records = 2;
   if (standard != 1) {
     records = 0;
     for (int16_t c : s.header.counts) records += c;
   }
-  for (long r = 2; r < records + 2; ++r) {
-    s.records.push_back(readSubgroup(drives, standard, r, nutrientCount));
-  }
+  for (long r = 2; r < records + 2; ++r) s.records.push_back(file.subgroup(r, nutrientCount));
   return s;
 }
 

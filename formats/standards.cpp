@@ -27,6 +27,26 @@ ItemWriter subgroupItems(const SubgroupValues& s) {
   return w;
 }
 
+StandardHeader headerFrom(ItemReader in, const std::string& file) {
+  StandardHeader h;
+  h.number = in.integer();
+  if (h.number < 1 || h.number > 5) throw FormatError(file, "STANDARD NUMBER NOT 1 TO 5");
+  h.name = in.text();
+  for (int16_t& c : h.counts) {
+    c = in.integer();
+    if (c < 0 || c > kMaxSubgroupCount) throw FormatError(file, "SUBGROUP COUNT OUT OF RANGE");
+  }
+  return h;
+}
+
+SubgroupValues subgroupFrom(ItemReader in, int nutrientCount) {
+  SubgroupValues s;
+  s.first = in.number();
+  s.values.fill(-1.0f);
+  for (int k = 0; k < nutrientCount && k < kStandardValues; ++k) s.values[k] = in.number();
+  return s;
+}
+
 }  // namespace
 
 const std::array<std::string, kStandardGroups>& groupNames() {
@@ -53,16 +73,7 @@ bool standardExists(const Drives& drives, int standard) {
 
 StandardHeader readStandardHeader(const Drives& drives, int standard) {
   const std::string file = standardFileName(standard);
-  ItemReader in = readItemRecord(drives, file, kStandardRecordLength, 1);
-  StandardHeader h;
-  h.number = in.integer();
-  if (h.number < 1 || h.number > 5) throw FormatError(file, "STANDARD NUMBER NOT 1 TO 5");
-  h.name = in.text();
-  for (int16_t& c : h.counts) {
-    c = in.integer();
-    if (c < 0 || c > kMaxSubgroupCount) throw FormatError(file, "SUBGROUP COUNT OUT OF RANGE");
-  }
-  return h;
+  return headerFrom(readItemRecord(drives, file, kStandardRecordLength, 1), file);
 }
 
 bool subgroupStored(const Drives& drives, int standard, long record) {
@@ -70,12 +81,28 @@ bool subgroupStored(const Drives& drives, int standard, long record) {
 }
 
 SubgroupValues readSubgroup(const Drives& drives, int standard, long record, int nutrientCount) {
-  ItemReader in = readItemRecord(drives, standardFileName(standard), kStandardRecordLength, record);
-  SubgroupValues s;
-  s.first = in.number();
-  s.values.fill(-1.0f);
-  for (int k = 0; k < nutrientCount && k < kStandardValues; ++k) s.values[k] = in.number();
-  return s;
+  return subgroupFrom(
+      readItemRecord(drives, standardFileName(standard), kStandardRecordLength, record),
+      nutrientCount);
+}
+
+StandardFile::StandardFile(const Drives& drives, int standard)
+    : file_(standardFileName(standard)), bytes_(drives.read(file_)) {}
+
+// Record n as the drives give it: blanks past the end of the file.
+std::string StandardFile::record(long n) const {
+  const auto from = static_cast<size_t>(n - 1) * kStandardRecordLength;
+  std::string r = from < bytes_.size() ? bytes_.substr(from, kStandardRecordLength) : "";
+  r.resize(kStandardRecordLength, ' ');
+  return r;
+}
+
+StandardHeader StandardFile::header() const {
+  return headerFrom(ItemReader(record(1), file_), file_);
+}
+
+SubgroupValues StandardFile::subgroup(long record, int nutrientCount) const {
+  return subgroupFrom(ItemReader(this->record(record), file_), nutrientCount);
 }
 
 void writeStandardHeader(Drives& drives, const StandardHeader& header) {

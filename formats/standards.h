@@ -69,6 +69,21 @@ bool subgroupStored(const Drives& drives, int standard, long record);
 SubgroupValues readSubgroup(const Drives& drives, int standard, long record,
                             int nutrientCount = kStandardValues);
 
+// A standard's file read whole once, for a reader of many of its records
+// (the subgroups of an analysis); the same records and failures as the
+// reads above.
+class StandardFile {
+ public:
+  StandardFile(const Drives& drives, int standard);
+  StandardHeader header() const;
+  SubgroupValues subgroup(long record, int nutrientCount = kStandardValues) const;
+
+ private:
+  std::string record(long n) const;
+  std::string file_;
+  std::string bytes_;
+};
+
 // Each writes one record, creating the file when it is absent. When the items
 // do not fit into 200 bytes they throw FormatError and write nothing. A
 // subgroup record below 2 is a program fault (std::out_of_range).
