@@ -93,7 +93,7 @@ TEST(Workspace, TheCommandLinesDisksAreThoseOfTheWorkspace) {
 }
 
 TEST(Workspace, ANewWorkspaceHoldsTheStandardsAndTheUsdaFoods) {
-  testing::TestMachine t(testing::WorkspaceFolder::kInMemory);  // for its folder
+  testing::TestMachine t;  // for its folder, removed afterwards
   const fs::path dir = t.workspace.parent_path() / "user";
   ensureWorkspace(dir);
   HostDrives drives(dir);
@@ -130,7 +130,7 @@ std::map<std::string, std::string> filesOf(const fs::path& dir) {
 // Kill -9 at moments spread over the creation of a user's workspace: the next
 // start finds it as it was (nothing) or complete, never half made.
 TEST(Workspace, ACreationKilledAtAnyMomentLeavesNothingOrTheWholeWorkspace) {
-  testing::TestMachine t(testing::WorkspaceFolder::kInMemory);  // for its folder
+  testing::TestMachine t;  // for its folder, removed afterwards
   const fs::path reference = t.workspace.parent_path() / "reference";
   auto started = std::chrono::steady_clock::now();
   ensureWorkspace(reference);

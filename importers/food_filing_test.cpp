@@ -115,8 +115,8 @@ TEST(FoodSetStoring, EveryFileIsByteForByteWhatTheAddingRoutineLeavesFoodByFood)
 TEST(FoodSetStoring, KilledAtAnyMomentTheWorkspaceHoldsTheOldSetWholeOrTheNew) {
   const int kills = std::getenv("TOV2_SWAP_KILLS") ? std::atoi(std::getenv("TOV2_SWAP_KILLS")) : 48;
   const FoodSet sets[2] = {shippedFoods(0, 4100), shippedFoods(4100, 300)};
-  testing::TestMachine t(testing::WorkspaceFolder::kInMemory);
-  testing::TestMachine reference(testing::WorkspaceFolder::kInMemory);
+  testing::TestMachine t;
+  testing::TestMachine reference;
   Files whole[2];
   for (int s : {0, 1}) {
     fileFoodSet(reference.workspace, sets[s], true);

@@ -10,13 +10,14 @@ namespace fs = std::filesystem;
 namespace tov2::testing {
 namespace {
 
-fs::path makeTempFolder(WorkspaceFolder folder = WorkspaceFolder::kTemporary) {
+// A memory-backed folder where the machine has one, else the temporary
+// folder: the syncs of the stores guard against a machine that stops, which
+// no test does, and on a disk shared with other work they would set the
+// pace of the tests.
+fs::path makeTempFolder() {
   fs::path under = fs::temp_directory_path();
   std::error_code ec;
-  if (folder == WorkspaceFolder::kInMemory && fs::is_directory("/dev/shm", ec) &&
-      ::access("/dev/shm", W_OK) == 0) {
-    under = "/dev/shm";
-  }
+  if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) under = "/dev/shm";
   std::string pattern = (under / "tov2-test-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test workspace");
   return pattern;
@@ -24,16 +25,16 @@ fs::path makeTempFolder(WorkspaceFolder folder = WorkspaceFolder::kTemporary) {
 
 // Every test machine gets a copy of the workspace prepared from the seed once
 // per build, which is far quicker than making the data disks again.
-fs::path makeWorkspace(WorkspaceFolder folder) {
-  fs::path dir = makeTempFolder(folder) / "ws";
+fs::path makeWorkspace() {
+  fs::path dir = makeTempFolder() / "ws";
   fs::copy(TOV2_TEST_SEED, dir, fs::copy_options::recursive);
   return dir;
 }
 
 }  // namespace
 
-TestMachine::TestMachine(WorkspaceFolder folder)
-    : workspace(makeWorkspace(folder)),
+TestMachine::TestMachine()
+    : workspace(makeWorkspace()),
       port(new TestPrinterPort),
       printer(std::unique_ptr<PrinterPort>(port)),
       hostDrives(workspace),

@@ -1,6 +1,7 @@
 // A machine for program tests: a fresh workspace of its own (removed
-// afterwards) in drives that fail as a test sets, a scripted terminal, a clock that never waits and
-// an in-memory printer whose faults a test can set.
+// afterwards, in memory where the machine has a memory-backed folder) in drives that fail as a test
+// sets, a scripted terminal, a clock that never waits and an in-memory printer whose faults a test
+// can set.
 #pragma once
 
 #include <filesystem>
@@ -17,18 +18,9 @@
 
 namespace tov2::testing {
 
-// Where a test machine's workspace is made.
-enum class WorkspaceFolder {
-  kTemporary,  // the temporary folder of the system
-  // A memory-backed folder where there is one, else the temporary folder:
-  // for tests that stop a store with kill -9 over and over, which the
-  // store's syncs (there only against a machine stopping) would slow.
-  kInMemory,
-};
-
 class TestMachine {
  public:
-  explicit TestMachine(WorkspaceFolder folder = WorkspaceFolder::kTemporary);
+  TestMachine();
   ~TestMachine();
 
   std::filesystem::path workspace;
