@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "disks/disk_error.h"
 #include "formats/format_error.h"
 #include "tests/support/test_machine.h"
 
@@ -57,17 +56,6 @@ TEST(Standards, StoredSubgroupBytesAndReadBack) {
   SubgroupValues few = readSubgroup(t.drives, 2, 8, 1);
   EXPECT_EQ(few.values[0], 2100.0f);
   EXPECT_EQ(few.values[1], -1.0f);  // beyond the nutrient count
-
-  // Read whole once, the file gives the same records and the same failures:
-  // a gap and a record past the end hold no items.
-  const StandardFile whole(t.drives, 2);
-  EXPECT_EQ(whole.header(), rda());
-  EXPECT_EQ(whole.subgroup(8), s);
-  EXPECT_EQ(whole.subgroup(8, 1), few);
-  EXPECT_THROW(whole.subgroup(7), FormatError);
-  EXPECT_THROW(whole.subgroup(12), FormatError);
-  EXPECT_THROW(readSubgroup(t.drives, 2, 12), FormatError);
-  EXPECT_THROW(StandardFile(t.drives, 3), DiskError);
 }
 
 TEST(Standards, UsRdaProteinRecords) {

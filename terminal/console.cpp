@@ -56,4 +56,9 @@ void Console::pause(int steps) {
   if (length.count() > 0) terminal_.readKeyWithin(length);
 }
 
+std::string Console::keyWithin(int steps) {
+  terminal_.show(screen_);
+  return terminal_.readKeyWithin(clock_.pause(steps));
+}
+
 }  // namespace tov2

@@ -33,6 +33,8 @@ class Console {
   // A counted pause with the screen shown. A key typed meanwhile ends it and
   // is used up: it only meant "go on".
   void pause(int steps);
+  // The same pause, and the key that ended it ("" when none came).
+  std::string keyWithin(int steps);
   // Shows the screen now (before a long operation).
   void show() { terminal_.show(screen_); }
 
