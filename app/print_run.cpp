@@ -119,6 +119,11 @@ std::deque<std::string> keysFor(const std::string& program, float modeCode,
   return {};
 }
 
+// "printer fault: PRINTER.TXT is not a regular file".
+std::string printerFailure(const PrinterError& e) {
+  return std::string(describe(e.kind())) + (e.detail().empty() ? "" : ": " + e.detail());
+}
+
 PrintRunResult failed(std::vector<std::string> lines) {
   return PrintRunResult{false, std::move(lines)};
 }
@@ -185,10 +190,19 @@ PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& sha
   }
   if (!reported) return failed({"the diet record does not hold a whole analysis"});
 
-  // The exports first: a file of the workspace that cannot be written stops
-  // the run before the printer has got anything. A printer that fails later
-  // is told with what was saved and printed before it.
+  // The printer is asked first whether it is ready (a printer file that
+  // cannot be opened), then the exports are written: a file of the
+  // workspace that cannot be written stops the run before the printer has
+  // got anything. A printer that fails later is told with what was saved
+  // and printed before it.
   PrintRunResult result{true, {}};
+  if (!held->jobs().empty()) {
+    try {
+      printer.send("");  // the port's check: a printer file opened, nothing written
+    } catch (const PrinterError& e) {
+      return failed({printerFailure(e), "nothing was printed or saved"});
+    }
+  }
   for (const auto& [name, text] : heldExports.held()) {
     const ExportWritten written = exports.write(name, text);
     if (!written.stored()) {
@@ -208,8 +222,7 @@ PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& sha
       printer.endJob();
     } catch (const PrinterError& e) {
       printer.discardJob();
-      std::vector<std::string> lines = {std::string(describe(e.kind())) +
-                                        (e.detail().empty() ? "" : ": " + e.detail())};
+      std::vector<std::string> lines = {printerFailure(e)};
       if (!result.lines.empty()) lines.push_back("done before it:");
       for (const std::string& l : result.lines) lines.push_back("  " + l);
       return failed(lines);

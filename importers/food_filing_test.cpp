@@ -158,8 +158,11 @@ TEST(FoodSetStoring, KilledAtAnyMomentTheWorkspaceHoldsTheOldSetWholeOrTheNew) {
           std::chrono::microseconds(std::uniform_int_distribution<long>(0, us)(random)));
     } else {  // at the swap: once its journal is there, then at most 2 ms on
       const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      // Looked for every 100 us: near enough to the swap, and no CPU taken
+      // from the store.
       while (!fs::exists(journal) && std::chrono::steady_clock::now() < giveUp) {
         if (::waitpid(pid, nullptr, WNOHANG) == pid) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
       }
       if (aim == 2) {
         std::this_thread::sleep_for(

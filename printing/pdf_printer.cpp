@@ -138,7 +138,9 @@ std::string PdfPrinterPort::goesTo() const {
 void PdfPrinterPort::nameJob(const std::string& words) { words_ = fileNameWords(words, 48); }
 
 std::string PdfPrinterPort::whereJobWent() const {
-  return lastFile_.empty() ? "" : "SAVED AS " + hostFileName(lastFile_);
+  // With its folder, as the exports are named: the file is found where it says.
+  return lastFile_.empty() ? ""
+                           : "SAVED AS " + hostFileName(folder_) + "/" + hostFileName(lastFile_);
 }
 
 void PdfPrinterPort::endJob() {

@@ -208,7 +208,8 @@ TEST(PdfPrinterPort, AJobNamedByClientAndPrintoutCarriesTheirWords) {
   printer.nameJob("Jane O'Doe, Jr.  ANALYSIS");
   printer.printLine("ONE");
   printer.endJob();
-  EXPECT_EQ(printer.whereJobWent(), "SAVED AS 2026-12-24-1432-07-JANE-O-DOE-JR-ANALYSIS.pdf");
+  EXPECT_EQ(printer.whereJobWent(),
+            "SAVED AS printouts/2026-12-24-1432-07-JANE-O-DOE-JR-ANALYSIS.pdf");
   // The words were this job's: the next one is named by the time alone.
   printer.printLine("TWO");
   printer.endJob();
@@ -218,7 +219,7 @@ TEST(PdfPrinterPort, AJobNamedByClientAndPrintoutCarriesTheirWords) {
   printer.nameJob("../../\x82\xA0 ");
   printer.printLine("THREE");
   printer.endJob();
-  EXPECT_EQ(printer.whereJobWent(), "SAVED AS 2026-12-24-1432-07-2.pdf");
+  EXPECT_EQ(printer.whereJobWent(), "SAVED AS printouts/2026-12-24-1432-07-2.pdf");
 }
 
 // A typeset page is the job's one page on the paper of the settings, its
