@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <optional>
 
 #include "reports/csv_export.h"
 #include "system/program.h"
@@ -58,10 +59,13 @@ class HeldJobs : public PrinterPort {
   struct Job {
     std::string words;
     std::string bytes;
+    std::optional<TypesetPage> page;
   };
   void send(const std::string& bytes) override { current_.bytes += bytes; }
+  bool typesets() const override { return typesets_; }
+  void typeset(const TypesetPage& page) override { current_.page = page; }
   void endJob() override {
-    if (!current_.bytes.empty()) jobs_.push_back(std::move(current_));
+    if (!current_.bytes.empty() || current_.page) jobs_.push_back(std::move(current_));
     current_ = Job{};
   }
   void discardJob() override {
@@ -73,12 +77,16 @@ class HeldJobs : public PrinterPort {
   void nameJob(const std::string& words) override { current_.words = words; }
   std::string goesTo() const override { return goesTo_; }
   const std::vector<Job>& jobs() const { return jobs_; }
-  void goesLike(const PrinterPort& port) { goesTo_ = port.goesTo(); }
+  void goesLike(const PrinterPort& port) {
+    goesTo_ = port.goesTo();
+    typesets_ = port.typesets();
+  }
 
  private:
   std::vector<Job> jobs_;
   Job current_;
   std::string goesTo_;
+  bool typesets_ = false;
   bool refused_ = false;
 };
 
@@ -210,6 +218,7 @@ PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& sha
     try {
       printer.nameJob(job.words);
       printer.send(job.bytes);
+      if (job.page) printer.typeset(*job.page);
       printer.endJob();
     } catch (const PrinterError& e) {
       printer.discardJob();
