@@ -135,7 +135,7 @@ void FoodFind::changeFood() {
   const ListCursor& v = correctionView_;
   int k = v.cursorLine;
   int i = k + v.pageOffset;
-  a.foodArray(i, 2) = servingsEntry(k, false);
+  a.foodArray(i, 2) = servingsEntry(k, a.foodArray(i, 1), false);
   drawCorrectionLine(k);
   a.mealCodes(i) = mealCodeEntry(k);
   repaintUnderBox(k, v, &FoodFind::drawCorrectionLine);

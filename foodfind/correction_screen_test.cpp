@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foodfind/search_test_support.h"
+#include "formats/food_details.h"
 
 namespace tov2::foodfind {
 namespace {
@@ -127,6 +128,20 @@ TEST(CorrectionScreen, ChangeAsksServingsUntilNotZeroThenTheMealCode) {
   });
   s.run();
   EXPECT_EQ(s.servings(2), -1);
+  EXPECT_EQ(s.meal(2), "S");
+}
+
+TEST(CorrectionScreen, ChangeTakesGramsByTheServingWeight) {
+  SearchTest s;
+  s.passIn(2);
+  writeFoodDetails(s.t.drives, {{502, {50.0f, ""}}});
+  s.key("q").down(1).key("c");
+  s.t.keys.line("1 cup").then([&] {
+    EXPECT_EQ(s.t.row(24).substr(11), "SERVINGS ARE A NUMBER OTHER THAN 0, OR GRAMS: 150 G");
+  });
+  s.t.keys.line("125G").key("s").then([&] { EXPECT_EQ(s.t.row(24), ""); });
+  s.run();
+  EXPECT_EQ(s.servings(2), 2.5f);
   EXPECT_EQ(s.meal(2), "S");
 }
 

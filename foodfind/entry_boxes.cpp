@@ -3,6 +3,7 @@
 // marked, the field editor of the servings and the repaint of the lines the
 // box covered.
 #include "foodfind/food_find.h"
+#include "formats/food_amount.h"
 #include "formats/numbers.h"
 #include "terminal/keys.h"
 
@@ -33,19 +34,47 @@ void FoodFind::drawBox(int k, const std::string& middle) {
   s.print(kBoxBottom);
 }
 
-// Asks the servings in the box of line k: "Q" withdraws (0) when `mayWithdraw`,
-// otherwise the text is asked again until its value is not 0.
-float FoodFind::servingsEntry(int k, bool mayWithdraw) {
+// Asks the servings of food `code` in the box of line k: servings, or grams
+// ("150 G") of a food whose serving weight is known, as the food list takes
+// them. "Q" withdraws (0) when `mayWithdraw`. An amount that is neither is
+// asked again, its reason shown under the list until an amount is taken.
+float FoodFind::servingsEntry(int k, float code, bool mayWithdraw) {
   Screen& s = screen();
   drawBox(k, kServingsLine);
+  if (!details_) details_ = readFoodDetails(m_.drives);
+  const float grams = servingGrams(*details_, code);
+  bool refusedBefore = false;
   for (;;) {
     s.locate(boxRow(k) + 1, kFieldCol);
     s.print(std::string(7, ' '));
     std::string text = fieldEditor(6);
-    if (mayWithdraw && isLetter(text, 'Q')) return 0;
-    float value = numericValue(text);
-    if (value != 0) return value;
+    if (mayWithdraw && isLetter(text, 'Q')) {
+      if (refusedBefore) amountMessage("");
+      return 0;
+    }
+    Checked<FoodAmount> amount = checkAmount(text, grams);
+    if (amount.ok()) {
+      if (refusedBefore) amountMessage("");
+      return amount.value.servings;
+    }
+    routines_.beep();
+    amountMessage(amount.error);
+    refusedBefore = true;
   }
+}
+
+// Row 24 under the list: the reason an amount was refused, or blanks.
+void FoodFind::amountMessage(const std::string& text) {
+  Screen& s = screen();
+  s.locate(24, 12);
+  if (text.empty()) {
+    s.print(std::string(60, ' '));
+    return;
+  }
+  routines_.highlightColours();
+  s.print(text);
+  routines_.normalColours();
+  if (text.size() < 60) s.print(std::string(60 - text.size(), ' '));
 }
 
 // Reads the servings key by key in a field at column 46 of the current row,

@@ -8,10 +8,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "formats/categories.h"
+#include "formats/food_details.h"
 #include "system/category_menu.h"
 #include "system/program.h"
 #include "terminal/list_cursor.h"
@@ -78,7 +80,8 @@ class FoodFind : public Program {
   // list and the correction screen
   static int boxRow(int k);
   void drawBox(int k, const std::string& middle);
-  float servingsEntry(int k, bool mayWithdraw);
+  float servingsEntry(int k, float code, bool mayWithdraw);
+  void amountMessage(const std::string& text);
   std::string fieldEditor(int maxLength);
   std::string mealCodeEntry(int k);
   void repaintUnderBox(int k, const ListCursor& view, void (FoodFind::*drawLine)(int));
@@ -111,6 +114,8 @@ class FoodFind : public Program {
   ListCursor foundView_;
 
   std::array<SelectedName, 41> selectedNames_;  // 1 to 40 used
+  // The serving weights, read at the first amount asked, for amounts in grams.
+  std::optional<FoodDetails> details_;
   ListCursor correctionView_;
 };
 

@@ -115,7 +115,7 @@ bool FoodFind::chooseEntry(int k) {
   }
   rowServings_[e] = 1;
   drawFoundLine(k);
-  float servings = servingsEntry(k, true);
+  float servings = servingsEntry(k, loadedFoods_[found_[e]].code, true);
   rowServings_[e] = servings;
   drawFoundLine(k);
   if (servings != 0) rowMealCodes_[e] = mealCodeEntry(k);

@@ -1,9 +1,28 @@
-#include "analysis/food_amount.h"
+#include "formats/food_amount.h"
+
+#include <cmath>
 
 #include "formats/numbers.h"
 #include "terminal/text.h"
 
-namespace tov2::analysis {
+namespace tov2 {
+
+std::string numberText(float value) { return trimmed(plainNumber(value)); }
+
+bool wholeNumber(const std::string& text, float& value) {
+  std::string t = trimmed(text);
+  size_t used = scanDecimal(t, value);
+  return used > 0 && used == t.size() && std::isfinite(value);
+}
+
+Checked<float> checkServings(const std::string& text) {
+  float servings = 0;
+  if (!wholeNumber(text, servings) || servings == 0.0f) {
+    return refused<float>("SERVINGS ARE A NUMBER OTHER THAN 0");
+  }
+  if (servings > kMaxServings) return refused<float>("SERVINGS ARE AT MOST 999");
+  return taken(servings);
+}
 
 Checked<FoodAmount> checkAmount(const std::string& text, float servingGrams) {
   std::string t = upperCase(trimmed(text));
@@ -35,4 +54,4 @@ std::string amountText(const FoodAmount& amount) {
          (amount.servings == 1.0f ? " SERVING" : " SERVINGS");
 }
 
-}  // namespace tov2::analysis
+}  // namespace tov2
