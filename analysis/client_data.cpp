@@ -166,7 +166,9 @@ Checked<float> checkFoodCode(const std::string& text) {
   if (!wholeNumber(text, code) || !isValidFoodCode(code)) {
     return refused<float>("A FOOD CODE IS A NUMBER FROM 1 TO 8000");
   }
-  return taken(std::floor(code));
+  // A part after the point names no food: refused rather than dropped.
+  if (code != std::floor(code)) return refused<float>("A FOOD CODE IS A WHOLE NUMBER: 1001");
+  return taken(code);
 }
 
 Checked<std::string> checkMealCode(const std::string& text) {

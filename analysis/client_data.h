@@ -74,7 +74,7 @@ Checked<int16_t> checkStandard(const std::string& text,
                                const std::array<bool, kStandards>& available);
 // "1" / "LOW", "2" / "HIGH".
 Checked<int16_t> checkProtein(const std::string& text);
-// A food code whose whole part is 1 to 8000; the whole part is kept.
+// A whole number from 1 to 8000 (a code with decimals is refused, not cut).
 Checked<float> checkFoodCode(const std::string& text);
 // "B", "L", "D", "S" or nothing.
 Checked<std::string> checkMealCode(const std::string& text);

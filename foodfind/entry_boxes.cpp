@@ -13,6 +13,7 @@ const std::string kServingsLine = "\xBA Number of servings ->        \xBA";
 const std::string kMealLine = "\xBA Meal code (press B,L,D,or S) \xBA";
 constexpr int kBoxCol = 23;
 constexpr int kFieldCol = 46;
+constexpr int kMessageWidth = 68;  // row 24 from column 12, the last column kept free
 
 }  // namespace
 
@@ -59,7 +60,7 @@ float EntryBoxes::servingsEntry(int k, float code, bool mayWithdraw) {
 
 // Row 24 under the list: the reason an amount was refused, or blanks.
 void EntryBoxes::amountMessage(const std::string& text) {
-  c_.routines.field(24, 12, 60, "");
+  c_.routines.field(24, 12, kMessageWidth, "");
   if (text.empty()) return;
   c_.routines.highlightColours();
   c_.screen().print(text);

@@ -79,8 +79,8 @@ TEST(FoundList, ChosenFoodsAreStoredAfterThoseAlreadyInTheList) {
     EXPECT_EQ(s.shown(4, 77, "L "), "L ");
   });
   s.choose(".5", "D");
-  // Negative servings ask a meal code, but the food is not chosen.
-  s.down(1).choose("-1", "S").then([&] {
+  // Negative servings are no amount: asked again, then Q withdraws the choice.
+  s.down(1).t.keys.key("C").line("-1").line("Q").then([&] {
     EXPECT_EQ(s.t.screen().cell(5, 5).bg, 0);
     EXPECT_EQ(s.shown(5, 62, std::string(18, ' ')), std::string(18, ' '));
   });
@@ -233,9 +233,8 @@ TEST(FoundList, ServingsOrGramsAndAnAmountNotReadIsAskedAgain) {
               reasonAt24 + "THE SERVING WEIGHT OF THIS FOOD IS NOT KNOWN: TYPE SERVINGS");
     EXPECT_EQ(s.shown(6, 23, kServingsLine), kServingsLine);  // asked again
   });
-  s.t.keys.line("2x").then([&] {
-    EXPECT_EQ(s.t.row(24), reasonAt24 + "SERVINGS ARE A NUMBER OTHER THAN 0, OR GRAMS: 150 G");
-  });
+  s.t.keys.line("2x").then(
+      [&] { EXPECT_EQ(s.t.row(24), reasonAt24 + "GRAMS ARE THE ONE UNIT OF AN AMOUNT: 150 G"); });
   s.t.keys.line("2").key("L").then([&] { EXPECT_EQ(s.t.row(24), ""); });
   s.t.keys.key("q").line("Q").key("Q").key("q");
   EXPECT_EQ(s.run(), "ANALYSIS");

@@ -243,35 +243,6 @@ std::vector<std::string> descriptionParts(const std::string& description) {
   return parts;
 }
 
-// The runs of words in capitals in a description, in order: the maker
-// first, then a product line ("KEEBLER, FUDGE SHOPPE, ...", "GENERAL
-// MILLS, Whole Grain TOTAL"). Abbreviations of the tables (BBQ, DHA) and
-// brands named as examples ("assorted brands including ...") are no brand.
-std::vector<std::string> capitalRuns(const std::string& description) {
-  static const std::set<std::string> notBrands = {"BBQ", "DHA", "ARA", "NFS", "UHT"};
-  std::vector<std::string> runs;
-  bool inRun = false;
-  std::string previous;
-  size_t start = 0;
-  while (start < description.size()) {
-    size_t end = description.find_first_of(" ,;()", start);
-    if (end == std::string::npos) end = description.size();
-    std::string word = description.substr(start, end - start);
-    bool capitals = std::none_of(word.begin(), word.end(), ::islower) &&
-                    std::count_if(word.begin(), word.end(), ::isupper) >= 2 &&
-                    !notBrands.count(word) && (inRun || previous != "including");
-    if (!word.empty()) previous = word;
-    if (capitals) {
-      if (!inRun) runs.emplace_back();
-      runs.back() += (inRun ? " " : "") + word;
-    }
-    // A run goes on over blanks only, not over a comma or a bracket.
-    inRun = capitals && (end == description.size() || description[end] == ' ');
-    start = end + 1;
-  }
-  return runs;
-}
-
 bool optionalFood(const SourceFood& f) {
   return f.branded || f.group == "2100" || f.group == "3600" || f.group == "3500" ||
          !capitalRuns(f.description).empty();
