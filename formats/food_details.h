@@ -29,6 +29,10 @@ FoodDetails parseFoodDetails(const std::string& text);
 // A serving weight past this is no serving (a damaged line, a typing slip).
 inline constexpr float kMaxServingGrams = 10000.0f;
 
+// The weight of one serving of the food of `code`, 0 when it is not known
+// (a code with a fraction names no food of the file).
+float servingGrams(const FoodDetails& details, float code);
+
 // The workspace's file, read through the drives (it lies beside the disks);
 // none at all when it is missing. Throws FormatError naming the file when it
 // cannot be read or is past kMaxFoodDetailsBytes.
