@@ -74,10 +74,7 @@ const FoodDetails& AnalysisContext::details() {
   return *details_;
 }
 
-float AnalysisContext::servingGrams(float code) {
-  auto at = details().find(static_cast<int>(code));
-  return at == details().end() || static_cast<float>(at->first) != code ? 0.0f : at->second.grams;
-}
+float AnalysisContext::servingGrams(float code) { return tov2::servingGrams(details(), code); }
 
 const FoodIndex& AnalysisContext::foodIndex() {
   if (!index_) index_ = buildFoodIndex(machine.drives, details(), foodUses(machine.diets));

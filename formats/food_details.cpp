@@ -75,4 +75,9 @@ float servingWeightOf(const std::string& servingSize) {
   return 0.0f;
 }
 
+float servingGrams(const FoodDetails& details, float code) {
+  auto at = details.find(static_cast<int>(code));
+  return at == details.end() || static_cast<float>(at->first) != code ? 0.0f : at->second.grams;
+}
+
 }  // namespace tov2

@@ -26,6 +26,10 @@ std::string foodDetailsText(const FoodDetails& details);
 // to the data base, so a damaged line costs that food its details, no more.
 FoodDetails parseFoodDetails(const std::string& text);
 
+// The weight of one serving of the food of `code`, 0 when it is not known
+// (a code with a fraction names no food of the file).
+float servingGrams(const FoodDetails& details, float code);
+
 // The workspace's file, read through the drives (it lies beside the disks);
 // none at all when it is missing or cannot be read.
 FoodDetails readFoodDetails(const Drives& drives);
