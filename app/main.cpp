@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
     // Told on standard error, and on the first screen of a run with screens.
     const std::string notice = stagedSetNotice(finishStagedSet(workspace));
     if (!notice.empty()) std::cerr << notice << "\n";
+    clearWorkspaceTemporaries(workspace);
     if (!command.find.empty()) return findFoods(command, workspace);
     if (!command.importUsda.empty()) return importUsda(command, workspace);
     if (command.importIfct) return importIfct(command, workspace);
