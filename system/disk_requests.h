@@ -17,6 +17,7 @@
 #include "disks/disk_error.h"
 #include "disks/drives.h"
 #include "printing/print_job.h"
+#include "system/disk_probe.h"
 #include "terminal/screen_routines.h"
 
 namespace tov2 {
@@ -111,6 +112,7 @@ class DiskRequests {
   ScreenRoutines& routines_;
   Drives& drives_;
   std::string prefix_;
+  KnownDisks knownDisks_;  // what the changer found, for the program's run
 };
 
 // The printer test line before each print job: one blank and a line end,
