@@ -1,6 +1,7 @@
 #include "analysis/analysis_context.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "formats/foodbase.h"
 #include "formats/format_error.h"
@@ -75,8 +76,11 @@ const FoodDetails& AnalysisContext::details() {
 }
 
 float AnalysisContext::servingGrams(float code) {
-  auto at = details().find(static_cast<int>(code));
-  return at == details().end() || static_cast<float>(at->first) != code ? 0.0f : at->second.grams;
+  if (!(code >= 1.0f && code <= 8000.0f) || std::floor(code) != code) return 0.0f;
+  // An analysis of a few foods reads the lines of those alone.
+  if (!detailsLookup_) detailsLookup_.emplace(machine.drives.readFoodDetailsFile());
+  const std::optional<FoodDetail> detail = detailsLookup_->find(static_cast<int>(code));
+  return detail ? detail->grams : 0.0f;
 }
 
 const FoodIndex& AnalysisContext::foodIndex() {

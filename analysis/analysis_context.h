@@ -80,6 +80,7 @@ class AnalysisContext {
   std::vector<std::pair<int, std::string>> shown_;
   std::vector<std::string> help_;
   std::optional<FoodDetails> details_;
+  std::optional<FoodDetailsLookup> detailsLookup_;
   std::optional<FoodIndex> index_;
   // The last food code of data disks 2 and 3, from their CONFILEs, read once
   // an analysis: the data disks do not change while it runs.

@@ -7,7 +7,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "disks/drives.h"
 
@@ -25,6 +28,19 @@ std::string foodDetailsText(const FoodDetails& details);
 // weight that is no positive number) are passed over: the details only add
 // to the data base, so a damaged line costs that food its details, no more.
 FoodDetails parseFoodDetails(const std::string& text);
+
+// The details of single foods from the file's text, for a run that needs a
+// few of them: the lines are found by their codes and only those asked for
+// are read, with the same result as parseFoodDetails gives for the food.
+class FoodDetailsLookup {
+ public:
+  explicit FoodDetailsLookup(std::string text);
+  std::optional<FoodDetail> find(int code) const;
+
+ private:
+  std::string text_;
+  std::vector<std::pair<int, size_t>> lines_;  // (code, where its line starts), by code
+};
 
 // The workspace's file, read through the drives (it lies beside the disks);
 // none at all when it is missing or cannot be read.
