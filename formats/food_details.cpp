@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "formats/format_error.h"
 #include "formats/numbers.h"
 #include "terminal/text.h"
 
@@ -46,7 +47,10 @@ bool parseLine(std::string_view line, int& code, FoodDetail& d) {
     return false;
   }
   const std::string grams(line.substr(bar1 + 1, bar2 - bar1 - 1));
-  if (grams != "-" && (!numberOnly(grams, d.grams) || d.grams <= 0.0f)) return false;
+  if (grams != "-" &&
+      (!numberOnly(grams, d.grams) || d.grams <= 0.0f || d.grams > kMaxServingGrams)) {
+    return false;
+  }
   d.description = std::string(line.substr(bar2 + 1));
   code = static_cast<int>(number);
   return true;
@@ -113,8 +117,16 @@ std::optional<FoodDetail> FoodDetailsLookup::find(int code) const {
   return std::nullopt;
 }
 
+std::string readFoodDetailsText(const Drives& drives) {
+  try {
+    return drives.readFoodDetailsFile();
+  } catch (const DiskError& e) {
+    throw FormatError(kFoodDetailsFile, "CANNOT BE READ - " + upperCase(e.reason()));
+  }
+}
+
 FoodDetails readFoodDetails(const Drives& drives) {
-  return parseFoodDetails(drives.readFoodDetailsFile());
+  return parseFoodDetails(readFoodDetailsText(drives));
 }
 
 void writeFoodDetails(Drives& drives, const FoodDetails& details) {
@@ -130,10 +142,17 @@ float servingWeightOf(const std::string& servingSize) {
     size_t start = amount.find_last_of(' ');
     amount = start == std::string::npos ? amount : amount.substr(start + 1);
     float value = 0;
-    if (numberOnly(amount, value) && value > 0.0f) return value * grams;
+    if (numberOnly(amount, value) && value > 0.0f && value * grams <= kMaxServingGrams) {
+      return value * grams;
+    }
     return 0.0f;
   }
   return 0.0f;
+}
+
+float servingGrams(const FoodDetails& details, float code) {
+  auto at = details.find(static_cast<int>(code));
+  return at == details.end() || static_cast<float>(at->first) != code ? 0.0f : at->second.grams;
 }
 
 }  // namespace tov2
