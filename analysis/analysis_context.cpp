@@ -71,7 +71,15 @@ std::string AnalysisContext::foodProblem(float code) {
 }
 
 const FoodDetails& AnalysisContext::details() {
-  if (!details_) details_ = readFoodDetails(machine.drives);
+  if (!details_) {
+    try {
+      details_ = readFoodDetails(machine.drives);
+    } catch (const FormatError& e) {
+      // The analysis goes on without them: amounts are then taken in servings.
+      details_.emplace();
+      detailsProblem_ = e.message();
+    }
+  }
   return *details_;
 }
 
