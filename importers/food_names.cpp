@@ -286,7 +286,8 @@ struct Word {
 struct Unit {
   std::vector<Word> words;
   int rank = kPlain;
-  bool kept = false;  // tells the food from a namesake: left out last
+  bool kept = false;     // tells the food from a namesake: left out last
+  bool product = false;  // a part of its own naming a product ("POP-TARTS")
   std::string text() const {
     std::string out;
     for (const Word& w : words) out += (out.empty() ? "" : " ") + w.full;
@@ -480,7 +481,11 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
       std::vector<std::string> words = wordsOf(runs[0]);
       const std::string first = upperCase(words[0]);
       bool possessive = first.size() > 2 && first.substr(first.size() - 2) == "'S";
-      size_t makerWords = (possessive && words.size() > 1) || words.size() >= 3 ? 1 : words.size();
+      // A run that is a part of its own and no possessive is the maker's
+      // name whole ("MARS SNACKFOOD US").
+      bool whole = runs[0].size() == p.size();
+      size_t makerWords =
+          (possessive && words.size() > 1) || (!whole && words.size() >= 3) ? 1 : words.size();
       std::string makerText =
           joined(std::vector<std::string>(words.begin(), words.begin() + makerWords));
       makerName = upperCase(makerText);
@@ -513,6 +518,7 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
                : statePart(withPhrases(u)) ? kState
                                            : kPlain;
     Unit unit = unitOf(p, rank);
+    unit.product = product;
     // ALL (GIN, RUM, VODKA, WHISKEY) 80 PROOF: the generic word goes.
     if (unit.words.size() > 1 && unit.words[0].full == "ALL" && unit.words[1].bracketed) {
       unit.words.erase(unit.words.begin());
@@ -553,11 +559,13 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
     }
     if (plainFound == plainWanted) break;
   }
-  if (plainFound == 0 || (brandLed && categoryFile(category) == "CEREALS")) {
-    // No plain part, or a cereal, which is known by its product name: the
-    // product names are the food.
-    for (Unit& u : rest) {
-      if (u.rank == kNamed) u.rank = kFood;
+  // No plain part, or a cereal, which is known by its product name: the
+  // product names are the food; so is a product named in a part of its own
+  // after its maker ("KELLOGG'S, POP-TARTS, ...").
+  bool cereal = brandLed && categoryFile(category) == "CEREALS";
+  for (Unit& u : rest) {
+    if (u.rank == kNamed && (plainFound == 0 || cereal || (brandLed && u.product))) {
+      u.rank = kFood;
     }
   }
   if (std::none_of(rest.begin(), rest.end(), [](const Unit& u) { return u.rank == kFood; })) {
@@ -630,7 +638,14 @@ std::string cutWords(const std::string& text, size_t width) {
     kept.push_back(w);
   }
   if (kept.empty()) return "";  // not even the first word fits
-  while (kept.size() > 1 && joiningWord(kept.back())) kept.pop_back();
+  // No joining word at the end, nor a number or amount it joins ("W/ 3").
+  auto amount = [](const std::string& w) {
+    return std::isdigit(static_cast<unsigned char>(w[0])) != 0;
+  };
+  while (kept.size() > 1 && (joiningWord(kept.back()) || (kept.size() > 2 && amount(kept.back()) &&
+                                                          joiningWord(kept[kept.size() - 2])))) {
+    kept.pop_back();
+  }
   return joined(kept);
 }
 
