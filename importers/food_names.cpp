@@ -288,6 +288,7 @@ struct Unit {
   int rank = kPlain;
   bool kept = false;     // tells the food from a namesake: left out last
   bool product = false;  // a part of its own naming a product ("POP-TARTS")
+  size_t named = 0;      // words of a product name it begins with ("SNICKERS")
   std::string text() const {
     std::string out;
     for (const Word& w : words) out += (out.empty() ? "" : " ") + w.full;
@@ -474,7 +475,10 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
     const std::string& p = parts[k];
     std::vector<std::string> runs = capitalRuns(p);
     bool led = !runs.empty() && p.rfind(runs[0], 0) == 0;
-    if (led && makerName.empty()) {
+    // A part in capitals that ends the description after the food names
+    // the product ("Candies, TWIZZLERS NIBS CHERRY BITS").
+    bool last = k + 1 == parts.size() && k > next && runs[0].size() == p.size();
+    if (led && makerName.empty() && !last) {
       // The maker, and the product a run of capitals names after it
       // ("KELLOGG'S FROSTED MINI-WHEATS", "POST GREAT GRAINS"); a run of two
       // words is a maker's name ("GENERAL MILLS", "OSCAR MAYER").
@@ -519,6 +523,7 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
                                            : kPlain;
     Unit unit = unitOf(p, rank);
     unit.product = product;
+    if (led) unit.named = wordsOf(runs[0]).size();
     // ALL (GIN, RUM, VODKA, WHISKEY) 80 PROOF: the generic word goes.
     if (unit.words.size() > 1 && unit.words[0].full == "ALL" && unit.words[1].bracketed) {
       unit.words.erase(unit.words.begin());
@@ -712,7 +717,8 @@ std::string fitted(const std::vector<Unit>& units) {
   for (size_t u : left) {
     if (units[u].rank != kNamed) continue;
     const std::vector<Word>& whole = units[u].words;
-    for (size_t n = whole.size(); n-- > 1 && 2 * n >= whole.size();) {
+    const size_t fewest = units[u].named > 0 ? units[u].named : (whole.size() + 1) / 2;
+    for (size_t n = whole.size(); n-- > 1 && n >= fewest;) {
       tried[u].words.assign(whole.begin(), whole.begin() + static_cast<long>(n));
       if (joiningWord(tried[u].words.back().shortForm)) continue;
       form.shown[u] = true;
@@ -849,8 +855,14 @@ void nameFoods(std::vector<NamedFood>& foods) {
     std::vector<std::string> lacking;
     for (size_t u = units[k].size(); u-- > 0;) {
       const std::vector<Word>& ws = units[k][u].words;
+      // A word of a maker's longer name says nothing alone ("US").
+      if ((units[k][u].rank == kMaker || units[k][u].rank == kLine) && ws.size() > 1) continue;
       for (size_t w = ws.size(); w-- > 0;) {
         const std::string& word = ws[w].shortForm;
+        // Words that say nothing alone ("ADDED", "TYPE") tell no food apart.
+        static const std::set<std::string> weak = {"ADDED", "MADE", "TYPE", "FORM", "GREATER",
+                                                   "THAN",  "HIGH", "ALL",  "ONLY", "STYLE"};
+        if (weak.count(word) || word.size() < 2) continue;
         if (!joiningWord(word) && std::find(have.begin(), have.end(), word) == have.end() &&
             std::find(lacking.begin(), lacking.end(), word) == lacking.end()) {
           lacking.push_back(word);
@@ -862,10 +874,28 @@ void nameFoods(std::vector<NamedFood>& foods) {
       std::string front = cutWords(base, kFoodNameWidth - word.size() - 1);
       if (!front.empty() && !names.count(front + " " + word)) f.name = front + " " + word;
     }
+    // The words of the food itself stay.
+    size_t foodWords = 0;
+    for (const Unit& u : units[k]) {
+      if (u.rank == kFood) foodWords += u.words.size();
+    }
+    for (const std::string& word : lacking) {
+      for (size_t p = have.size(); names.count(f.name) && p-- > std::max<size_t>(foodWords, 1);) {
+        if (joiningWord(have[p - 1]) || (p + 1 < have.size() && joiningWord(have[p + 1]))) continue;
+        std::vector<std::string> tried = have;
+        tried.erase(tried.begin() + static_cast<long>(p));
+        while (tried.size() > 1 && joiningWord(tried.back())) tried.pop_back();
+        tried.push_back(word);
+        std::string name = joined(tried);
+        if (fits(name) && !names.count(name)) f.name = name;
+      }
+    }
+    // Else any word after the first, with a joining word it leaves behind.
     for (const std::string& word : lacking) {
       for (size_t p = have.size(); names.count(f.name) && p-- > 1;) {
         std::vector<std::string> tried = have;
         tried.erase(tried.begin() + static_cast<long>(p));
+        if (joiningWord(tried[p - 1])) tried.erase(tried.begin() + static_cast<long>(p - 1));
         while (tried.size() > 1 && joiningWord(tried.back())) tried.pop_back();
         tried.push_back(word);
         std::string name = joined(tried);
