@@ -84,6 +84,7 @@ const std::vector<std::pair<std::string, std::string>>& namePhrases() {
       {"PREPARED WITH EQUAL VOLUME WATER", "PREPARED WITH WATER"},
       {"PREPARED WITH EQUAL VOLUME MILK", "PREPARED WITH MILK"},
       {"PREPARED WITH EQUAL VOLUME WHOLE MILK", "PREPARED WITH WHOLE MILK"},
+      {"LEAN MEAT /", "LEAN /"},
       {"SEPARABLE LEAN AND FAT", "LEAN AND FAT"},
       {"SEPARABLE LEAN ONLY", "LEAN ONLY"},
       {"SEPARABLE FAT", "FAT ONLY"},
@@ -564,6 +565,22 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
     }
     if (plainFound == plainWanted) break;
   }
+  // A cut of meat ("T-BONE STEAK"), a ground meat's lean share ("90% LEAN
+  // / 10% FAT") and what a one-word kind like CURED qualifies ("HAM") are
+  // kinds too.
+  for (size_t k = 0; k < rest.size(); ++k) {
+    Unit& u = rest[k];
+    if (u.rank != kPlain || u.words.empty()) continue;
+    const std::string& end = u.words.back().full;
+    bool cut = end == "STEAK" || end == "ROAST" || end == "STEAKS" || end == "ROASTS" ||
+               end == "CHOPS" || end == "RIBS";
+    bool lean = std::isdigit(static_cast<unsigned char>(u.words[0].full[0])) &&
+                u.words[0].full.back() == '%' && u.words.size() > 1 && u.words[1].full == "LEAN";
+    bool qualified = k > 0 && rest[k - 1].rank == kNamed && rest[k - 1].words.size() == 1 &&
+                     rest[k - 1].words[0].full.size() > 4 &&
+                     rest[k - 1].words[0].full.substr(rest[k - 1].words[0].full.size() - 2) == "ED";
+    if (cut || lean || qualified) u.rank = kNamed;
+  }
   // No plain part, or a cereal, which is known by its product name: the
   // product names are the food; so is a product named in a part of its own
   // after its maker ("KELLOGG'S, POP-TARTS, ...").
@@ -704,7 +721,10 @@ std::string fitted(const std::vector<Unit>& units) {
         if (units[n].rank != kNamed || !form.shown[n] || ws.size() < 3) continue;
         size_t keep = (ws.size() + 1) / 2;
         while (keep > 1 && joiningWord(ws[keep - 1].shortForm)) --keep;
-        if (keep >= 2) ws.resize(keep);
+        // One word says enough of a list ("APPLESAUCE AND CHERRIES"), not of
+        // a phrase ("CREAM OF MUSHROOM").
+        static const std::set<std::string> phrase = {"OF", "IN", "FROM", "ON", "FOR", "TO"};
+        if (keep >= 2 || !phrase.count(ws[1].full)) ws.resize(keep);
       }
       if (fits(render(shortened, form))) break;
     }
