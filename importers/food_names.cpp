@@ -504,10 +504,16 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
       if (!line.empty()) {
         // A maker and its food in one part ("SILK Raspberry soy yogurt"), or
         // its product line ("CAMPBELL'S Red and White, ...").
+        // A line of four words or more, or with an amount, names the food
+        // ("PILLSBURY Golden Layer Buttermilk Biscuits", "LITTLE CAESARS 14"
+        // Original Round ... Pizza").
         bool alone =
             parts.size() == k + 1 &&
             std::none_of(rest.begin(), rest.end(), [](const Unit& u) { return u.rank == kPlain; });
-        (alone ? rest : maker).push_back(unitOf(line, alone ? kPlain : kLine));
+        bool food = wordsOf(line).size() >= 4 || std::any_of(line.begin(), line.end(), [](char c) {
+                      return std::isdigit(static_cast<unsigned char>(c));
+                    });
+        (alone || food ? rest : maker).push_back(unitOf(line, alone || food ? kPlain : kLine));
       }
       continue;
     }
@@ -883,7 +889,9 @@ void nameFoods(std::vector<NamedFood>& foods) {
         static const std::set<std::string> weak = {"ADDED", "MADE", "TYPE", "FORM", "GREATER",
                                                    "THAN",  "HIGH", "ALL",  "ONLY", "STYLE"};
         if (weak.count(word) || word.size() < 2) continue;
-        if (!joiningWord(word) && std::find(have.begin(), have.end(), word) == have.end() &&
+        bool shown = std::find(have.begin(), have.end(), word) != have.end() ||
+                     std::find(have.begin(), have.end(), ws[w].full) != have.end();
+        if (!joiningWord(word) && !shown &&
             std::find(lacking.begin(), lacking.end(), word) == lacking.end()) {
           lacking.push_back(word);
         }
@@ -915,7 +923,11 @@ void nameFoods(std::vector<NamedFood>& foods) {
       for (size_t p = have.size(); names.count(f.name) && p-- > 1;) {
         std::vector<std::string> tried = have;
         tried.erase(tried.begin() + static_cast<long>(p));
-        if (joiningWord(tried[p - 1])) tried.erase(tried.begin() + static_cast<long>(p - 1));
+        if (p < tried.size() && joiningWord(tried[p])) {
+          tried.erase(tried.begin() + static_cast<long>(p));
+        } else if (joiningWord(tried[p - 1])) {
+          tried.erase(tried.begin() + static_cast<long>(p - 1));
+        }
         while (tried.size() > 1 && joiningWord(tried.back())) tried.pop_back();
         tried.push_back(word);
         std::string name = joined(tried);
@@ -927,6 +939,19 @@ void nameFoods(std::vector<NamedFood>& foods) {
         std::string both = lacking[b] + " " + lacking[a];
         std::string front = cutWords(base, kFoodNameWidth - both.size() - 1);
         if (!front.empty() && !names.count(front + " " + both)) f.name = front + " " + both;
+      }
+    }
+    // Else the name's first words and the words it lacks.
+    for (size_t n = have.size(); names.count(f.name) && n-- > 1;) {
+      for (size_t a = 0; a < lacking.size() && names.count(f.name); ++a) {
+        std::vector<std::string> tried(have.begin(), have.begin() + static_cast<long>(n));
+        while (tried.size() > 1 && joiningWord(tried.back())) tried.pop_back();
+        for (size_t b = a; b < lacking.size() && names.count(f.name); ++b) {
+          tried.push_back(lacking[b]);
+          std::string name = joined(tried);
+          if (!fits(name)) break;
+          if (!names.count(name)) f.name = name;
+        }
       }
     }
     for (int n = 2; names.count(f.name); ++n) {
