@@ -870,32 +870,46 @@ void nameFoods(std::vector<NamedFood>& foods) {
           found = tryKeeping({extra[a], extra[b]}, false);
         }
       }
-      // Else the part that tells it apart, cut after a whole word.
-      for (size_t a = 0; a < extra.size() && !found; ++a) found = tryKeeping({extra[a]}, true);
     }
     // Else a word of the description the name lacks, from its end (where
     // the tables put what sets a food apart), in place of the name's last
     // words, else of one of its words after the first.
     std::string base = f.name;
     std::vector<std::string> have = wordsOf(base);
-    std::vector<std::string> lacking;
+    std::vector<std::string> lacking;  // whole parts, short, from the end
     for (size_t u = units[k].size(); u-- > 0;) {
-      const std::vector<Word>& ws = units[k][u].words;
-      // A word of a maker's longer name says nothing alone ("US").
-      if ((units[k][u].rank == kMaker || units[k][u].rank == kLine) && ws.size() > 1) continue;
-      for (size_t w = ws.size(); w-- > 0;) {
-        const std::string& word = ws[w].shortForm;
-        // Words that say nothing alone ("ADDED", "TYPE") tell no food apart.
-        static const std::set<std::string> weak = {"ADDED", "MADE", "TYPE", "FORM", "GREATER",
-                                                   "THAN",  "HIGH", "ALL",  "ONLY", "STYLE"};
-        if (weak.count(word) || word.size() < 2) continue;
-        bool shown = std::find(have.begin(), have.end(), word) != have.end() ||
-                     std::find(have.begin(), have.end(), ws[w].full) != have.end();
-        if (!joiningWord(word) && !shown &&
-            std::find(lacking.begin(), lacking.end(), word) == lacking.end()) {
-          lacking.push_back(word);
-        }
+      const Unit& unit = units[k][u];
+      // A maker's longer name says nothing in part; generic parts nothing.
+      if (unit.rank == kGeneric || unit.rank == kFood) continue;
+      std::vector<std::string> words;
+      for (const Word& w : unit.words) {
+        if (!w.bracketed) words.push_back(w.shortForm);
       }
+      if (words.empty() || joiningWord(words.back())) continue;
+      std::string text = joined(words);
+      // Words that say nothing alone ("ADDED", "TYPE") tell no food apart.
+      static const std::set<std::string> weak = {"ADDED", "MADE", "TYPE", "FORM", "STYLE"};
+      if (weak.count(text) || text.size() < 2 || text.size() + 2 > kFoodNameWidth ||
+          base.find(text) != std::string::npos) {
+        continue;
+      }
+      if (std::find(lacking.begin(), lacking.end(), text) == lacking.end()) lacking.push_back(text);
+    }
+    // Then the first word of each such part, where it says something alone
+    // ("PREP" of "PREPARED WITH WHOLE MILK").
+    for (size_t u = units[k].size(); u-- > 0;) {
+      const Unit& unit = units[k][u];
+      if (unit.rank == kGeneric || unit.rank == kFood || unit.words.size() < 2) continue;
+      if (unit.rank == kMaker || unit.rank == kLine) continue;
+      const std::string& word = unit.words[0].shortForm;
+      static const std::set<std::string> weak = {"TRIMMED", "TRIM", "LEAN", "LN",   "SEP", "FAT",
+                                                 "NOT",     "NO",   "LOW",  "HIGH", "SEA", "ADDED"};
+      if (joiningWord(word) || weak.count(word) || word.size() < 3 || unit.words[0].bracketed ||
+          std::find(have.begin(), have.end(), word) != have.end() ||
+          std::find(lacking.begin(), lacking.end(), word) != lacking.end()) {
+        continue;
+      }
+      lacking.push_back(word);
     }
     for (const std::string& word : lacking) {
       if (!names.count(f.name)) break;
@@ -937,6 +951,7 @@ void nameFoods(std::vector<NamedFood>& foods) {
     for (size_t a = 0; a < lacking.size() && names.count(f.name); ++a) {
       for (size_t b = a + 1; b < lacking.size() && names.count(f.name); ++b) {
         std::string both = lacking[b] + " " + lacking[a];
+        if (both.size() + 2 > kFoodNameWidth) continue;
         std::string front = cutWords(base, kFoodNameWidth - both.size() - 1);
         if (!front.empty() && !names.count(front + " " + both)) f.name = front + " " + both;
       }
@@ -952,6 +967,20 @@ void nameFoods(std::vector<NamedFood>& foods) {
           if (!fits(name)) break;
           if (!names.count(name)) f.name = name;
         }
+      }
+    }
+    // Else any word of the description the name lacks, brackets too
+    // ("WITHOUT MAYONNAISE"), in place of the name's last words.
+    for (size_t u = units[k].size(); names.count(f.name) && u-- > 0;) {
+      const std::vector<Word>& ws = units[k][u].words;
+      for (size_t w = ws.size(); names.count(f.name) && w-- > 0;) {
+        const std::string& word = ws[w].shortForm;
+        if (joiningWord(word) || word.size() < 3 ||
+            std::find(have.begin(), have.end(), word) != have.end()) {
+          continue;
+        }
+        std::string front = cutWords(base, kFoodNameWidth - word.size() - 1);
+        if (!front.empty() && !names.count(front + " " + word)) f.name = front + " " + word;
       }
     }
     for (int n = 2; names.count(f.name); ++n) {
