@@ -840,11 +840,12 @@ void nameFoods(std::vector<NamedFood>& foods) {
       return units[k][a].rank < units[k][b].rank;
     });
     const std::string first = f.name;
-    auto tryKeeping = [&](std::vector<size_t> keep, bool cut) {
-      // The food's kind or product name stays too.
+    // The parts `keep` kept whole with the food (and its kind or product
+    // name whole where `withKind`).
+    auto tryKeeping = [&](std::vector<size_t> keep, bool withKind) {
       std::vector<Unit> tried = units[k];
       for (Unit& u : tried) {
-        if (u.rank == kNamed) u.rank = kFood;
+        if (u.rank == kNamed && withKind) u.rank = kFood;
       }
       for (size_t u : keep) tried[u].rank = kFood;
       std::string name = fitted(tried);
@@ -857,17 +858,20 @@ void nameFoods(std::vector<NamedFood>& foods) {
       whole.shown.assign(kept.size(), true);
       for (const Unit& u : kept) whole.brief.emplace_back(u.words.size(), true);
       whole.bare = true;
-      if ((!cut && !fits(render(kept, whole))) || names.count(name)) return false;
+      if (!fits(render(kept, whole)) || names.count(name)) return false;
       if (mustTell[k] && name == first) return false;
       f.name = name;
       return true;
     };
     if (names.count(f.name) || mustTell[k]) {
       bool found = false;
-      for (size_t a = 0; a < extra.size() && !found; ++a) found = tryKeeping({extra[a]}, false);
+      for (bool withKind : {true, false}) {
+        for (size_t a = 0; a < extra.size() && !found; ++a)
+          found = tryKeeping({extra[a]}, withKind);
+      }
       for (size_t a = 0; a < extra.size() && !found; ++a) {
         for (size_t b = a + 1; b < extra.size() && !found; ++b) {
-          found = tryKeeping({extra[a], extra[b]}, false);
+          found = tryKeeping({extra[a], extra[b]}, true);
         }
       }
     }
@@ -879,12 +883,17 @@ void nameFoods(std::vector<NamedFood>& foods) {
     std::vector<std::string> lacking;  // whole parts, short, from the end
     for (size_t u = units[k].size(); u-- > 0;) {
       const Unit& unit = units[k][u];
-      // A maker's longer name says nothing in part; generic parts nothing.
+      // A maker's longer name and generic parts tell nothing apart.
       if (unit.rank == kGeneric || unit.rank == kFood) continue;
-      std::vector<std::string> words;
+      if ((unit.rank == kMaker || unit.rank == kLine) && unit.words.size() > 1) continue;
+      std::vector<std::string> words, full;
       for (const Word& w : unit.words) {
         if (!w.bracketed) words.push_back(w.shortForm);
+        if (!w.bracketed) full.push_back(w.full);
       }
+      if (!full.empty() && base.find(joined(full)) != std::string::npos) continue;
+      // A part the name shows in part already ("HAM" of "HAM & H2O PROD").
+      if (!words.empty() && std::find(have.begin(), have.end(), words[0]) != have.end()) continue;
       if (words.empty() || joiningWord(words.back())) continue;
       std::string text = joined(words);
       // Words that say nothing alone ("ADDED", "TYPE") tell no food apart.
@@ -902,8 +911,9 @@ void nameFoods(std::vector<NamedFood>& foods) {
       if (unit.rank == kGeneric || unit.rank == kFood || unit.words.size() < 2) continue;
       if (unit.rank == kMaker || unit.rank == kLine) continue;
       const std::string& word = unit.words[0].shortForm;
-      static const std::set<std::string> weak = {"TRIMMED", "TRIM", "LEAN", "LN",   "SEP", "FAT",
-                                                 "NOT",     "NO",   "LOW",  "HIGH", "SEA", "ADDED"};
+      static const std::set<std::string> weak = {"TRIMMED", "TRIM",  "LEAN", "LN",  "SEP",
+                                                 "FAT",     "NOT",   "NO",   "LOW", "HIGH",
+                                                 "SEA",     "ADDED", "ALL"};
       if (joiningWord(word) || weak.count(word) || word.size() < 3 || unit.words[0].bracketed ||
           std::find(have.begin(), have.end(), word) != have.end() ||
           std::find(lacking.begin(), lacking.end(), word) != lacking.end()) {
@@ -911,77 +921,82 @@ void nameFoods(std::vector<NamedFood>& foods) {
       }
       lacking.push_back(word);
     }
-    for (const std::string& word : lacking) {
-      if (!names.count(f.name)) break;
-      std::string front = cutWords(base, kFoodNameWidth - word.size() - 1);
-      if (!front.empty() && !names.count(front + " " + word)) f.name = front + " " + word;
-    }
-    // The words of the food itself stay.
-    size_t foodWords = 0;
+    // The words of the food itself and its kind, kept while another way
+    // to tell the food apart is left.
+    std::set<std::string> kept;
     for (const Unit& u : units[k]) {
-      if (u.rank == kFood) foodWords += u.words.size();
-    }
-    for (const std::string& word : lacking) {
-      for (size_t p = have.size(); names.count(f.name) && p-- > std::max<size_t>(foodWords, 1);) {
-        if (joiningWord(have[p - 1]) || (p + 1 < have.size() && joiningWord(have[p + 1]))) continue;
-        std::vector<std::string> tried = have;
-        tried.erase(tried.begin() + static_cast<long>(p));
-        while (tried.size() > 1 && joiningWord(tried.back())) tried.pop_back();
-        tried.push_back(word);
-        std::string name = joined(tried);
-        if (fits(name) && !names.count(name)) f.name = name;
+      if (u.rank != kFood && u.rank != kNamed) continue;
+      for (const Word& w : u.words) {
+        if (!joiningWord(w.full)) kept.insert(w.full), kept.insert(w.shortForm);
       }
     }
-    // Else any word after the first, with a joining word it leaves behind.
-    for (const std::string& word : lacking) {
-      for (size_t p = have.size(); names.count(f.name) && p-- > 1;) {
-        std::vector<std::string> tried = have;
-        tried.erase(tried.begin() + static_cast<long>(p));
-        if (p < tried.size() && joiningWord(tried[p])) {
-          tried.erase(tried.begin() + static_cast<long>(p));
-        } else if (joiningWord(tried[p - 1])) {
-          tried.erase(tried.begin() + static_cast<long>(p - 1));
-        }
-        while (tried.size() > 1 && joiningWord(tried.back())) tried.pop_back();
-        tried.push_back(word);
-        std::string name = joined(tried);
-        if (fits(name) && !names.count(name)) f.name = name;
-      }
+    size_t protectedWords = 1;
+    for (size_t p = 0; p < have.size(); ++p) {
+      if (kept.count(have[p])) protectedWords = p + 1;
     }
-    for (size_t a = 0; a < lacking.size() && names.count(f.name); ++a) {
-      for (size_t b = a + 1; b < lacking.size() && names.count(f.name); ++b) {
-        std::string both = lacking[b] + " " + lacking[a];
-        if (both.size() + 2 > kFoodNameWidth) continue;
-        std::string front = cutWords(base, kFoodNameWidth - both.size() - 1);
-        if (!front.empty() && !names.count(front + " " + both)) f.name = front + " " + both;
-      }
-    }
-    // Else the name's first words and the words it lacks.
-    for (size_t n = have.size(); names.count(f.name) && n-- > 1;) {
-      for (size_t a = 0; a < lacking.size() && names.count(f.name); ++a) {
-        std::vector<std::string> tried(have.begin(), have.begin() + static_cast<long>(n));
-        while (tried.size() > 1 && joiningWord(tried.back())) tried.pop_back();
-        for (size_t b = a; b < lacking.size() && names.count(f.name); ++b) {
-          tried.push_back(lacking[b]);
-          std::string name = joined(tried);
-          if (!fits(name)) break;
-          if (!names.count(name)) f.name = name;
-        }
-      }
-    }
-    // Else any word of the description the name lacks, brackets too
-    // ("WITHOUT MAYONNAISE"), in place of the name's last words.
-    for (size_t u = units[k].size(); names.count(f.name) && u-- > 0;) {
+    std::vector<std::string> anyWord;  // every word the name lacks, brackets too
+    for (size_t u = units[k].size(); u-- > 0;) {
       const std::vector<Word>& ws = units[k][u].words;
-      for (size_t w = ws.size(); names.count(f.name) && w-- > 0;) {
+      if ((units[k][u].rank == kMaker || units[k][u].rank == kLine) && ws.size() > 1) continue;
+      for (size_t w = ws.size(); w-- > 0;) {
         const std::string& word = ws[w].shortForm;
-        if (joiningWord(word) || word.size() < 3 ||
-            std::find(have.begin(), have.end(), word) != have.end()) {
-          continue;
+        if (!joiningWord(word) && word.size() >= 3 &&
+            std::find(have.begin(), have.end(), word) == have.end()) {
+          anyWord.push_back(word);
         }
-        std::string front = cutWords(base, kFoodNameWidth - word.size() - 1);
-        if (!front.empty() && !names.count(front + " " + word)) f.name = front + " " + word;
       }
+    }
+    auto take = [&](std::vector<std::string> words, const std::string& tail) {
+      while (words.size() > 1 && joiningWord(words.back())) words.pop_back();
+      std::string name = joined(words) + " " + tail;
+      if (words.empty() || !fits(name) || names.count(name)) return false;
+      f.name = name;
+      return true;
+    };
+    // The name's first words (at least `least` of them), then a part or
+    // word it lacks; or the name without one word that is not protected.
+    auto tryAll = [&](size_t least, const std::vector<std::string>& tails) {
+      for (const std::string& tail : tails) {
+        for (size_t p = have.size(); p-- > 1;) {
+          if (least > 1 && kept.count(have[p])) continue;
+          std::vector<std::string> tried = have;
+          tried.erase(tried.begin() + static_cast<long>(p));
+          if (p < tried.size() && joiningWord(tried[p])) {
+            tried.erase(tried.begin() + static_cast<long>(p));
+          } else if (joiningWord(tried[p - 1])) {
+            tried.erase(tried.begin() + static_cast<long>(p - 1));
+          }
+          if (take(tried, tail)) return true;
+        }
+      }
+      for (const std::string& tail : tails) {
+        for (size_t n = have.size(); n >= least && n > 0; --n) {
+          if (take(std::vector<std::string>(have.begin(), have.begin() + static_cast<long>(n)),
+                   tail)) {
+            return true;
+          }
+        }
+      }
+      return false;
+    };
+    std::vector<std::string> pairs;
+    for (size_t a = 0; a < lacking.size(); ++a) {
+      for (size_t b = a + 1; b < lacking.size(); ++b)
+        pairs.push_back(lacking[b] + " " + lacking[a]);
+    }
+    // Last, the maker's name or line, whole, then by its words.
+    std::vector<std::string> brand;
+    for (const Unit& u : units[k]) {
+      if (u.rank != kMaker && u.rank != kLine) continue;
+      std::vector<std::string> words;
+      for (const Word& w : u.words) words.push_back(w.shortForm);
+      brand.push_back(joined(words));
+      brand.insert(brand.end(), words.begin(), words.end());
+    }
+    if (names.count(f.name)) {
+      tryAll(protectedWords, lacking) || tryAll(protectedWords, pairs) ||
+          tryAll(protectedWords, anyWord) || tryAll(1, lacking) || tryAll(1, anyWord) ||
+          tryAll(1, brand);
     }
     for (int n = 2; names.count(f.name); ++n) {
       std::string tail = " " + std::to_string(n);

@@ -445,11 +445,11 @@ TEST(UsdaImport, FoodsOfACategoryAreToldApartByTheirWords) {
   nameFoods(foods);
   std::vector<std::string> names;
   for (const NamedFood& f : foods) names.push_back(f.name);
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "CHICKEN BREAST MEAT ONLY RSTD", "CHICKEN BREAST MEAT ONLY FRIED",
-                       "CHICKEN BREAST MEAT ONLY RAW", "COFFEE BREWED FROM GROUNDS",
-                       "COFFEE BREWED DECAFFEINATED", "CHEESE CHEDDAR", "CHEESE CHEDDAR 2",
-                       "CHEESE CHEDDAR"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{
+                "CHICKEN BREAST MEAT ONLY RSTD", "CHICKEN BREAST MEAT ONLY FRIED",
+                "CHICKEN BREAST MEAT ONLY RAW", "COFFEE BREWED FROM GROUNDS",
+                "COFFEE DECAFFEINATED", "CHEESE CHEDDAR", "CHEESE CHEDDAR 2", "CHEESE CHEDDAR"}));
 }
 
 TEST(UsdaImport, TheServingIsTheOneRecorded) {
