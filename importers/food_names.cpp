@@ -743,7 +743,11 @@ std::string fitted(const std::vector<Unit>& units) {
   for (size_t u : left) {
     if (units[u].rank != kNamed) continue;
     const std::vector<Word>& whole = units[u].words;
-    const size_t fewest = units[u].named > 0 ? units[u].named : (whole.size() + 1) / 2;
+    // A list says enough with its first item ("SPAGHETTI" of "SPAGHETTI AND
+    // TOMATO AND MEAT"), a phrase not ("CREAM OF MUSHROOM").
+    static const std::set<std::string> phrase = {"OF", "IN", "FROM", "ON", "FOR", "TO"};
+    const bool list = whole.size() > 1 && !phrase.count(whole[1].full);
+    const size_t fewest = units[u].named > 0 ? units[u].named : list ? 1 : (whole.size() + 1) / 2;
     for (size_t n = whole.size(); n-- > 1 && n >= fewest;) {
       tried[u].words.assign(whole.begin(), whole.begin() + static_cast<long>(n));
       if (joiningWord(tried[u].words.back().shortForm)) continue;
