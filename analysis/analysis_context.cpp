@@ -62,20 +62,27 @@ void AnalysisContext::setFood(int line, const FoodLine& food) {
 // Refused: a code past the last food of the disk of the set that holds it,
 // whatever disk is in the drive.
 std::string AnalysisContext::foodProblem(float code) {
-  int needed = diskOfFile(foodPlace(code).file);
-  if (code > highestStoredCode(machine.drives, needed)) return "NO SUCH FOOD IN THE DATA BASE";
+  const int needed = diskOfFile(foodPlace(code).file);
+  std::optional<float>& highest = highestCodes_.at(static_cast<size_t>(needed));
+  if (!highest) highest = highestStoredCode(machine.drives, needed);
+  if (code > *highest) return "NO SUCH FOOD IN THE DATA BASE";
   return "";
 }
 
 const FoodDetails& AnalysisContext::details() {
-  if (!details_) details_ = readFoodDetails(machine.drives);
+  if (!details_) {
+    try {
+      details_ = readFoodDetails(machine.drives);
+    } catch (const FormatError& e) {
+      // The analysis goes on without them: amounts are then taken in servings.
+      details_.emplace();
+      detailsProblem_ = e.message();
+    }
+  }
   return *details_;
 }
 
-float AnalysisContext::servingGrams(float code) {
-  auto at = details().find(static_cast<int>(code));
-  return at == details().end() || static_cast<float>(at->first) != code ? 0.0f : at->second.grams;
-}
+float AnalysisContext::servingGrams(float code) { return tov2::servingGrams(details(), code); }
 
 const FoodIndex& AnalysisContext::foodIndex() {
   if (!index_) index_ = buildFoodIndex(machine.drives, details(), foodUses(machine.diets));

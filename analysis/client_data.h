@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/food_amount.h"
 #include "handover/shared_block.h"
 #include "terminal/clock.h"
 
@@ -17,13 +18,6 @@ namespace tov2::analysis {
 inline constexpr int kStandards = 5;
 inline constexpr int16_t kLowProtein = 1;
 inline constexpr int16_t kHighProtein = 2;
-
-template <class T>
-struct Checked {
-  T value{};
-  std::string error;  // empty when the value is taken
-  bool ok() const { return error.empty(); }
-};
 
 // A height or weight with the unit it was given in.
 struct Measure {
@@ -57,12 +51,6 @@ struct FoodLine {
 inline constexpr int kNameWidth = 30;
 inline constexpr int kDateWidth = 20;
 inline constexpr float kOldestAge = 120.0f;
-// The most servings of one food line; more is taken for a typing slip.
-inline constexpr float kMaxServings = 999.0f;
-
-// A number as the plain number form writes it, without its blanks: "2", ".5".
-std::string numberText(float value);
-
 // "12/24/2026".
 std::string dateText(const CalendarDate& date);
 
@@ -86,18 +74,12 @@ Checked<int16_t> checkStandard(const std::string& text,
                                const std::array<bool, kStandards>& available);
 // "1" / "LOW", "2" / "HIGH".
 Checked<int16_t> checkProtein(const std::string& text);
-// A food code whose whole part is 1 to 8000; the whole part is kept.
+// A whole number from 1 to 8000 (a code with decimals is refused, not cut).
 Checked<float> checkFoodCode(const std::string& text);
-// Any number but 0, at most kMaxServings.
-Checked<float> checkServings(const std::string& text);
 // "B", "L", "D", "S" or nothing.
 Checked<std::string> checkMealCode(const std::string& text);
 // Nutrient numbers 1 to `nutrientCount`, separated by blanks or commas.
 Checked<std::vector<int16_t>> checkLeaveOut(const std::string& text, int nutrientCount);
-
-// The whole of a text as a number, blanks around it allowed; false when any
-// of it is not part of the number.
-bool wholeNumber(const std::string& text, float& value);
 
 // The client items of the block: name, date, data-for type, age, sex,
 // pregnancy state, both heights, both weights (weight A always in pounds),

@@ -3,7 +3,7 @@
 #include <map>
 #include <sstream>
 
-#include "analysis/food_amount.h"
+#include "formats/food_amount.h"
 #include "formats/key_value.h"
 #include "formats/numbers.h"
 #include "formats/standards.h"
@@ -78,9 +78,9 @@ DietRecordReading readDietRecord(const std::string& text, const DietRecordContex
     const std::string& value = line.value;
     if (key == "food") {
       std::vector<std::string> w = words(value);
-      // Grams as two words ("150 g") are taken as one amount.
-      if (w.size() >= 3 && upperCase(w[2]) == "G") {
-        w[1] += " G";
+      // An amount and its unit as two words ("150 g", "150 kg") are one amount.
+      if (w.size() >= 3 && isAmountUnit(w[2])) {
+        w[1] += " " + w[2];
         w.erase(w.begin() + 2);
       }
       if (w.size() < 2 || w.size() > 3) {

@@ -204,8 +204,9 @@ TEST(AnalysisFrontEnd, BadInputAtEveryPromptIsAskedAgain) {
       {"", ""},
       {"", "THE LIST HAS NO FOODS: TYPE A FOOD CODE, OR N FOR THE NAME SEARCH"},
       {"8001", "A FOOD CODE IS A NUMBER FROM 1 TO 8000"},
+      {e.code(0) + ".5", "A FOOD CODE IS A WHOLE NUMBER: 1001"},
       {e.code(0), ""},
-      {"0", "SERVINGS ARE A NUMBER OTHER THAN 0, OR GRAMS: 150 G"},
+      {"0", "AN AMOUNT IS A NUMBER ABOVE 0: SERVINGS (1.5) OR GRAMS (150 G)"},
       {"1000", "SERVINGS ARE AT MOST 999"},
       {"1", ""},
       {"X", "THE MEAL CODE IS B, L, D, S OR NONE"},
@@ -229,6 +230,91 @@ TEST(AnalysisFrontEnd, BadInputAtEveryPromptIsAskedAgain) {
   EXPECT_EQ(a.standardNumber, 1);
   EXPECT_EQ(a.standardValues(2), 45.0f);  // the high quality protein set
   EXPECT_EQ(a.mealCodes(1), "L");
+}
+
+// Every amount, servings or grams, is taken or refused alike at the food
+// list's prompt and in a diet record: the same servings, or the same reason.
+TEST(AnalysisFrontEnd, EveryAmountIsTakenOrRefusedAlikeOnTheListAndInADietRecord) {
+  const std::string aboveZero = "AN AMOUNT IS A NUMBER ABOVE 0: SERVINGS (1.5) OR GRAMS (150 G)";
+  const std::string gramsOnly = "GRAMS ARE THE ONE UNIT OF AN AMOUNT: 150 G";
+  struct Case {
+    std::string amount;
+    float servings;      // when taken
+    std::string reason;  // when refused
+  };
+  // The food weighs 40 g a serving.
+  const std::vector<Case> cases = {
+      {"2", 2.0f, ""},
+      {".5", .5f, ""},
+      {"999", 999.0f, ""},
+      {".001", .001f, ""},
+      {"150 g", 3.75f, ""},
+      {"150G", 3.75f, ""},
+      {"150 grams", 3.75f, ""},
+      {"2 servings", 2.0f, ""},
+      {"0", 0, aboveZero},
+      {"-0", 0, aboveZero},
+      {"-2", 0, aboveZero},
+      {"-1e30", 0, aboveZero},
+      {"0 g", 0, aboveZero},
+      {"-5 g", 0, aboveZero},
+      {"1000", 0, "SERVINGS ARE AT MOST 999"},
+      {"1e30", 0, "SERVINGS ARE AT MOST 999"},
+      {"1e99", 0, "SERVINGS ARE AT MOST 999"},
+      {"40000 g", 0, "SO MANY GRAMS ARE MORE THAN 999 SERVINGS"},
+      {".0001", 0, "SERVINGS ARE AT LEAST .001"},
+      {".01 g", 0, "SO FEW GRAMS ARE NO SERVING AT ALL"},
+      {"two", 0, aboveZero},
+      {"1/2", 0, aboveZero},
+      {"1,5", 0, aboveZero},
+      {"g", 0, aboveZero},
+      {"nan", 0, aboveZero},
+      {"150 kg", 0, gramsOnly},
+      {"150kg", 0, gramsOnly},
+      {"2 cups", 0, gramsOnly},
+  };
+  auto withWeight = [](FrontEnd& e) {
+    writeFoodDetails(e.t.drives, {{static_cast<int>(e.codes[2]), {40.0f, "Milk, nonfat"}}});
+  };
+
+  // On the food list: a refused amount leaves its reason and is asked
+  // again (then 1 is typed); a taken one goes on to the meal code.
+  FrontEnd screens;
+  withWeight(screens);
+  screens.janeDoe();
+  screens.t.keys.line("N").line("");
+  for (const Case& c : cases) {
+    screens.t.keys.line(screens.code(2)).line(c.amount).then([&screens, c] {
+      const std::string expected = c.reason.empty() ? "" : "** " + c.reason + " **";
+      EXPECT_EQ(screens.t.row(23), expected) << c.amount;
+    });
+    if (!c.reason.empty()) screens.t.keys.line("1");
+    screens.t.keys.line("");
+  }
+  screens.t.keys.line("");
+  ASSERT_EQ(screens.run(), "REPORTS");
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const float typed = cases[i].reason.empty() ? cases[i].servings : 1.0f;
+    EXPECT_EQ(screens.t.shared.analysis.foodArray(static_cast<int>(i) + 1, 2), typed)
+        << cases[i].amount;
+  }
+
+  // In a diet record: the amount on line 12, after the client data.
+  for (const Case& c : cases) {
+    FrontEnd e;
+    withWeight(e);
+    std::string record = e.janeDoeRecord();
+    record =
+        record.substr(0, record.find("food = ")) + "food = " + e.code(2) + " " + c.amount + "\n";
+    if (c.reason.empty()) {
+      ASSERT_EQ(e.run(DietRecordFile{"R", record}), "REPORTS") << c.amount;
+      EXPECT_EQ(e.t.shared.analysis.foodArray(1, 2), c.servings) << c.amount;
+    } else {
+      e.t.keys.then([&e, c] { EXPECT_EQ(e.t.row(6), "LINE 12: " + c.reason) << c.amount; });
+      e.t.keys.key("\r").key("3").key("\r");
+      EXPECT_EQ(e.run(DietRecordFile{"R", record}), "START") << c.amount;
+    }
+  }
 }
 
 // Every disk of the set tells by its CONFILE how far its foods go, so a code
@@ -543,6 +629,43 @@ TEST(AnalysisFrontEnd, AMissingDriveOrNutrientFileSendsTheUserBackToTheMasterMen
     });
     e.t.keys.key("\r");
     EXPECT_EQ(e.run(), "START") << file;
+  }
+}
+
+// Drive A: empty, or a user disk left in it: the start asks for TOV2 disk 1
+// (Q gives up), or the changer puts it in, before the drive file is read.
+TEST(AnalysisFrontEnd, AStartWithoutTov2Disk1InDriveAAsksForIt) {
+  struct Case {
+    const char* inA;  // "" empty
+    bool changer;
+    bool quit;
+  } cases[] = {{"", false, false}, {"USER", false, true}, {"USER", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.inA) + (c.changer ? " changer" : "") + (c.quit ? " quit" : ""));
+    FrontEnd e;
+    e.t.drives.setDiskChanger(c.changer);
+    if (*c.inA) {
+      e.t.drives.insert('A', c.inA);
+    } else {
+      e.t.drives.eject('A');
+    }
+    if (!c.changer) {
+      e.t.keys.then([&] {
+        EXPECT_EQ(e.t.row(5), " *** Insert TOV2 DISK 1 in the PROGRAM DRIVE and press RETURN ***");
+        if (!c.quit) e.t.drives.insert('A', "DISK1");
+      });
+      e.t.keys.key(c.quit ? "q" : "\r");
+    }
+    if (!c.quit) {
+      e.t.keys.then(
+          [&] { EXPECT_EQ(e.t.row(3), "                            < DIET ANALYSIS OPTIONS >"); });
+    }
+    const std::string next = e.run();
+    if (c.quit) {
+      EXPECT_EQ(next, "START");
+    } else {
+      EXPECT_EQ(e.t.drives.diskIn('A'), "DISK1");
+    }
   }
 }
 

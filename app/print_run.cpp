@@ -1,10 +1,9 @@
 #include "app/print_run.h"
 
-#include <map>
-
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <optional>
 
 #include "reports/csv_export.h"
 #include "system/program.h"
@@ -60,22 +59,35 @@ class HeldJobs : public PrinterPort {
   struct Job {
     std::string words;
     std::string bytes;
+    std::optional<TypesetPage> page;
   };
   void send(const std::string& bytes) override { current_.bytes += bytes; }
+  bool typesets() const override { return typesets_; }
+  void typeset(const TypesetPage& page) override { current_.page = page; }
   void endJob() override {
-    if (!current_.bytes.empty()) jobs_.push_back(std::move(current_));
+    if (!current_.bytes.empty() || current_.page) jobs_.push_back(std::move(current_));
     current_ = Job{};
   }
-  void discardJob() override { current_ = Job{}; }
+  void discardJob() override {
+    refused_ = refused_ || !current_.bytes.empty();
+    current_ = Job{};
+  }
+  // Whether a program dropped a job it had begun (a printout it refused).
+  bool refused() const { return refused_; }
   void nameJob(const std::string& words) override { current_.words = words; }
   std::string goesTo() const override { return goesTo_; }
   const std::vector<Job>& jobs() const { return jobs_; }
-  void goesLike(const PrinterPort& port) { goesTo_ = port.goesTo(); }
+  void goesLike(const PrinterPort& port) {
+    goesTo_ = port.goesTo();
+    typesets_ = port.typesets();
+  }
 
  private:
   std::vector<Job> jobs_;
   Job current_;
   std::string goesTo_;
+  bool typesets_ = false;
+  bool refused_ = false;
 };
 
 // The rows under the title bar that hold something, as plain text, but for
@@ -107,6 +119,11 @@ std::deque<std::string> keysFor(const std::string& program, float modeCode,
   return {};
 }
 
+// "printer fault: PRINTER.TXT is not a regular file".
+std::string printerFailure(const PrinterError& e) {
+  return std::string(describe(e.kind())) + (e.detail().empty() ? "" : ": " + e.detail());
+}
+
 PrintRunResult failed(std::vector<std::string> lines) {
   return PrintRunResult{false, std::move(lines)};
 }
@@ -116,16 +133,16 @@ PrintRunResult failed(std::vector<std::string> lines) {
 class HeldExports : public ExportFiles {
  public:
   explicit HeldExports(const ExportFiles& to) : to_(to) {}
-  bool write(const std::string& name, const std::string& text) override {
-    held_[name] = text;
-    return true;
+  ExportWritten write(const std::string& name, const std::string& text) override {
+    held_.emplace_back(name, text);
+    return {name, ""};
   }
   std::string placeOf(const std::string& name) const override { return to_.placeOf(name); }
-  const std::map<std::string, std::string>& held() const { return held_; }
+  const std::vector<std::pair<std::string, std::string>>& held() const { return held_; }
 
  private:
   const ExportFiles& to_;
-  std::map<std::string, std::string> held_;
+  std::vector<std::pair<std::string, std::string>> held_;
 };
 
 }  // namespace
@@ -165,30 +182,52 @@ PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& sha
       for (const std::string& l : screenLines(console.screen())) lines.push_back("  " + l);
       return failed(lines);
     }
+    // A printout refused (the client printout without its messages) fails
+    // the run with what its screen said, as on the screens; nothing printed.
+    if (held->refused()) return failed(screenLines(console.screen()));
     program.reset();
     heldPrinter.handOver();  // as between the programs on the screens
   }
   if (!reported) return failed({"the diet record does not hold a whole analysis"});
 
+  // The printer is asked first whether it is ready (a printer file that
+  // cannot be opened), then the exports are written: a file of the
+  // workspace that cannot be written stops the run before the printer has
+  // got anything. A printer that fails later is told with what was saved
+  // and printed before it.
   PrintRunResult result{true, {}};
+  if (!held->jobs().empty()) {
+    try {
+      printer.send("");  // the port's check: a printer file opened, nothing written
+    } catch (const PrinterError& e) {
+      return failed({printerFailure(e), "nothing was printed or saved"});
+    }
+  }
+  for (const auto& [name, text] : heldExports.held()) {
+    const ExportWritten written = exports.write(name, text);
+    if (!written.stored()) {
+      std::vector<std::string> lines = {exportFailureText(exports, written)};
+      if (!result.lines.empty()) lines.push_back("saved before it:");
+      for (const std::string& l : result.lines) lines.push_back("  " + l);
+      if (!held->jobs().empty()) lines.push_back("nothing was printed");
+      return failed(lines);
+    }
+    result.lines.push_back("CSV SAVED AS " + exports.placeOf(written.name));
+  }
   for (const HeldJobs::Job& job : held->jobs()) {
     try {
       printer.nameJob(job.words);
       printer.send(job.bytes);
+      if (job.page) printer.typeset(*job.page);
       printer.endJob();
     } catch (const PrinterError& e) {
       printer.discardJob();
-      std::vector<std::string> lines = {std::string(describe(e.kind())) +
-                                        (e.detail().empty() ? "" : ": " + e.detail())};
-      if (!result.lines.empty()) lines.push_back("printed before it:");
+      std::vector<std::string> lines = {printerFailure(e)};
+      if (!result.lines.empty()) lines.push_back("done before it:");
       for (const std::string& l : result.lines) lines.push_back("  " + l);
       return failed(lines);
     }
     if (std::string where = printer.whereJobWent(); !where.empty()) result.lines.push_back(where);
-  }
-  for (const auto& [name, text] : heldExports.held()) {
-    if (!exports.write(name, text)) return failed({exports.placeOf(name) + " CANNOT BE WRITTEN"});
-    result.lines.push_back("CSV SAVED AS " + exports.placeOf(name));
   }
   return result;
 }

@@ -35,10 +35,12 @@ ItemWriter subgroupItems(float first, const std::array<float, kMaxNutrients>& va
 // extras go there first; then, when the record still cannot hold the values,
 // those of the last nutrients follow one by one, each -1 in the record, until
 // it holds the rest. A subgroup that fits whole and has nothing chosen is its
-// record alone, byte for byte as without the extras file.
+// record alone, byte for byte as without the extras file. Both records are
+// made here, so one that does not fit throws before anything is written.
 struct SplitSubgroup {
   std::string record;
   SubgroupExtras extras;
+  std::string extrasBytes;  // its record in the extras file; empty when none
 };
 
 SplitSubgroup splitSubgroup(int standard, const SubgroupValues& s, const ExtrasChoice& chosen) {
@@ -64,6 +66,7 @@ SplitSubgroup splitSubgroup(int standard, const SubgroupValues& s, const ExtrasC
   }
   out.extras.mothersAge = s.mothersAge;
   out.record = itemRecord(w, kStandardRecordLength, standardFileName(standard));
+  if (!out.extras.empty()) out.extrasBytes = extrasRecord(standard, out.extras);
   return out;
 }
 
@@ -72,12 +75,10 @@ SplitSubgroup splitSubgroup(int standard, const SubgroupValues& s, const ExtrasC
 // needs none, and no extras file made for a standard that needs none.
 void writeSplit(Drives& drives, int standard, long record, const SplitSubgroup& split) {
   const std::string extras = extrasFileName(standard);
-  std::string extrasBytes;
-  if (!split.extras.empty()) extrasBytes = extrasRecord(standard, split.extras);
   drives.writeRecord(standardFileName(standard), kStandardRecordLength, record, split.record);
-  if (!split.extras.empty()) {
+  if (!split.extrasBytes.empty()) {
     drives.writeRecord(extras, kExtrasRecordLength, 1, extrasHeaderRecord(standard));
-    drives.writeRecord(extras, kExtrasRecordLength, record, extrasBytes);
+    drives.writeRecord(extras, kExtrasRecordLength, record, split.extrasBytes);
   } else if (drives.exists(extras)) {
     drives.writeRecord(extras, kExtrasRecordLength, record, std::string(kExtrasRecordLength, ' '));
   }
@@ -169,7 +170,6 @@ void storeSubgroup(Drives& drives, const StandardHeader& header, long record,
   const std::string file = standardFileName(header.number);
   std::string head = itemRecord(headerItems(header), kStandardRecordLength, file);
   SplitSubgroup split = splitSubgroup(header.number, subgroup, ExtrasChoice{});
-  if (!split.extras.empty()) extrasRecord(header.number, split.extras);  // fits, or throws
   drives.writeRecord(file, kStandardRecordLength, 1, head);
   writeSplit(drives, header.number, record, split);
 }

@@ -69,7 +69,9 @@ float activityFactor(int16_t level) {
 }
 
 namespace {
-constexpr float kFirstYear = 1.0f;
+// The last tenth of the first year: an age within it is under 1 year, counted
+// to the hundredth as the allowance lookup counts it.
+constexpr float kFirstYearsLastTenth = 0.9f;
 }  // namespace
 
 void computeRecommendedCalories(AnalysisBlock& a) {
@@ -89,7 +91,7 @@ void computeRecommendedCalories(AnalysisBlock& a) {
       // The standards give an infant's calories per pound of body weight for
       // the first year only; from the first birthday the allowance rows are
       // calories a day, so the need comes from the basal calories.
-      if (a.age < kFirstYear) {
+      if (withinMaximumAge(a.age, kFirstYearsLastTenth)) {
         calories = a.standardValues(kCalories) * a.weightA;
       } else {
         calories = a.basalCalories * activityFactor(a.activityLevel) * 1.1f;

@@ -85,6 +85,7 @@ TEST_F(ComputationsTest, RecommendedCalories) {
       {"infant of 0.95 years, 20 lb: the allowance to 1 year", 2, 0.95f, 2, 0, 2, 0, 500, 20, 0,
        960},
       {"a year old: from the basal calories", 2, 1, 2, 0, 2, 0, 500, 20, 0, 742},
+      {"0.999 years, a year to the hundredth", 2, 0.999f, 2, 0, 2, 0, 500, 20, 0, 742},
       {"energy analyzer, lactating", 3, 30, 2, 2, 2, 2, 1500, 130, 1850.7f, 2650},
       {"nothing known: at least 1", 4, 30, 1, 0, 2, 0, 0, 0, 0, 1},
   };

@@ -1,5 +1,7 @@
 #include "reports/report_context.h"
 
+#include <algorithm>
+
 #include "reports/report_screens.h"
 #include "terminal/keys.h"
 #include "terminal/text.h"
@@ -33,6 +35,44 @@ void ReportContext::showPrinting() {
 void ReportContext::printingNotice() {
   routines.printAt(20, 27, kPrintingInProgress);
   machine.console.show();
+}
+
+void ReportContext::printPart(int from, const std::function<void(PrintJob&)>& print,
+                              const std::string& piece) {
+  if (!job) return;
+  try {
+    print(*job);
+  } catch (const PrintJobAbandoned&) {
+    job.reset();
+    static const char* const kNames[] = {"",
+                                         "SPREADSHEET",
+                                         "TABULAR PRINTOUT",
+                                         "GRAPHIC PRINTOUT",
+                                         "LIST OF FOODS ANALYZED",
+                                         "SEQUENCE PRINTOUT",
+                                         "CLIENT PRINTOUT"};
+    std::vector<std::string> notPrinted;
+    if (!piece.empty()) notPrinted.push_back(piece);
+    for (int p = std::max(from, 1); p <= kClientPrintout; ++p) {
+      if (selected(static_cast<Printout>(p))) notPrinted.emplace_back(kNames[p]);
+    }
+    // The names one after another, a row broken between two of them.
+    routines.titleBar();
+    routines.beep();
+    routines.printAt(5, 1, "** PRINTING GIVEN UP **");
+    int row = 7;
+    std::string line = "NOT PRINTED:";
+    for (size_t k = 0; k < notPrinted.size(); ++k) {
+      const std::string name = notPrinted[k] + (k + 1 < notPrinted.size() ? "," : "");
+      if (line.size() + 1 + name.size() >= static_cast<size_t>(kCols)) {
+        routines.printAt(row++, 1, line);
+        line = "  ";
+      }
+      line += " " + name;
+    }
+    routines.printAt(row, 1, line);
+    routines.returnWait();
+  }
 }
 
 bool ReportContext::storeOrGiveUp(const std::string& notDone, const std::function<void()>& store) {

@@ -43,6 +43,9 @@ class ReportContext {
   std::optional<PrintJob> job;         // the run's print job, when printing
   bool storedForAveraging = false;
   bool storedForWeekly = false;
+  // The user gave up waiting for TOV2 disk 1 after the printouts: the run's
+  // files of the program disk are not stored.
+  bool programDiskGivenUp = false;
 
   Screen& screen() { return machine.console.screen(); }
   bool selected(Printout p) const { return selection[static_cast<size_t>(p)] == 1; }
@@ -57,6 +60,14 @@ class ReportContext {
   void showPrinting();
   // "** PRINTING IN PROGRESS **" on row 20 of the screen as it stands.
   void printingNotice();
+  // Prints on the run's job, when there is one, the piece of the printout
+  // run that begins at selection menu number `from` (`piece`, when not a
+  // printout of the menu, names it). A user who gives the job up on the
+  // print error screen ends the printing of the run there: the job is
+  // dropped, a failure screen names what is not printed (the piece and the
+  // selected printouts after it), and the run goes on without a job.
+  void printPart(int from, const std::function<void(PrintJob&)>& print,
+                 const std::string& piece = "");
   // Runs `store` until it succeeds (true) or, after a disk refused it, the
   // user gives up with Q (false); RETURN tries again.
   bool storeOrGiveUp(const std::string& notDone, const std::function<void()>& store);

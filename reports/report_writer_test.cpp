@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "handover/client_printout_file.h"
 #include "reports/printout_menu.h"
 #include "terminal/keys.h"
@@ -176,6 +180,53 @@ TEST_F(ReportsTest, AClientFileTheProgramDiskRefusesIsReportedAndWrittenOnceItTa
   EXPECT_EQ(lineCount(clientFile()), 2 * 31 + 22);
 }
 
+// A program disk whose CONFILE cannot be read is no trap either: the disk
+// error screen names the file and the fault, and Q gives up the client data.
+TEST_F(ReportsTest, AProgramDiskCONFILEThatCannotBeReadIsNamedAndQGivesUp) {
+  struct Case {
+    const char* how;
+    const char* fault;
+  } cases[] = {{"removed", "FILE NOT FOUND"},
+               {"emptied", "BAD DATA"},
+               {"damaged", "BAD DATA"},
+               {"folder", "FOLDER IN PLACE OF THE FILE"},
+               {"fifo", "FILE NOT FOUND"}};
+  const std::filesystem::path confile = t.diskFile("DISK1", "CONFILE");
+  const std::string kept = t.drives.read("A:CONFILE");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    std::filesystem::remove(confile);
+    const std::string how = c.how;
+    if (how == "emptied") t.drives.rewrite("A:CONFILE", "");
+    if (how == "damaged") t.drives.rewrite("A:CONFILE", "ZZ\r\n");
+    if (how == "folder") std::filesystem::create_directory(confile);
+    if (how == "fifo") {
+      ASSERT_EQ(::mkfifo(confile.c_str(), 0644), 0);
+    }
+    t.keys.key(kEnter).key("c");
+    expectRow(5, "** DISK ERROR **");
+    t.keys.then([&] {
+      EXPECT_EQ(t.row(9).rfind(std::string("A:CONFILE - ") + c.fault, 0), 0u) << t.row(9);
+      EXPECT_EQ(t.row(11), "Or press Q to give up.");
+    });
+    t.keys.key(kEnter);  // not corrected: asked again
+    expectRow(5, "** DISK ERROR **");
+    t.keys.key("q");
+    t.keys.then([&] {
+      EXPECT_EQ(t.row(5).rfind("** DISK ERROR - ", 0), 0u) << t.row(5);
+      EXPECT_NE(t.row(5).find("- CLIENT DATA NOT STORED **"), std::string::npos) << t.row(5);
+    });
+    t.keys.key(kEnter);
+    expectRow(5, kProceedTitle);
+    t.keys.then([&] {
+      std::filesystem::remove(confile);
+      t.drives.rewrite("A:CONFILE", kept);
+    });
+    exitToMaster();
+    EXPECT_EQ(run(), "START");
+  }
+}
+
 // A program disk that never takes CPFILE is no trap: Q goes on without it,
 // and the client printout, which would print from an older CPFILE, is
 // refused.
@@ -210,9 +261,9 @@ TEST_F(ReportsTest, OnlyTheClientPrintoutPrintsHeaderThreeLinesAndItsTitle) {
       std::string(41, ' ') + "12/24/2026 THUR\r\n\r\n     DATA FOR:  DAY\r\n\r\n";
   EXPECT_EQ(printed(), " \r\n" + header + "\r\n\r\n\r\n\f\r\n==< CLIENT PRINTOUT >" +
                            std::string(58, '=') + "\r\n\r\n");
-  // The analysis printouts are a job; the client printout's title opens the
-  // job the client printout program ends.
-  EXPECT_EQ(t.port->jobsEnded(), 1);
+  // With no analysis printout the header is no job of its own: the client
+  // printout's job, which the client printout program ends, holds it.
+  EXPECT_EQ(t.port->jobsEnded(), 0);
   EXPECT_EQ(t.port->jobName(), "MARY SMITH CLIENT");
   EXPECT_EQ(lineCount(clientFile()), 2 * 31 + 22);
 }
@@ -282,6 +333,30 @@ TEST_F(ReportsTest, APrinterOutOfPaperAtTheStartIsReportedAndTheJobStartsWithThe
   EXPECT_EQ(run(), "START");
   EXPECT_EQ(printed().substr(0, 5), " \r\n\r\n");
   EXPECT_NE(printed().find("==< SPREADSHEET PRINTOUT >"), std::string::npos);
+}
+
+// Q on the print error screen gives the job up: the screen names the
+// printouts not printed, the run goes on to its files and the proceed
+// options, and nothing more is printed.
+TEST_F(ReportsTest, QOnThePrintErrorScreenGivesTheJobUpAndNamesWhatIsNotPrinted) {
+  twoFoods();
+  t.port->failAfter(40, PrinterErrorKind::kFault);
+  t.keys.key("1").key("3").key("6").key(kEnter);
+  expectRow(5, "** ERROR DURING PRINT **");
+  t.keys.key("q");
+  t.keys.then([this] {
+    EXPECT_EQ(t.row(5), "** PRINTING GIVEN UP **");
+    EXPECT_EQ(t.row(7), "NOT PRINTED: SPREADSHEET, GRAPHIC PRINTOUT, CLIENT PRINTOUT");
+  });
+  t.keys.key(kEnter);
+  expectRow(5, kProceedTitle);
+  t.keys.then([this] { t.port->clearFault(); });
+  exitToMaster();
+  EXPECT_EQ(run(), "START");
+  EXPECT_EQ(printed().find("==< GRAPHIC PRINTOUT >"), std::string::npos);
+  EXPECT_EQ(printed().find("==< CLIENT PRINTOUT >"), std::string::npos);
+  EXPECT_EQ(a.nutrientTotals(1), 270.0f) << "the food loop was cut short";
+  EXPECT_GT(lineCount(clientFile()), 0);
 }
 
 TEST_F(ReportsTest, AFaultInTheMiddleOfAJobLosesAndRepeatsNothing) {

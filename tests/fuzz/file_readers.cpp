@@ -14,6 +14,7 @@
 #include "formats/standard_extras.h"
 #include "formats/standards.h"
 #include "handover/analysis_food_file.h"
+#include "handover/averaging_days.h"
 #include "handover/averaging_file.h"
 #include "handover/client_printout_file.h"
 #include "handover/tabular_file.h"
@@ -193,6 +194,14 @@ const std::vector<FileFormat> kFormats = {
        f.standardValues = {2200, 46, -1};
        f.summary = testing::sampleSummary();
        return averagingBytes(f);
+     }},
+    {"averaged days", [](const std::string& n) { return n == kAveragingDaysFile; },
+     [](const Drives& d, const std::string&) { readAveragedDays(d, kA); }, kAveragingDaysFile,
+     [](Drives& d) {
+       writeAveragedDays(d, kA, {{"JANE DOE", "12/24/2026 THURSDAY"}, {"JOHN ROE", ""}});
+       std::string bytes = d.read(kA + kAveragingDaysFile);
+       d.remove(kA + kAveragingDaysFile);
+       return bytes;
      }},
     {"analysis stored as a food", [](const std::string& n) { return n == "RFILE"; },
      [](const Drives& d, const std::string&) { readAnalysisFood(d, kA); }, "RFILE",

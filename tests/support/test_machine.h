@@ -1,6 +1,7 @@
 // A machine for program tests: a fresh workspace of its own (removed
-// afterwards) in drives that fail as a test sets, a scripted terminal, a clock that never waits and
-// an in-memory printer whose faults a test can set.
+// afterwards, in memory where the machine has a memory-backed folder) in drives that fail as a test
+// sets, a scripted terminal, a clock that never waits and an in-memory printer whose faults a test
+// can set.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "disks/faulty_drives.h"
 #include "disks/host_drives.h"
+#include "system/export_folder.h"
 #include "system/program.h"
 #include "terminal/scripted_terminal.h"
 
@@ -33,7 +35,7 @@ class TestMachine {
   SharedBlock shared;
   Settings settings;  // the defaults; a test sets what it needs
   HostFolder diets;
-  HostFolder exports;
+  ExportFolder exports;
   Machine machine{console, printer, drives, clock, shared, settings, diets, exports};
 
   Screen& screen() { return console.screen(); }
