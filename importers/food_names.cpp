@@ -78,6 +78,7 @@ const std::vector<std::pair<std::string, std::string>>& namePhrases() {
       {"PREPARED-FROM-RECIPE", "HOMEMADE"},
       {"PREPARED FROM RECIPE", "HOMEMADE"},
       {"WITHOUT ADDED SALT", "NO SALT ADDED"},
+      {"LOW SODIUM NO SALT", "NO SALT"},
       {"WITHOUT SALT ADDED", "NO SALT ADDED"},
       {"WITHOUT SALT", "NO SALT"},
       {"WITHOUT CAFFEINE", "CAFFEINE FREE"},
@@ -660,8 +661,9 @@ std::string cutWords(const std::string& text, size_t width) {
 // A list of foods ("SPAGHETTI AND TOMATO AND MEAT"), which its first item
 // stands for when room is short.
 bool listOf(const std::vector<Word>& words) {
-  return words.size() >= 3 &&
-         (words[1].full == "AND" || words[1].full == "&" || words[1].full == "OR");
+  // ... or a food with something ("PLUMS WITH TAPIOCA").
+  return words.size() >= 3 && (words[1].full == "AND" || words[1].full == "&" ||
+                               words[1].full == "OR" || words[1].full == "WITH");
 }
 
 // A part that may lose its last words: not one that excepts or negates
@@ -740,14 +742,25 @@ std::string fitted(const std::vector<Unit>& units) {
   std::vector<Unit> tried = shortened;
   for (size_t u : left) {
     const std::vector<Word>& whole = units[u].words;
-    bool kind = units[u].rank == kNamed;
-    const bool part = false;
-    if (!kind || !shortenable(whole)) continue;
+    // Another part keeps what comes before its "WITH" ("SANDWICH-TYPE" of
+    // "SANDWICH-TYPE WITH CHEESE FILLING").
+    const bool kind = units[u].rank == kNamed;
+    size_t head = 0;
+    for (size_t w = 1; w < whole.size() && head == 0; ++w) {
+      if (whole[w].full == "WITH") head = w;
+    }
+    // Not where that is a verb alone ("PREPARED", "MADE").
+    static const std::set<std::string> verbs = {"PREPARED", "MADE",   "COOKED", "SWEETENED",
+                                                "PACKED",   "SERVED", "FILLED", "FORTIFIED"};
+    const bool part = (units[u].rank == kPlain || units[u].rank == kState) && head > 0 &&
+                      !(head == 1 && verbs.count(whole[0].full));
+    if ((!kind && !part) || !shortenable(whole)) continue;
     // A list says enough with its first item ("SPAGHETTI" of "SPAGHETTI AND
     // TOMATO AND MEAT"), another kind with half its words, two at least.
-    const size_t fewest = units[u].named > 0      ? units[u].named
-                          : kind && listOf(whole) ? 1
-                                                  : std::max<size_t>(2, (whole.size() + 1) / 2);
+    const size_t fewest = !kind                ? head
+                          : units[u].named > 0 ? units[u].named
+                          : listOf(whole)      ? 1
+                                               : std::max<size_t>(2, (whole.size() + 1) / 2);
     for (size_t n = whole.size(); n-- > 1 && n >= fewest;) {
       tried[u].words.assign(whole.begin(), whole.begin() + static_cast<long>(n));
       // Not ending in a joining word, nor in an amount ("AGED 2" reads as
