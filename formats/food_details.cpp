@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include "formats/numbers.h"
 #include "terminal/text.h"
@@ -24,7 +25,12 @@ std::string foodDetailsText(const FoodDetails& details) {
   for (const auto& [code, d] : details) {
     std::string grams = d.grams > 0.0f ? trimmed(plainNumber(d.grams)) : "-";
     if (grams[0] == '.') grams = "0" + grams;
-    out += std::to_string(code) + "|" + grams + "|" + d.description + "\n";
+    out += std::to_string(code) + "|" + grams + "|" + d.description;
+    if (!d.commonNames.empty() || !d.source.empty() || d.measures > 0 || d.surveyed) {
+      out += "|" + d.commonNames + "|" + d.source + "|" + std::to_string(d.measures) + "|" +
+             (d.surveyed ? "Y" : "");
+    }
+    out += "\n";
   }
   return out;
 }
@@ -46,7 +52,27 @@ FoodDetails parseFoodDetails(const std::string& text) {
     FoodDetail d;
     std::string grams = line.substr(bar1 + 1, bar2 - bar1 - 1);
     if (grams != "-" && (!numberOnly(grams, d.grams) || d.grams <= 0.0f)) continue;
-    d.description = line.substr(bar2 + 1);
+    std::vector<std::string> rest;
+    for (size_t at = bar2 + 1;;) {
+      const size_t bar = line.find('|', at);
+      rest.push_back(line.substr(at, bar == std::string::npos ? bar : bar - at));
+      if (bar == std::string::npos) break;
+      at = bar + 1;
+    }
+    // The longer form ends in its count of measures and its survey mark;
+    // any other text after the second bar is the description, bars and all.
+    float measures = 0;
+    if (rest.size() == 5 && numberOnly(rest[3], measures) && measures >= 0.0f &&
+        measures < 1000.0f && measures == std::floor(measures) &&
+        (rest[4].empty() || rest[4] == "Y")) {
+      d.description = rest[0];
+      d.commonNames = rest[1];
+      d.source = rest[2];
+      d.measures = static_cast<int>(measures);
+      d.surveyed = rest[4] == "Y";
+    } else {
+      d.description = line.substr(bar2 + 1);
+    }
     details[static_cast<int>(code)] = std::move(d);
   }
   return details;
