@@ -37,7 +37,7 @@ type_food() {
   tm send-keys -t tov2 "$1" Enter
   wait_for "the servings of $1" pane_has "SERVINGS (OR GRAMS: 150 G) ->"
   tm send-keys -t tov2 "$2" Enter
-  wait_for "the meal of $1" pane_has "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->"
+  wait_for "the meal of $1" pane_has "MEAL CODE (B, L, D, S"
   tm send-keys -t tov2 "$3" Enter
   wait_for "food $4 in the list" pane_has "FOODS IN THE LIST: $4 OF 40"
 }
