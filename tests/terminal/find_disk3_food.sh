@@ -21,17 +21,7 @@ code=$(awk '{ print $1 }' <<<"$line")
 name=$(cut -c7-39 <<<"$line" | sed 's/ *$//')
 serving=$(cut -c42-53 <<<"$line" | sed 's/ *$//')
 
-mkdir -p "$WS/diets"
-cat >"$WS/diets/roe.diet" <<'RECORD'
-client = JOHN ROE
-data-for = meal
-age = 52
-sex = male
-height = 180 cm
-weight = 82 kg
-activity = 3
-standard = 5
-RECORD
+write_roe_record
 start_tov2 --diet roe
 wait_for "the food list" pane_has "FOOD CODE, OR RETURN WHEN THE LIST IS COMPLETE ->"
 tm send-keys -t tov2 f Enter

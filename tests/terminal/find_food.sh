@@ -14,17 +14,7 @@ found=$("$TOV2" --workspace "$WS" --find CHEDD chee) || fail "--find found no ch
   fail "the first food of --find: $(head -1 <<<"$found")"
 "$TOV2" --workspace "$WS" --find chee zebra >/dev/null && fail "--find of a word of no food did not end with 1"
 
-mkdir -p "$WS/diets"
-cat >"$WS/diets/roe.diet" <<'RECORD'
-client = JOHN ROE
-data-for = meal
-age = 52
-sex = male
-height = 180 cm
-weight = 82 kg
-activity = 3
-standard = 5
-RECORD
+write_roe_record
 
 # --diet finds the record by its name in the diets folder, without ".diet".
 start_tov2 --diet roe
