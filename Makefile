@@ -10,7 +10,7 @@ CONFIGURE = cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTOV2_WERROR=ON
 # folder beside it.
 USDA_DIR ?= $(firstword $(wildcard ../shared/data/usda-sr26 ../../shared/data/usda-sr26))
 
-.PHONY: all deps build run test test-asan fuzz bench food-file clean
+.PHONY: all deps build run test test-asan fuzz bench food-file format-check clean
 
 all: build
 
@@ -29,6 +29,12 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Fails, naming the files, when clang-format would change the layout of a
+# C++ file of the repository (.clang-format).
+format-check:
+	@bash tools/install-deps.sh clang-format
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 # The unit and program tests once more with the address and undefined
 # behaviour sanitizers.
@@ -66,6 +72,7 @@ bench: build
 	  "$(BUILD)/bench/food_printout" \
 	  "$(BUILD)/bench/food_find" \
 	  "$(BUILD)/bench/bulk_storing" \
+	  "$(BUILD)/bench/disk_store" \
 	  "bash bench/data_import.sh $(BUILD)/app/tov2 $(USDA_DIR)"
 
 # The compact food file of a new workspace, generated again from the USDA

@@ -4,16 +4,17 @@
 #include <array>
 #include <optional>
 
-#include "terminal/codes.h"
+#include "formats/nutrient_slots.h"
+#include "formats/standards.h"
+#include "handover/codes.h"
 
 namespace tov2::advice {
 namespace {
 
-// Nutrient numbers: value slots of every food record and standard.
-constexpr int kCalories = 1;
-constexpr int kProtein = 2;
-constexpr int kFat = 3;
-constexpr int kCarbohydrate = 8;
+using nutrient::kCalories;
+using nutrient::kCarbohydrate;
+using nutrient::kFat;
+using nutrient::kProtein;
 
 // Vitamin A (IU, ug RAE, ug RE) and folate (total, ug DFE): each standard
 // gives a value for the one form it is published in, and a finding about
@@ -25,7 +26,6 @@ constexpr float kHighCalories = 1.2f;
 
 // The DRI range for fat is 20 to 35 % of the calories; the older standards
 // hold 30 % (the bound of the fat rule) as the most.
-constexpr int16_t kDriStandard = 5;
 constexpr float kDriHighFat = 0.35f;
 
 enum class Test {

@@ -6,7 +6,7 @@
 #include "formats/foodbase.h"
 #include "formats/numbers.h"
 #include "formats/standards.h"
-#include "terminal/codes.h"
+#include "handover/codes.h"
 #include "terminal/text.h"
 
 namespace tov2::analysis {
@@ -188,16 +188,9 @@ Checked<float> checkFoodCode(const std::string& text) {
   if (!wholeNumber(text, code) || !isValidFoodCode(code)) {
     return refused<float>("A FOOD CODE IS A NUMBER FROM 1 TO 8000");
   }
-  return taken(std::floor(code));
-}
-
-Checked<float> checkServings(const std::string& text) {
-  float servings = 0;
-  if (!wholeNumber(text, servings) || servings == 0.0f) {
-    return refused<float>("SERVINGS ARE A NUMBER OTHER THAN 0");
-  }
-  if (servings > kMaxServings) return refused<float>("SERVINGS ARE AT MOST 999");
-  return taken(servings);
+  // A part after the point names no food: refused rather than dropped.
+  if (code != std::floor(code)) return refused<float>("A FOOD CODE IS A WHOLE NUMBER: 1001");
+  return taken(code);
 }
 
 Checked<std::string> checkMealCode(const std::string& text) {

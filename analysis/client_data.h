@@ -59,6 +59,8 @@ inline constexpr int kDateWidth = 20;
 inline constexpr float kOldestAge = 120.0f;
 // The most servings of one food line; more is taken for a typing slip.
 inline constexpr float kMaxServings = 999.0f;
+// The fewest: less is no amount the printouts could show.
+inline constexpr float kMinServings = 0.001f;
 
 // A number as the plain number form writes it, without its blanks: "2", ".5".
 std::string numberText(float value);
@@ -86,10 +88,8 @@ Checked<int16_t> checkStandard(const std::string& text,
                                const std::array<bool, kStandards>& available);
 // "1" / "LOW", "2" / "HIGH".
 Checked<int16_t> checkProtein(const std::string& text);
-// A food code whose whole part is 1 to 8000; the whole part is kept.
+// A whole number from 1 to 8000 (a code with decimals is refused, not cut).
 Checked<float> checkFoodCode(const std::string& text);
-// Any number but 0, at most kMaxServings.
-Checked<float> checkServings(const std::string& text);
 // "B", "L", "D", "S" or nothing.
 Checked<std::string> checkMealCode(const std::string& text);
 // Nutrient numbers 1 to `nutrientCount`, separated by blanks or commas.

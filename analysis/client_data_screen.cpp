@@ -2,7 +2,7 @@
 // and activity level; the standard, the energy analyzer and the nutrients in
 // use follow.
 #include "analysis/analysis_screens.h"
-#include "terminal/codes.h"
+#include "handover/codes.h"
 
 namespace tov2::analysis {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "disks/disk_error.h"
 #include "formats/format_error.h"
-#include "terminal/codes.h"
+#include "handover/codes.h"
 
 namespace tov2::analysis {
 namespace {
@@ -19,14 +19,30 @@ const SubgroupValues& subgroup(const LoadedStandard& s, int group, int k) {
   return s.records.at(static_cast<size_t>(groupOffset(s.header, group) + k - 1));
 }
 
-// The subgroup of `group` that applies at `age`: the first whose maximum age
-// is at least the age, the last one above them all.
+// The subgroup of `group` that applies at `age`: the first whose age range
+// holds the age, the last one above them all.
 const SubgroupValues& applying(const LoadedStandard& s, int group, float age) {
   int n = countOf(s.header, group);
   for (int k = 1; k <= n; ++k) {
-    if (subgroup(s, group, k).first >= age) return subgroup(s, group, k);
+    if (withinMaximumAge(age, subgroup(s, group, k).first)) return subgroup(s, group, k);
   }
   return subgroup(s, group, n);
+}
+
+// The pregnancy or lactating subgroup of a mother of `age`: when the group's
+// subgroups name mothers' ages, the first whose age holds hers (the last for
+// a mother older than them all); else the first, as for a standard whose
+// subgroups are not by age.
+const SubgroupValues& mothersSubgroup(const LoadedStandard& s, int group, float age) {
+  const int n = countOf(s.header, group);
+  const SubgroupValues* oldest = nullptr;
+  for (int k = 1; k <= n; ++k) {
+    const SubgroupValues& sub = subgroup(s, group, k);
+    if (sub.mothersAge <= 0.0f) continue;
+    if (withinMaximumAge(age, sub.mothersAge)) return sub;
+    oldest = &sub;
+  }
+  return oldest != nullptr ? *oldest : subgroup(s, group, 1);
 }
 
 }  // namespace
@@ -35,7 +51,7 @@ LoadedStandard loadStandard(const Drives& drives, int standard, int nutrientCoun
   LoadedStandard s;
   s.header = readStandardHeader(drives, standard);
   long records = 2;
-  if (standard != 1) {
+  if (standard != kUsRdaStandard) {
     records = 0;
     for (int16_t c : s.header.counts) records += c;
   }
@@ -60,7 +76,9 @@ ClientValues clientValues(const LoadedStandard& s, const ClientData& client) {
 
   int infants = countOf(s.header, kInfantGroup);
   int group = client.sex == kMale ? 2 : 3;
-  if (infants > 0 && client.age <= subgroup(s, kInfantGroup, infants).first) group = kInfantGroup;
+  if (infants > 0 && withinMaximumAge(client.age, subgroup(s, kInfantGroup, infants).first)) {
+    group = kInfantGroup;
+  }
   if (countOf(s.header, group) == 0) {
     out.error = "THE STANDARD HOLDS NO " + groupNames()[static_cast<size_t>(group - 1)] + " VALUES";
     return out;
@@ -70,14 +88,13 @@ ClientValues clientValues(const LoadedStandard& s, const ClientData& client) {
   if (client.pregnancy == kNotPregnant) return out;
   int special = kPregnancyGroup + client.pregnancy - 1;
   if (countOf(s.header, special) == 0) return out;  // the standard adds nothing for the state
-  const SubgroupValues& change = subgroup(s, special, 1);
+  const SubgroupValues& change = mothersSubgroup(s, special, client.age);
+  if (change.first == kDirectValues) {
+    out.values = change.values;
+    return out;
+  }
   for (size_t j = 0; j < out.values.size(); ++j) {
-    if (change.values[j] == -1.0f) continue;
-    if (change.first == kDirectValues) {
-      out.values[j] = change.values[j];
-    } else if (out.values[j] != -1.0f) {
-      out.values[j] += change.values[j];
-    }
+    if (change.values[j] != -1.0f && out.values[j] != -1.0f) out.values[j] += change.values[j];
   }
   return out;
 }
@@ -113,7 +130,7 @@ float basalCalories(float kilograms, float centimetres, float age, int16_t sex) 
 void putStandard(AnalysisBlock& b, const LoadedStandard& s, const ClientValues& v) {
   b.standardNumber = s.header.number;
   b.standardName = s.header.name;
-  for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) {
+  for (int n = 1; n <= kMaxNutrients; ++n) {
     b.standardValues(n) = n <= b.nutrientCount ? v.values[static_cast<size_t>(n - 1)] : -1.0f;
   }
   std::vector<AllowanceRow> rows = calorieAllowance(s);

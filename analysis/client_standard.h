@@ -27,17 +27,19 @@ LoadedStandard loadStandard(const Drives& drives, int standard, int nutrientCoun
 // The values for the client, nutrients 1 to 32 as elements 0 to 31 (-1 where
 // the standard gives none):
 //  - U.S.RDA: the low or high quality protein set;
-//  - otherwise the age/sex subgroup: infant/child up to the last infant/child
-//    maximum age, then male or female; the first subgroup of the group whose
-//    maximum age is at least the age, the last one above its last age;
-//  - pregnant or lactating: the first subgroup of that group, by the group's
+//  - otherwise the age/sex subgroup: infant/child within the last
+//    infant/child maximum age, then male or female; the first subgroup of the
+//    group whose age range holds the age (withinMaximumAge), the last one
+//    above its last age;
+//  - pregnant or lactating: the subgroup of that group for the mother's age
+//    (the first when its subgroups name no mothers' ages), by the group's
 //    value kind either added to the values that exist (adjustment) or put in
-//    place of them (direct values; where the direct set has no value the
-//    age/sex value stands, a better reference than none).
+//    place of them (direct values: the whole set, so a -1 there is a value
+//    the standard withholds, as FAO/WHO do for iron in pregnancy).
 // `error` names what is missing when the standard holds no subgroup for the
 // client (a group without subgroups).
 struct ClientValues {
-  std::array<float, kStandardValues> values{};
+  std::array<float, kMaxNutrients> values{};
   std::string error;
 };
 ClientValues clientValues(const LoadedStandard& standard, const ClientData& client);
@@ -68,7 +70,7 @@ std::vector<AllowanceRow> calorieAllowance(const LoadedStandard& standard);
 // Basal calories by the Harris-Benedict equation (1919) from weight (kg),
 // height (cm), age (years) and sex. The equation was fitted to adults; for an
 // infant it still gives a value, which the output stage does not use (it
-// takes the calorie allowance per pound of body weight up to 1 year).
+// takes the calorie allowance per pound of body weight below 1 year).
 float basalCalories(float kilograms, float centimetres, float age, int16_t sex);
 
 // Puts the standard (number, name, values 1 to 32), the calorie allowance

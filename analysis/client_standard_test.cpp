@@ -57,7 +57,7 @@ TEST(ClientStandard, TheSubgroupAndThePregnancyRulesGiveTheClientsValues) {
       {"female on a boundary", client(50, 2), {2000, 46, -1}},
       {"above the last age", client(80, 1), {2700, 56, 10}},
       {"pregnant: adjustment added where a value exists", client(30, 2, 1), {2300, 76, -1}},
-      {"lactating: direct values, the age/sex value where none", client(17, 2, 2), {2500, 65, 12}},
+      {"lactating: direct values replace the whole set", client(17, 2, 2), {2500, 65, -1}},
   };
   for (const Case& c : cases) {
     ClientValues v = clientValues(rda, c.client);

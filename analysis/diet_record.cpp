@@ -7,7 +7,7 @@
 #include "formats/key_value.h"
 #include "formats/numbers.h"
 #include "formats/standards.h"
-#include "terminal/codes.h"
+#include "handover/codes.h"
 #include "terminal/text.h"
 
 namespace tov2::analysis {
@@ -78,9 +78,9 @@ DietRecordReading readDietRecord(const std::string& text, const DietRecordContex
     const std::string& value = line.value;
     if (key == "food") {
       std::vector<std::string> w = words(value);
-      // Grams as two words ("150 g") are taken as one amount.
-      if (w.size() >= 3 && upperCase(w[2]) == "G") {
-        w[1] += " G";
+      // An amount and its unit as two words ("150 g", "150 kg") are one amount.
+      if (w.size() >= 3 && isAmountUnit(w[2])) {
+        w[1] += " " + w[2];
         w.erase(w.begin() + 2);
       }
       if (w.size() < 2 || w.size() > 3) {
@@ -165,7 +165,7 @@ DietRecordReading readDietRecord(const std::string& text, const DietRecordContex
         c.standard);
     if (c.standard == 0) {
       // No standard taken: whether protein belongs to it cannot be told.
-    } else if (client.count("protein") && c.standard != 1) {
+    } else if (client.count("protein") && c.standard != kUsRdaStandard) {
       error(client["protein"].line, "PROTEIN QUALITY BELONGS TO THE U.S.RDA ONLY");
       complete = false;
     } else if (c.standard == kUsRdaStandard && !client.count("protein")) {

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "formats/numbers.h"
-#include "terminal/codes.h"
+#include "handover/codes.h"
 #include "terminal/text.h"
 
 namespace tov2::analysis {

@@ -15,7 +15,7 @@ int16_t dataDiskNumber(const Drives& drives, const std::string& dataPrefix) {
 }
 
 void useEveryNutrient(AnalysisBlock& b) {
-  for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) {
+  for (int n = 1; n <= kMaxNutrients; ++n) {
     b.analysisNutrientFlags(n) = n <= b.nutrientCount ? 0 : 1;
     b.chosenNutrientFlags(n) = b.analysisNutrientFlags(n);
   }
@@ -36,7 +36,7 @@ std::string putFixedItems(AnalysisBlock& b, const Drives& drives, const Settings
   try {
     NutrientNames nutrients = readNutrients(drives, b.programDrivePrefix + kNutrientFile);
     b.nutrientCount = static_cast<int16_t>(nutrients.size());
-    for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) {
+    for (int n = 1; n <= kMaxNutrients; ++n) {
       bool known = n <= b.nutrientCount;
       b.nutrientNames(n, 1) = known ? nutrients[static_cast<size_t>(n - 1)].name : "";
       b.nutrientNames(n, 2) = known ? nutrients[static_cast<size_t>(n - 1)].shortName : "";

@@ -4,29 +4,50 @@
 #include "terminal/text.h"
 
 namespace tov2::analysis {
+namespace {
+
+bool isGrams(const std::string& unit) { return unit == "G" || unit == "GRAM" || unit == "GRAMS"; }
+
+bool allLetters(const std::string& text) {
+  for (char c : text) {
+    if (c < 'A' || c > 'Z') return false;
+  }
+  return !text.empty();
+}
+
+}  // namespace
+
+bool isAmountUnit(const std::string& word) {
+  const std::string w = upperCase(trimmed(word));
+  // One letter is a meal code ("L"), but for grams.
+  return w == "G" || (w.size() > 1 && allLetters(w));
+}
 
 Checked<FoodAmount> checkAmount(const std::string& text, float servingGrams) {
-  std::string t = upperCase(trimmed(text));
-  if (t.empty() || t.back() != 'G') {
-    float number = 0;
-    Checked<float> servings = checkServings(text);
-    // Text that is no number may have meant grams; too many servings did not.
-    if (!servings.ok() && !(wholeNumber(text, number) && number > kMaxServings)) {
-      servings.error += ", OR GRAMS: 150 G";
-    }
-    return {{servings.value, 0.0f}, servings.error};
+  const std::string t = upperCase(trimmed(text));
+  float number = 0;
+  const size_t used = scanDecimal(t, number);
+  const std::string unit = trimmed(t.substr(used));
+  if (used == 0 || (!unit.empty() && !isGrams(unit))) {
+    // A number and a word: a unit the list does not take ("150 KG", "2 CUPS").
+    if (used > 0 && allLetters(unit)) return {{}, kGramsOnly};
+    return {{}, kAmountAboveZero};
   }
-  float grams = 0;
-  if (!wholeNumber(t.substr(0, t.size() - 1), grams) || grams <= 0.0f) {
-    return {{}, "GRAMS ARE A NUMBER ABOVE 0: 150 G"};
+  // Zero or less is no amount of food: a negative one would be taken as none
+  // at all by the totals, so it is refused as servings and as grams alike.
+  if (number <= 0.0f) return {{}, kAmountAboveZero};
+  if (unit.empty()) {
+    if (number > kMaxServings) return {{}, "SERVINGS ARE AT MOST 999"};
+    if (number < kMinServings) return {{}, "SERVINGS ARE AT LEAST .001"};
+    return {{number, 0.0f}, ""};
   }
   if (servingGrams <= 0.0f) {
     return {{}, "THE SERVING WEIGHT OF THIS FOOD IS NOT KNOWN: TYPE SERVINGS"};
   }
-  float servings = significantDigits(grams / servingGrams, 4);
-  if (servings == 0.0f) return {{}, "SO FEW GRAMS ARE NO SERVING AT ALL"};
+  float servings = significantDigits(number / servingGrams, 4);
+  if (servings < kMinServings) return {{}, "SO FEW GRAMS ARE NO SERVING AT ALL"};
   if (servings > kMaxServings) return {{}, "SO MANY GRAMS ARE MORE THAN 999 SERVINGS"};
-  return {{servings, grams}, ""};
+  return {{servings, number}, ""};
 }
 
 std::string amountText(const FoodAmount& amount) {

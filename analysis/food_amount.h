@@ -14,9 +14,20 @@ struct FoodAmount {
   float grams = 0.0f;  // as typed; 0 when the amount was given in servings
 };
 
+// Every amount that is no number above 0, servings or grams alike.
+inline constexpr char kAmountAboveZero[] =
+    "AN AMOUNT IS A NUMBER ABOVE 0: SERVINGS (1.5) OR GRAMS (150 G)";
+// A number followed by a unit other than grams ("150 KG", "2 CUPS").
+inline constexpr char kGramsOnly[] = "GRAMS ARE THE ONE UNIT OF AN AMOUNT: 150 G";
+
 // `servingGrams` is the weight of one serving, 0 when it is not known: then
 // grams are refused with the reason, and servings asked for.
 Checked<FoodAmount> checkAmount(const std::string& text, float servingGrams);
+
+// True for a word that reads as a unit after a number ("KG", "CUPS"), so
+// that a diet record's "food = 1001 150 kg" is refused for its unit, not
+// taken for a meal code.
+bool isAmountUnit(const std::string& word);
 
 // "150 G = 1.5 SERVINGS"; "" for an amount given in servings.
 std::string amountText(const FoodAmount& amount);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/standards.h"
+
 #include "analysis/fixed_items.h"
 #include "analysis/standard_fixture.h"
 #include "formats/categories.h"
@@ -195,15 +197,16 @@ TEST(AnalysisFrontEnd, BadInputAtEveryPromptIsAskedAgain) {
       {"3", "NO DATA FILE FOR DIETARY STANDARD 3"},
       {"1", ""},
       {"3", "PROTEIN QUALITY IS 1 - LOW OR 2 - HIGH"},
-      {"2", ""},
+      {"2", kUsRdaAdultsNotice},  // the client is pregnant
       {"maybe", "PLEASE ANSWER Y OR N"},
       {"n", ""},
       {"33", "NUTRIENT NUMBERS ARE 1 TO 31"},
       {"", ""},
       {"", "THE LIST HAS NO FOODS: TYPE A FOOD CODE, OR N FOR THE NAME SEARCH"},
       {"8001", "A FOOD CODE IS A NUMBER FROM 1 TO 8000"},
+      {e.code(0) + ".5", "A FOOD CODE IS A WHOLE NUMBER: 1001"},
       {e.code(0), ""},
-      {"0", "SERVINGS ARE A NUMBER OTHER THAN 0, OR GRAMS: 150 G"},
+      {"0", "AN AMOUNT IS A NUMBER ABOVE 0: SERVINGS (1.5) OR GRAMS (150 G)"},
       {"1000", "SERVINGS ARE AT MOST 999"},
       {"1", ""},
       {"X", "THE MEAL CODE IS B, L, D, S OR NONE"},
@@ -227,6 +230,90 @@ TEST(AnalysisFrontEnd, BadInputAtEveryPromptIsAskedAgain) {
   EXPECT_EQ(a.standardNumber, 1);
   EXPECT_EQ(a.standardValues(2), 45.0f);  // the high quality protein set
   EXPECT_EQ(a.mealCodes(1), "L");
+}
+
+// Every amount, servings or grams, is taken or refused alike at the food
+// list's prompt and in a diet record: the same servings, or the same reason.
+TEST(AnalysisFrontEnd, EveryAmountIsTakenOrRefusedAlikeOnTheListAndInADietRecord) {
+  const std::string aboveZero = "AN AMOUNT IS A NUMBER ABOVE 0: SERVINGS (1.5) OR GRAMS (150 G)";
+  const std::string gramsOnly = "GRAMS ARE THE ONE UNIT OF AN AMOUNT: 150 G";
+  struct Case {
+    std::string amount;
+    float servings;      // when taken
+    std::string reason;  // when refused
+  };
+  // The food weighs 40 g a serving.
+  const std::vector<Case> cases = {
+      {"2", 2.0f, ""},
+      {".5", .5f, ""},
+      {"999", 999.0f, ""},
+      {".001", .001f, ""},
+      {"150 g", 3.75f, ""},
+      {"150G", 3.75f, ""},
+      {"150 grams", 3.75f, ""},
+      {"0", 0, aboveZero},
+      {"-0", 0, aboveZero},
+      {"-2", 0, aboveZero},
+      {"-1e30", 0, aboveZero},
+      {"0 g", 0, aboveZero},
+      {"-5 g", 0, aboveZero},
+      {"1000", 0, "SERVINGS ARE AT MOST 999"},
+      {"1e30", 0, "SERVINGS ARE AT MOST 999"},
+      {"1e99", 0, "SERVINGS ARE AT MOST 999"},
+      {"40000 g", 0, "SO MANY GRAMS ARE MORE THAN 999 SERVINGS"},
+      {".0001", 0, "SERVINGS ARE AT LEAST .001"},
+      {".01 g", 0, "SO FEW GRAMS ARE NO SERVING AT ALL"},
+      {"two", 0, aboveZero},
+      {"1/2", 0, aboveZero},
+      {"1,5", 0, aboveZero},
+      {"g", 0, aboveZero},
+      {"nan", 0, aboveZero},
+      {"150 kg", 0, gramsOnly},
+      {"150kg", 0, gramsOnly},
+      {"2 cups", 0, gramsOnly},
+  };
+  auto withWeight = [](FrontEnd& e) {
+    writeFoodDetails(e.t.drives, {{static_cast<int>(e.codes[2]), {40.0f, "Milk, nonfat"}}});
+  };
+
+  // On the food list: a refused amount leaves its reason and is asked
+  // again (then 1 is typed); a taken one goes on to the meal code.
+  FrontEnd screens;
+  withWeight(screens);
+  screens.janeDoe();
+  screens.t.keys.line("N").line("");
+  for (const Case& c : cases) {
+    screens.t.keys.line(screens.code(2)).line(c.amount).then([&screens, c] {
+      const std::string expected = c.reason.empty() ? "" : "** " + c.reason + " **";
+      EXPECT_EQ(screens.t.row(23), expected) << c.amount;
+    });
+    if (!c.reason.empty()) screens.t.keys.line("1");
+    screens.t.keys.line("");
+  }
+  screens.t.keys.line("");
+  ASSERT_EQ(screens.run(), "REPORTS");
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const float typed = cases[i].reason.empty() ? cases[i].servings : 1.0f;
+    EXPECT_EQ(screens.t.shared.analysis.foodArray(static_cast<int>(i) + 1, 2), typed)
+        << cases[i].amount;
+  }
+
+  // In a diet record: the amount on line 12, after the client data.
+  for (const Case& c : cases) {
+    FrontEnd e;
+    withWeight(e);
+    std::string record = e.janeDoeRecord();
+    record =
+        record.substr(0, record.find("food = ")) + "food = " + e.code(2) + " " + c.amount + "\n";
+    if (c.reason.empty()) {
+      ASSERT_EQ(e.run(DietRecordFile{"R", record}), "REPORTS") << c.amount;
+      EXPECT_EQ(e.t.shared.analysis.foodArray(1, 2), c.servings) << c.amount;
+    } else {
+      e.t.keys.then([&e, c] { EXPECT_EQ(e.t.row(6), "LINE 12: " + c.reason) << c.amount; });
+      e.t.keys.key("\r").key("3").key("\r");
+      EXPECT_EQ(e.run(DietRecordFile{"R", record}), "START") << c.amount;
+    }
+  }
 }
 
 // Every disk of the set tells by its CONFILE how far its foods go, so a code
@@ -523,20 +610,34 @@ TEST(AnalysisFrontEnd, AnAnalysisStoredAsADietRecordLoadsAgain) {
 }
 
 TEST(AnalysisFrontEnd, TheUsRdaProteinQuestionLeavesTheChosenStandardInSight) {
-  FrontEnd e;
-  e.t.keys.key("1").key("\r");
-  for (const char* answer :
-       {"JANE DOE", "", "1", "30", "F", "0", "65 IN", "130 LB", "2", "1", "2"}) {
-    e.t.keys.line(answer);
+  // The U.S.RDA's values are those of adults and children of 4 or more: for
+  // anyone else the screen says so under the questions.
+  const std::string notice = std::string("** ") + kUsRdaAdultsNotice + " **";
+  struct Case {
+    std::vector<const char*> person;  // age, sex and the pregnancy answer
+    bool noticed;
+  } cases[] = {
+      {{"30", "F", "0"}, false}, {{"4", "M"}, false},      {{"3.95", "M"}, true},
+      {{".5", "F", "0"}, true},  {{"25", "F", "1"}, true}, {{"25", "F", "2"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.person[0]) + c.person[1]);
+    FrontEnd e;
+    e.t.keys.key("1").key("\r");
+    std::vector<const char*> answers = {"JANE DOE", "", "1"};
+    answers.insert(answers.end(), c.person.begin(), c.person.end());
+    for (const char* a : {"65 IN", "130 LB", "2", "1", "2"}) answers.push_back(a);
+    for (const char* answer : answers) e.t.keys.line(answer);
+    e.t.keys.then([&] {
+      EXPECT_EQ(e.t.row(20), "DIETARY STANDARD (1 TO 5) -> 1");
+      EXPECT_EQ(e.t.row(21), "U.S.RDA PROTEIN QUALITY 1 - LOW, 2 - HIGH -> 2");
+      EXPECT_EQ(e.t.row(22), "USE THE ENERGY ANALYZER (Y/N) ->");
+      EXPECT_EQ(e.t.row(23), c.noticed ? notice : "");
+    });
+    e.t.keys.line("n").line("").line(e.code(0)).line("1").line("").line("");
+    ASSERT_EQ(e.run(), "REPORTS");
+    EXPECT_EQ(e.t.shared.analysis.standardValues(2), 45.0f);
   }
-  e.t.keys.then([&] {
-    EXPECT_EQ(e.t.row(20), "DIETARY STANDARD (1 TO 5) -> 1");
-    EXPECT_EQ(e.t.row(21), "U.S.RDA PROTEIN QUALITY 1 - LOW, 2 - HIGH -> 2");
-    EXPECT_EQ(e.t.row(22), "USE THE ENERGY ANALYZER (Y/N) ->");
-  });
-  e.t.keys.line("n").line("").line(e.code(0)).line("1").line("").line("");
-  ASSERT_EQ(e.run(), "REPORTS");
-  EXPECT_EQ(e.t.shared.analysis.standardValues(2), 45.0f);
 }
 
 TEST(AnalysisFrontEnd, AMissingDriveOrNutrientFileSendsTheUserBackToTheMasterMenu) {

@@ -34,6 +34,10 @@ class StandardChoice {
       if (s.error.empty()) {
         putClientData(b, client_);
         putStandard(b, s.standard, s.values);
+        if (client_.standard == kUsRdaStandard &&
+            !usRdaFitsClient(client_.age, client_.pregnancy)) {
+          c_.message(kUsRdaAdultsNotice);  // stays in sight for the next answer
+        }
         return;
       }
       c_.message(s.error);

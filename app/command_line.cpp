@@ -46,10 +46,16 @@ const std::vector<std::pair<std::string, int>> kPrintoutNames = {
 constexpr int kSequencePrintouts = 5;
 
 std::vector<int> printoutList(const std::string& list) {
+  // An empty list would print nothing and say nothing of it: "csv" is the
+  // way to ask for the CSV file alone.
+  if (trimmed(list).empty()) {
+    throw UsageError("--print needs printouts (or csv for the CSV file alone)");
+  }
   std::vector<int> printouts;
   std::istringstream in(list);
   for (std::string item; std::getline(in, item, ',');) {
     std::string word = upperCase(trimmed(item));
+    if (word.empty()) throw UsageError("--print has an empty item in " + list);
     if (word == "CSV") continue;  // every run writes it
     int number = 0;
     if (word.size() == 1 && word[0] >= '1' && word[0] <= '6') number = word[0] - '0';
@@ -58,7 +64,7 @@ std::vector<int> printoutList(const std::string& list) {
     }
     if (number == 0) {
       throw UsageError(
-          "--print takes printouts 1 to 6 or spreadsheet, tabular, graphic, list, "
+          "--print takes printouts 1 to 4 and 6 or spreadsheet, tabular, graphic, list, "
           "client, csv; not " +
           item);
     }
@@ -97,10 +103,14 @@ std::string usageText(const std::vector<std::string>& programs) {
       "                   (or the one of that name, .diet optional, in DIR/diets);\n"
       "                   a whole analysis goes straight on to the printouts\n"
       "  --print LIST     with --diet: no screen; the analysis of FILE and the\n"
-      "                   printouts of LIST (1 to 6 of the printout menu, or\n"
-      "                   spreadsheet,tabular,graphic,list,client; csv alone for the\n"
-      "                   CSV file only) to the printer, then ends: exit 0, or 1\n"
-      "                   with what failed on standard error and nothing printed\n"
+      "                   printouts of LIST, by their numbers on the printout menu\n"
+      "                   or their names: 1 spreadsheet, 2 tabular, 3 graphic,\n"
+      "                   4 list (of foods analyzed), 6 client (5, the sequence\n"
+      "                   printouts, asks for nutrients: not here); csv alone for\n"
+      "                   the CSV file only; the CSV file is written first, then\n"
+      "                   the printouts go to the printer; then ends: exit 0, or 1\n"
+      "                   with what failed on standard error (nothing printed\n"
+      "                   unless it says what was)\n"
       "\n"
       "Data (instead of starting TOV2):\n"
       "  --import-usda FOLDER  stores the foods of the USDA SR tables in FOLDER\n"
@@ -139,6 +149,7 @@ void applyDriveBay(Drives& drives, const CommandLine& command) {
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   CommandLine c;
+  std::string program;  // as given
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> std::string {
@@ -192,6 +203,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       c.printouts = printoutList(value());
     } else if (!arg.empty() && arg[0] != '-') {
       c.first = upperCase(arg);
+      program = arg;
     } else {
       throw UsageError("unknown option " + arg);
     }
@@ -203,6 +215,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     c.first = "ANALYSIS";
   }
+  // One task a run: an option that would be passed over for another is
+  // refused before anything is done (an import would fetch its data first).
+  std::vector<std::string> tasks;
+  if (!c.importUsda.empty()) tasks.push_back("--import-usda");
+  if (c.importIfct) tasks.push_back("--import-ifct");
+  if (c.listData) tasks.push_back("--list-data");
+  if (!c.find.empty()) tasks.push_back("--find");
+  if (!c.diet.empty()) tasks.push_back(c.printing ? "--diet with --print" : "--diet");
+  if (!program.empty() && c.diet.empty()) tasks.push_back("the program " + c.first);
+  if (tasks.size() > 1) throw UsageError(tasks[0] + " and " + tasks[1] + " cannot go together");
   return c;
 }
 

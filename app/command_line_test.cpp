@@ -59,6 +59,14 @@ TEST(CommandLine, WhatItRefusesIsNamed) {
       {{"--diet"}, "--diet needs a value"},
       {{"--find", "--list-data"}, "--find needs words of a food's name"},
       {{"--diet", "jane.diet", "dbedit"}, "--diet starts ANALYSIS, not DBEDIT"},
+      // One task a run: none is passed over for another.
+      {{"--find", "apple", "--diet", "j"}, "--find and --diet cannot go together"},
+      {{"--diet", "j", "--print", "1", "--find", "apple"},
+       "--find and --diet with --print cannot go together"},
+      {{"--import-usda", "x", "--find", "apple"}, "--import-usda and --find cannot go together"},
+      {{"--import-ifct", "--diet", "j"}, "--import-ifct and --diet cannot go together"},
+      {{"--list-data", "--import-ifct"}, "--import-ifct and --list-data cannot go together"},
+      {{"--list-data", "dbedit"}, "--list-data and the program DBEDIT cannot go together"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
@@ -76,6 +84,24 @@ TEST(CommandLine, TheUsageNamesEverySettingsKey) {
   for (const char* key : {"  colour-set ", "  printer ", "  printer-file ", "  printer-command "}) {
     EXPECT_NE(usage.find(key), std::string::npos) << key;
   }
+}
+
+// What --help says --print takes is what it takes: each number it names is
+// taken, and 5, which it says is not, is refused.
+TEST(CommandLine, TheUsageNamesEachPrintoutNumberPrintTakes) {
+  const std::string usage = usageText({"START"});
+  for (const auto& [number, name] :
+       std::vector<std::pair<std::string, std::string>>{{"1", "spreadsheet"},
+                                                        {"2", "tabular"},
+                                                        {"3", "graphic"},
+                                                        {"4", "list"},
+                                                        {"6", "client"}}) {
+    EXPECT_NE(usage.find(number + " " + name), std::string::npos) << number;
+    EXPECT_EQ(parseCommandLine({"--diet", "j", "--print", number}).printouts,
+              parseCommandLine({"--diet", "j", "--print", name}).printouts);
+  }
+  EXPECT_NE(usage.find("5, the sequence"), std::string::npos);
+  EXPECT_THROW(parseCommandLine({"--diet", "j", "--print", "5"}), UsageError);
 }
 
 TEST(CommandLine, TheUsageFitsEightyColumnsAndNamesThePrograms) {
@@ -102,8 +128,13 @@ TEST(CommandLine, PrintTakesPrintoutNumbersAndNames) {
   for (const Case& refused : std::vector<Case>{
            {{"--print", "1"}, "--print needs --diet FILE"},
            {{"--diet", "j", "--print", "7"},
-            "--print takes printouts 1 to 6 or spreadsheet, tabular, graphic, list, client, csv; "
-            "not 7"},
+            "--print takes printouts 1 to 4 and 6 or spreadsheet, tabular, graphic, list, client, "
+            "csv; not 7"},
+           {{"--diet", "j", "--print", ""},
+            "--print needs printouts (or csv for the CSV file alone)"},
+           {{"--diet", "j", "--print", " "},
+            "--print needs printouts (or csv for the CSV file alone)"},
+           {{"--diet", "j", "--print", "1,,3"}, "--print has an empty item in 1,,3"},
            {{"--diet", "j", "--print", "sequence"},
             "--print cannot make the sequence printouts: they ask for their nutrients"},
        }) {

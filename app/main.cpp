@@ -27,6 +27,7 @@
 #include "importers/import_summary.h"
 #include "importers/usda_source.h"
 #include "printing/pdf_printer.h"
+#include "system/export_folder.h"
 #include "system/settings.h"
 #include "terminal/curses_terminal.h"
 #include "terminal/screen_routines.h"
@@ -153,7 +154,7 @@ int main(int argc, char** argv) {
     shared.colourSet = static_cast<int16_t>(settings.colourSet);
     RealClock clock;
     HostFolder diets((workspace / "diets").string());
-    HostFolder exports((workspace / "exports").string(), "exports");
+    ExportFolder exports((workspace / "exports").string(), "exports");
     if (command.printing) {
       std::unique_ptr<PrinterPort> port = printerPort(settings, workspace);
       PrintRunResult run = runPrintouts(drives, clock, shared, settings, diets, exports, *port,

@@ -1,7 +1,5 @@
 #include "app/print_run.h"
 
-#include <map>
-
 #include <algorithm>
 #include <deque>
 #include <filesystem>
@@ -36,6 +34,8 @@ class HeadlessTerminal : public Terminal {
     keys_.pop_front();
     return k;
   }
+  // Nobody reads the notices: their keys are not the run's to give.
+  std::string readKeyWithin(std::chrono::milliseconds) override { return ""; }
 
  private:
   std::deque<std::string> keys_;
@@ -45,7 +45,7 @@ class HeadlessTerminal : public Terminal {
 class QuietClock : public Clock {
  public:
   explicit QuietClock(const Clock& clock) : clock_(clock) {}
-  void pause(int) override {}
+  std::chrono::milliseconds pause(int) override { return std::chrono::milliseconds(0); }
   CalendarDate today() const override { return clock_.today(); }
 
  private:
@@ -64,7 +64,12 @@ class HeldJobs : public PrinterPort {
     if (!current_.bytes.empty()) jobs_.push_back(std::move(current_));
     current_ = Job{};
   }
-  void discardJob() override { current_ = Job{}; }
+  void discardJob() override {
+    refused_ = refused_ || !current_.bytes.empty();
+    current_ = Job{};
+  }
+  // Whether a program dropped a job it had begun (a printout it refused).
+  bool refused() const { return refused_; }
   void nameJob(const std::string& words) override { current_.words = words; }
   std::string goesTo() const override { return goesTo_; }
   const std::vector<Job>& jobs() const { return jobs_; }
@@ -74,6 +79,7 @@ class HeldJobs : public PrinterPort {
   std::vector<Job> jobs_;
   Job current_;
   std::string goesTo_;
+  bool refused_ = false;
 };
 
 // The rows under the title bar that hold something, as plain text, but for
@@ -114,16 +120,16 @@ PrintRunResult failed(std::vector<std::string> lines) {
 class HeldExports : public ExportFiles {
  public:
   explicit HeldExports(const ExportFiles& to) : to_(to) {}
-  bool write(const std::string& name, const std::string& text) override {
-    held_[name] = text;
-    return true;
+  ExportWritten write(const std::string& name, const std::string& text) override {
+    held_.emplace_back(name, text);
+    return {name, ""};
   }
   std::string placeOf(const std::string& name) const override { return to_.placeOf(name); }
-  const std::map<std::string, std::string>& held() const { return held_; }
+  const std::vector<std::pair<std::string, std::string>>& held() const { return held_; }
 
  private:
   const ExportFiles& to_;
-  std::map<std::string, std::string> held_;
+  std::vector<std::pair<std::string, std::string>> held_;
 };
 
 }  // namespace
@@ -163,12 +169,29 @@ PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& sha
       for (const std::string& l : screenLines(console.screen())) lines.push_back("  " + l);
       return failed(lines);
     }
+    // A printout refused (the client printout without its messages) fails
+    // the run with what its screen said, as on the screens; nothing printed.
+    if (held->refused()) return failed(screenLines(console.screen()));
     program.reset();
     heldPrinter.handOver();  // as between the programs on the screens
   }
   if (!reported) return failed({"the diet record does not hold a whole analysis"});
 
+  // The exports first: a file of the workspace that cannot be written stops
+  // the run before the printer has got anything. A printer that fails later
+  // is told with what was saved and printed before it.
   PrintRunResult result{true, {}};
+  for (const auto& [name, text] : heldExports.held()) {
+    const ExportWritten written = exports.write(name, text);
+    if (!written.stored()) {
+      std::vector<std::string> lines = {exportFailureText(exports, written)};
+      if (!result.lines.empty()) lines.push_back("saved before it:");
+      for (const std::string& l : result.lines) lines.push_back("  " + l);
+      if (!held->jobs().empty()) lines.push_back("nothing was printed");
+      return failed(lines);
+    }
+    result.lines.push_back("CSV SAVED AS " + exports.placeOf(written.name));
+  }
   for (const HeldJobs::Job& job : held->jobs()) {
     try {
       printer.nameJob(job.words);
@@ -178,15 +201,11 @@ PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& sha
       printer.discardJob();
       std::vector<std::string> lines = {std::string(describe(e.kind())) +
                                         (e.detail().empty() ? "" : ": " + e.detail())};
-      if (!result.lines.empty()) lines.push_back("printed before it:");
+      if (!result.lines.empty()) lines.push_back("done before it:");
       for (const std::string& l : result.lines) lines.push_back("  " + l);
       return failed(lines);
     }
     if (std::string where = printer.whereJobWent(); !where.empty()) result.lines.push_back(where);
-  }
-  for (const auto& [name, text] : heldExports.held()) {
-    if (!exports.write(name, text)) return failed({exports.placeOf(name) + " CANNOT BE WRITTEN"});
-    result.lines.push_back("CSV SAVED AS " + exports.placeOf(name));
   }
   return result;
 }

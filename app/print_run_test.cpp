@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "analysis/standard_fixture.h"
 #include "app/registry.h"
 #include "formats/foodbase.h"
@@ -107,6 +109,44 @@ TEST(PrintRun, ARecordWithAnErrorOrAPrinterFaultPrintsNothing) {
   ASSERT_FALSE(run.lines.empty());
   EXPECT_EQ(run.lines[0], describe(PrinterErrorKind::kFault));
   EXPECT_EQ(faulty.t.port->output(), "");
+}
+
+// With the client printout alone the job header is no job of its own: one
+// job, the client printout's, from the header on. A client printout that is
+// refused fails the run with its screen's words, and nothing is printed.
+TEST(PrintRun, TheClientPrintoutAloneIsOneJobAndARefusedOneFailsTheRun) {
+  PrintRun r;
+  PrintRunResult run = r.print({6});
+  ASSERT_TRUE(run.ok) << (run.lines.empty() ? "" : run.lines[0]);
+  EXPECT_EQ(r.t.port->jobsEnded(), 1);
+  EXPECT_EQ(r.t.port->jobName(), "JANE DOE CLIENT");
+  const std::string& printed = r.t.port->output();
+  EXPECT_LT(printed.find("     NAME   - JANE DOE"), printed.find("==< CLIENT PRINTOUT >"));
+  EXPECT_NE(printed.find("CLIENT: JANE DOE"), std::string::npos);
+
+  PrintRun refused;
+  if (refused.t.drives.exists("A:MSGFIL")) refused.t.drives.remove("A:MSGFIL");
+  std::filesystem::create_directory(refused.t.diskFile("DISK1", "MSGFIL"));
+  run = refused.print({6});
+  EXPECT_FALSE(run.ok);
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_NE(run.lines[0].find("CLIENT PRINTOUT NOT PRINTED"), std::string::npos) << run.lines[0];
+  EXPECT_EQ(refused.t.port->jobsEnded(), 0);
+  EXPECT_FALSE(std::filesystem::exists(refused.t.workspace / "exports"));
+}
+
+// The export is written before the printer gets a byte: one that cannot be
+// written fails the run with its reason and nothing printed.
+TEST(PrintRun, AnExportThatCannotBeWrittenStopsTheRunBeforeThePrinter) {
+  PrintRun r;
+  std::ofstream(r.t.workspace / "exports") << "a file where the folder goes";
+  PrintRunResult run = r.print({1, 6});
+  EXPECT_FALSE(run.ok);
+  EXPECT_EQ(run.lines, (std::vector<std::string>{
+                           "exports/JANE-DOE-12-24-26.csv CANNOT BE WRITTEN: EXPORTS IS NO FOLDER",
+                           "nothing was printed"}));
+  EXPECT_EQ(r.t.port->output(), "");
+  EXPECT_EQ(r.t.port->jobsEnded(), 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "formats/categories.h"
 #include "formats/foodbase.h"
 #include "formats/nutrients.h"
+#include "formats/standard_extras.h"
 #include "formats/standards.h"
 #include "importers/food_filing.h"
 #include "importers/food_set_details.h"
@@ -94,7 +95,7 @@ void makeDisks(const fs::path& disks, const fs::path& seed, bool foods) {
   for (const auto& [disk, offset] : seedDataDisks(seed / "data_disks")) {
     if (foods && (offset == 0 || offset == kFilesPerDisk)) continue;
     fs::create_directories(disks / disk);
-    for (const DiskFile& f : dataDiskFiles(offset, {}, kFoodValues))
+    for (const DiskFile& f : dataDiskFiles(offset, {}, kMaxNutrients))
       writeHostFile(disks / disk / f.name, f.bytes);
   }
   for (const auto& disk : fs::directory_iterator(seed / "disks")) {
@@ -125,7 +126,11 @@ void makeWorkspace(const fs::path& dir, WorkspaceData data) {
     drives.insert('A', "DISK1");
     writeStandardTables(drives, fs::path(TOV2_DATA_DIR) / "standards");
     // Written record by record: put on the host's disk before the set counts.
-    for (int n = 1; n <= 5; ++n) syncFile(disks / "DISK1" / standardFileName(n));
+    for (int n = 1; n <= 5; ++n) {
+      syncFile(disks / "DISK1" / standardFileName(n));
+      if (isThere(disks / "DISK1" / extrasFileName(n)))
+        syncFile(disks / "DISK1" / extrasFileName(n));
+    }
   }
   if (foods) {
     FoodSetFolders where;

@@ -5,6 +5,7 @@
 #include "disks/host_drives.h"
 #include "formats/foodbase.h"
 #include "system/diet_records.h"
+#include "system/export_folder.h"
 #include "system/settings.h"
 #include "terminal/clock.h"
 #include "terminal/console.h"
@@ -69,7 +70,8 @@ Times printFoodData(const PrintedDataBase& base, std::unique_ptr<PrinterPort> po
   shared.colourSet = 7;
   Settings settings;
   HostFolder diets((base.workspace / "diets").string());
-  Machine machine{console, printer, drives, clock, shared, settings, diets, diets};
+  ExportFolder exports((base.workspace / "exports").string(), "exports");
+  Machine machine{console, printer, drives, clock, shared, settings, diets, exports};
   keys.key("3").key(key::kEnter).line("1").line(std::to_string(base.lastCode));
   // The request for disk 3: the user's insert (which stores the drive state)
   // is not the printout's work, and its time is not counted.

@@ -6,6 +6,7 @@
 #include "formats/format_error.h"
 #include "formats/numbers.h"
 #include "handover/analysis_food_file.h"
+#include "system/disk_in_use.h"
 #include "system/disk_probe.h"
 
 namespace tov2::dbedit {
@@ -66,8 +67,10 @@ AddingFoods::Adding AddingFoods::addOneFood() {
 // nothing put on the list, when the disk no longer takes it.
 bool AddingFoods::storeNewFood() {
   AddedFood added;
+  overlapNote_.clear();
   try {
-    added = addFood(c_.machine.drives, c_.prefixes.dataDrive, food_, c_.nutrientCount());
+    added = addFood(c_.machine.drives, c_.prefixes.dataDrive, food_, c_.nutrientCount(),
+                    diskInUseWait(c_.machine.console, dataDiskName(), 24));
   } catch (const DiskError& e) {
     c_.titleBar();
     c_.message(5, diskErrorMessage(e.kind(), "FOOD NOT STORED"));
@@ -79,6 +82,11 @@ bool AddingFoods::storeNewFood() {
   }
   FoodNameHandOver& names = c_.machine.shared.names;
   appendRecovered(names, added.recovered);
+  if (added.outcome == AddedFood::kInUse) {
+    c_.titleBar();
+    c_.message(5, "** FOOD NOT STORED - " + dataDiskName() + " IS IN USE ON ANOTHER SEAT **");
+    return false;
+  }
   if (added.outcome == AddedFood::kNotADataDisk) {
     c_.titleBar();
     c_.message(5, "** ERROR - NOT A DATA DISK **");
@@ -95,9 +103,28 @@ bool AddingFoods::storeNewFood() {
     return false;
   }
   code_ = added.code;
+  if (!added.overlapped.empty()) {
+    const std::string taken = plainNumber(added.overlapped.front());
+    overlapNote_ = added.code == added.overlapped.front()
+                       ? "** ANOTHER SEAT STORED A FOOD AS CODE" + taken +
+                             "AT THE SAME TIME - THIS FOOD TOOK ITS PLACE: STORE THAT FOOD AGAIN **"
+                       : "** ANOTHER SEAT STORED A FOOD AS CODE" + taken +
+                             "AT THE SAME TIME - THIS FOOD WAS STORED AGAIN AS FOOD CODE NUMBER" +
+                             plainNumber(code_) + "**";
+  }
   appendPending(names, code_, food_);
   noteServingWeight(c_.machine.drives, code_, food_.servingSize, "");
   return true;
+}
+
+// "TOV2 DISK 3" for the disk in the data drive, as the wait names it.
+std::string AddingFoods::dataDiskName() const {
+  try {
+    return "TOV2 DISK " +
+           std::to_string(readDiskIdentity(c_.machine.drives, c_.prefixes.dataDrive).diskNumber());
+  } catch (const std::exception&) {
+    return "THE DATA DISK";
+  }
 }
 
 // A full list is filed first: the user is told, and the food name update
@@ -120,7 +147,9 @@ bool AddingFoods::addAnother() {
   s.locate(5, 1);
   s.printLine("Press RETURN to add another food.");
   s.print("Press Q when you are finished adding foods.");
-  if (code_ != shownCode_) {
+  if (!overlapNote_.empty()) {
+    c_.message(8, overlapNote_);
+  } else if (code_ != shownCode_) {
     c_.message(8, "** THIS FOOD WAS STORED AS FOOD CODE NUMBER" + plainNumber(code_) + "**");
   }
   return c_.waitForReturnOrQuit();

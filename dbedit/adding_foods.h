@@ -31,6 +31,7 @@ class AddingFoods {
   bool addAnother();
   void waitForProgramDisk();
   bool takeAnalysisFood();
+  std::string dataDiskName() const;
 
   EditorContext& c_;
   FoodRoutines foodRoutines_;
@@ -39,6 +40,9 @@ class AddingFoods {
   FoodRecord food_;
   float code_ = 0.0f;
   float shownCode_ = 0.0f;
+  // Set when another seat wrote the disk during the store: what became of
+  // the food, said instead of a plain "stored".
+  std::string overlapNote_;
 };
 
 }  // namespace tov2::dbedit

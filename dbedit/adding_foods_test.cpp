@@ -1,8 +1,12 @@
+#include <unistd.h>
+
+#include <ctime>
 #include <memory>
 #include <set>
 
 #include "dbedit/editor_test_support.h"
 #include "disks/host_drives.h"
+#include "disks/host_file.h"
 #include "formats/food_details.h"
 #include "formats/numbers.h"
 #include "handover/analysis_food_file.h"
@@ -38,6 +42,30 @@ TEST_F(AddingFoods, ANewFoodTakesTheServingWeightItsServingSizeGives) {
   EXPECT_FLOAT_EQ(details[1158].grams, 300.0f);
   EXPECT_EQ(details[1158].description, "");
   EXPECT_FALSE(details.count(1159));
+}
+
+// Another seat stores onto the same disk: the store waits, saying so; Q stops
+// it with the food kept on the screen, and once the other seat is done the
+// store goes through.
+TEST_F(AddingFoods, AStoreWaitsWhileAnotherSeatHoldsTheDisk) {
+  setControlFile("DISK2", 12, 0, 57);
+  const auto lockFile = t.workspace / "disks" / "DISK2" / kDiskLockFile;
+  writeHostFile(lockFile, diskLockText("seat-2", static_cast<long>(::getpid()), std::time(nullptr),
+                                       "theirs"));
+  t.keys.key("1").key(key::kEnter);
+  typeAndStore("HOUSE SOUP", "1 BOWL");
+  t.keys.then(
+      [&] { EXPECT_EQ(t.row(24), "TOV2 DISK 2 IS IN USE ON SEAT-2 - WAITING, Q TO STOP"); });
+  t.keys.key("Q").then([&] {
+    EXPECT_EQ(t.row(5), "** FOOD NOT STORED - TOV2 DISK 2 IS IN USE ON ANOTHER SEAT **");
+    EXPECT_EQ(t.fileBytes("DISK2", "FILE12.DAT").find("HOUSE SOUP"), std::string::npos);
+    std::filesystem::remove(lockFile);  // the other seat is done
+  });
+  // Back on the editing screen with the food as it was: stored this time.
+  t.keys.key(key::kEnter).line("q").key(key::kEnter).key("q");
+  EXPECT_EQ(run(), "FOODCAT");
+  EXPECT_EQ(storedFood("DISK2", 1158).name.substr(0, 10), "HOUSE SOUP");
+  EXPECT_FALSE(std::filesystem::exists(lockFile));
 }
 
 TEST_F(AddingFoods, NextFreeCodeOfTheDiskRecordAndControlFile) {

@@ -2,6 +2,8 @@
 
 #include "dbedit/food_editing_screen.h"
 #include "dbedit/serving_weight.h"
+#include "system/disk_in_use.h"
+#include "system/disk_probe.h"
 #include "terminal/screen.h"
 
 namespace tov2::dbedit {
@@ -29,7 +31,19 @@ std::string AlterExamine::run() {
     // The disk may have been changed while the food was on the screen: the
     // food goes back only onto a disk of the number that holds it.
     if (!foodRoutines_.requestDataDisk(*code)) return "";
-    writeFood(c_.machine.drives, dataDrive, *code, food, c_.nutrientCount());
+    {
+      // Held like an add, so no seat's store interleaves with the rewrite.
+      const std::string disk = "TOV2 DISK " + std::to_string(diskOfFile(foodPlace(*code).file));
+      const DiskLock hold =
+          c_.machine.drives.lockDisk(dataDrive, diskInUseWait(c_.machine.console, disk, 24));
+      if (!hold.held()) {
+        c_.titleBar();
+        c_.message(5, "** FOOD NOT STORED - " + disk + " IS IN USE ON ANOTHER SEAT **");
+        c_.machine.console.pause(800);
+        return "";
+      }
+      writeFood(c_.machine.drives, dataDrive, *code, food, c_.nutrientCount());
+    }
     noteServingWeight(c_.machine.drives, *code, food.servingSize, servingBefore);
     c_.titleBar();
     s.locate(5, 1);

@@ -9,7 +9,7 @@
 #include "formats/format_error.h"
 #include "formats/numbers.h"
 #include "system/disk_probe.h"
-#include "terminal/codes.h"
+#include "terminal/colour_set.h"
 
 namespace tov2::dbedit {
 namespace {

@@ -119,13 +119,16 @@ TEST_F(EditingOptions, TheFoodNameUpdateStartsOnlyWithTheProgramDiskIn) {
 }
 
 TEST_F(EditingOptions, ExitAsksForTheProgramDiskUntilItIsBack) {
-  t.drives.insert('A', "DISK2");  // a data disk in the program drive
+  // A data disk in the program drive once the start-up has read its files.
+  t.keys.then([&] { t.drives.insert('A', "DISK2"); });
   t.keys.key("q").key(key::kEnter).then([&] {
     EXPECT_EQ(t.row(5), "** INSERT TOV2 DISK 1 IN PROGRAM DRIVE **");
     EXPECT_EQ(t.screen().bells(), 1u);
   });
-  t.keys.key(key::kEnter).then([&] { EXPECT_TRUE(shows("INSERT TOV2 DISK 1")); });
-  t.keys.key(key::kEnter).then([&] { t.drives.insert('A', "DISK1"); });
+  t.keys.key(key::kEnter).then([&] {
+    EXPECT_EQ(t.row(5), "** INSERT TOV2 DISK 1 IN PROGRAM DRIVE **");
+    t.drives.insert('A', "DISK1");
+  });
   t.keys.key(key::kEnter);
   EXPECT_EQ(run(), "START");
   EXPECT_EQ(t.row(1), "< EXITING >");

@@ -3,6 +3,12 @@
 namespace tov2::dbedit {
 namespace {
 
+std::vector<int> codes(int from, int to) {
+  std::vector<int> out;
+  for (int c = from; c <= to; ++c) out.push_back(c);
+  return out;
+}
+
 class FoodPrintout : public EditorTest {
  protected:
   FoodPrintout() { t.keys.key("3").key(key::kEnter); }
@@ -21,11 +27,6 @@ class FoodPrintout : public EditorTest {
       codes.push_back(std::stoi(printed().substr(at + tag.size(), 6)));
     }
     return codes;
-  }
-  static std::vector<int> codes(int from, int to) {
-    std::vector<int> out;
-    for (int c = from; c <= to; ++c) out.push_back(c);
-    return out;
   }
   void storeFoods(const std::string& disk, int from, int to) {
     for (int c = from; c <= to; ++c) {
@@ -136,7 +137,8 @@ TEST_F(FoodPrintout, TheDataDiskOfTheStartingCodeIsAskedFor) {
   EXPECT_EQ(printedCodes(), codes(4005, 4006));
 }
 
-TEST_F(FoodPrintout, PastTheLastStoredFoodThePrintoutEnds) {
+// Each case on a machine of its own, so without the fixture's keys.
+TEST(FoodPrintoutEnd, PastTheLastStoredFoodThePrintoutEnds) {
   struct Case {
     const char *from, *to;
     std::vector<int> printed;

@@ -1,5 +1,7 @@
 #include "disks/disk_error.h"
 
+#include <cerrno>
+
 #include "terminal/text.h"
 
 namespace tov2 {
@@ -29,5 +31,18 @@ DiskError::DiskError(DiskErrorKind kind, const std::string& file, const std::str
       kind_(kind),
       file_(file),
       reason_(reason) {}
+
+DiskErrorKind diskErrorKindOf(int err) {
+  switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return DiskErrorKind::kDiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return DiskErrorKind::kWriteProtected;
+    case ENOENT: return DiskErrorKind::kFileNotFound;
+    default: return DiskErrorKind::kDeviceError;
+  }
+}
 
 }  // namespace tov2

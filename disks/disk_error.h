@@ -19,6 +19,10 @@ enum class DiskErrorKind {
 
 const char* describe(DiskErrorKind kind);
 
+// The kind of a host failure's errno (ENOSPC is disk full, EROFS write
+// protected, ENOENT file not found, anything unknown a device error).
+DiskErrorKind diskErrorKindOf(int err);
+
 // The message shown when a disk refuses an operation, naming the failure and,
 // when given, what was not done or the file:
 // "** DISK ERROR - DISK FULL - DISK NOT INITIALIZED **", "** DISK ERROR - DISK NOT READY **".

@@ -23,6 +23,9 @@ class RecordingTerminal : public Terminal {
   explicit RecordingTerminal(ScriptedTerminal& keys) : keys_(keys) {}
   void show(const Screen& screen) override { shown = screen; }
   std::string readKey() override { return keys_.readKey(); }
+  std::string readKeyWithin(std::chrono::milliseconds limit) override {
+    return keys_.readKeyWithin(limit);
+  }
   std::optional<Screen> shown;
 
  private:

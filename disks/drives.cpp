@@ -51,18 +51,4 @@ bool isPlainDosName(const std::string& name) {
   return true;
 }
 
-DiskLock& DiskLock::operator=(DiskLock&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = other.fd_;
-    other.fd_ = -1;
-  }
-  return *this;
-}
-
-// Closing the descriptor ends the flock.
-DiskLock::~DiskLock() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 }  // namespace tov2

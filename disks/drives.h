@@ -17,31 +17,12 @@
 #include <vector>
 
 #include "disks/disk_error.h"
+#include "disks/disk_lock.h"
 
 namespace tov2 {
 
 // The food details file beside the disks (food_details.h).
 inline const std::string kFoodDetailsFile = "food-details";
-
-// An exclusive hold on the disk in a drive, for read-then-write steps that
-// must not interleave between two copies of the system working on the same
-// disk (taking the next free food code and storing the food). Released when
-// destroyed; a second hold on the same disk waits until then. It marks
-// nothing on the disk, so a copy that stops while holding it leaves no trace.
-class DiskLock {
- public:
-  DiskLock() = default;
-  explicit DiskLock(int fd) : fd_(fd) {}
-  DiskLock(DiskLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-  DiskLock& operator=(DiskLock&& other) noexcept;
-  ~DiskLock();
-  DiskLock(const DiskLock&) = delete;
-  DiskLock& operator=(const DiskLock&) = delete;
-  bool held() const { return fd_ >= 0; }
-
- private:
-  int fd_ = -1;
-};
 
 // True for a name a user may type for a file of their own: 1 to 8 letters and
 // digits, nothing else (no drive, path, dot or extension).
@@ -104,9 +85,15 @@ class Drives {
   // Throws kFileAlreadyExists when the new name is taken.
   virtual void rename(const std::string& from, const std::string& to) = 0;
   // Holds the disk in the drive of `prefix` ("B:", "" = program drive)
-  // against every other DiskLock on it, in this process or another; waits
-  // while another holds it. Throws kDiskNotReady when the drive is empty.
-  virtual DiskLock lockDisk(const std::string& prefix) const = 0;
+  // against every other DiskLock on it, in this process, another, or another
+  // seat reaching the same disk over a share (disk_lock.h), for read-then-write
+  // steps that must not interleave (taking the next free food code and
+  // storing the food). While another holds it, `whileInUse` is asked what to
+  // do (without one, the wait goes on); a stopped wait gives an unheld lock.
+  // A hold left by a process of this host that no longer runs is taken over.
+  // Throws kDiskNotReady when the drive is empty.
+  virtual DiskLock lockDisk(const std::string& prefix,
+                            const InUseHandler& whileInUse = {}) const = 0;
 
   // --- beside the disks ---
   // The text of the food details file (food_details.h), "" when there is

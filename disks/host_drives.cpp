@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "disks/host_disk_lock.h"
 #include "disks/host_file.h"
 #include "terminal/text.h"
 
@@ -19,19 +20,6 @@ namespace fs = std::filesystem;
 
 namespace tov2 {
 namespace {
-
-DiskErrorKind kindOf(int err) {
-  switch (err) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return DiskErrorKind::kDiskFull;
-    case EROFS:
-    case EACCES:
-    case EPERM: return DiskErrorKind::kWriteProtected;
-    case ENOENT: return DiskErrorKind::kFileNotFound;
-    default: return DiskErrorKind::kDeviceError;
-  }
-}
 
 int writeAllAt(int fd, const char* data, size_t size, off_t at) {
   while (size > 0) {
@@ -59,7 +47,7 @@ int openDiskFile(const fs::path& p, int flags) {
 // The kind of a failure to open a disk file for reading.
 DiskErrorKind openFailure(int err) {
   if (err == EISDIR) return DiskErrorKind::kNotAFile;
-  return kindOf(err);
+  return diskErrorKindOf(err);
 }
 
 // A disk file that the write is about to create, for removing it again when
@@ -88,7 +76,7 @@ Opened openForWriting(const fs::path& p, int flags) {
 DiskErrorKind writeFailure(int err) {
   if (err == EISDIR) return DiskErrorKind::kNotAFile;
   if (err == EEXIST || err == ENOENT) return DiskErrorKind::kDeviceError;
-  return kindOf(err);
+  return diskErrorKindOf(err);
 }
 
 // Puts `bytes` in the file's place in one step (see writeHostFile).
@@ -96,7 +84,7 @@ void writeWhole(const fs::path& path, const std::string& file, const std::string
   try {
     writeHostFile(path, bytes);
   } catch (const HostFileError& e) {
-    DiskErrorKind kind = kindOf(e.error());
+    DiskErrorKind kind = diskErrorKindOf(e.error());
     throw DiskError(kind == DiskErrorKind::kFileNotFound ? DiskErrorKind::kDeviceError : kind, file,
                     e.reason());
   }
@@ -185,7 +173,7 @@ std::string HostDrives::newBlankDisk() {
   for (int n = 2; fs::exists(workspace_ / "disks" / name); ++n) name = "BLANK" + std::to_string(n);
   std::error_code ec;
   fs::create_directories(workspace_ / "disks" / name, ec);
-  if (ec) throw DiskError(kindOf(ec.value()), name, ec.message());
+  if (ec) throw DiskError(diskErrorKindOf(ec.value()), name, ec.message());
   return name;
 }
 
@@ -207,21 +195,8 @@ HostDrives::Located HostDrives::locate(const std::string& file) const {
   return {disk, folder / name};
 }
 
-// An flock on the disk's folder itself: nothing is written on the disk, and
-// the hold ends with the process however it ends.
-DiskLock HostDrives::lockDisk(const std::string& prefix) const {
-  fs::path folder = diskFolder(namedDrive(prefix), prefix);
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    DiskErrorKind kind = kindOf(errno);
-    throw DiskError(kind == DiskErrorKind::kFileNotFound ? DiskErrorKind::kDiskNotReady : kind,
-                    prefix);
-  }
-  DiskLock lock(fd);
-  while (::flock(fd, LOCK_EX) != 0) {
-    if (errno != EINTR) throw DiskError(DiskErrorKind::kDeviceError, prefix);
-  }
-  return lock;
+DiskLock HostDrives::lockDisk(const std::string& prefix, const InUseHandler& whileInUse) const {
+  return holdHostDisk(diskFolder(namedDrive(prefix), prefix), prefix, whileInUse);
 }
 
 void HostDrives::clearStaleTemporaries(const std::string& disk) const {
@@ -232,7 +207,10 @@ std::uintmax_t HostDrives::used(const std::string& disk) const {
   std::uintmax_t total = 0;
   std::error_code ec;
   for (auto& entry : fs::directory_iterator(workspace_ / "disks" / disk, ec)) {
-    if (entry.is_regular_file()) total += sizeOf(entry.path());
+    // A store's lock file is no file of the disk.
+    if (entry.is_regular_file() && entry.path().filename() != kDiskLockFile) {
+      total += sizeOf(entry.path());
+    }
   }
   return total;
 }
@@ -284,7 +262,7 @@ void HostDrives::append(const std::string& file, const std::string& bytes) {
   if (::close(o.fd) != 0 && !err) err = errno;
   if (err) {
     if (o.created) ::unlink(at.path.c_str());
-    throw DiskError(kindOf(err), file, std::strerror(err));
+    throw DiskError(diskErrorKindOf(err), file, std::strerror(err));
   }
 }
 
@@ -334,14 +312,15 @@ void HostDrives::writeRecord(const std::string& file, int length, long n,
   if (::close(o.fd) != 0 && !err) err = errno;
   if (err) {
     if (o.created) ::unlink(at.path.c_str());
-    throw DiskError(kindOf(err), file, std::strerror(err));
+    throw DiskError(diskErrorKindOf(err), file, std::strerror(err));
   }
 }
 
 void HostDrives::remove(const std::string& file) {
   Located at = locate(file);
   if (!fs::is_regular_file(at.path)) throw DiskError(DiskErrorKind::kFileNotFound, file);
-  if (::unlink(at.path.c_str()) != 0) throw DiskError(kindOf(errno), file, std::strerror(errno));
+  if (::unlink(at.path.c_str()) != 0)
+    throw DiskError(diskErrorKindOf(errno), file, std::strerror(errno));
 }
 
 void HostDrives::rename(const std::string& from, const std::string& to) {
@@ -351,7 +330,7 @@ void HostDrives::rename(const std::string& from, const std::string& to) {
   if (fs::exists(b.path)) throw DiskError(DiskErrorKind::kFileAlreadyExists, to);
   if (a.disk != b.disk) throw DiskError(DiskErrorKind::kDeviceError, to);
   if (std::rename(a.path.c_str(), b.path.c_str()) != 0)
-    throw DiskError(kindOf(errno), from, std::strerror(errno));
+    throw DiskError(diskErrorKindOf(errno), from, std::strerror(errno));
 }
 
 std::string HostDrives::readFoodDetailsFile() const {

@@ -38,8 +38,8 @@ class HostDrives : public Drives {
   void writeRecord(const std::string& file, int length, long n, const std::string& bytes) override;
   void remove(const std::string& file) override;
   void rename(const std::string& from, const std::string& to) override;
-  // An flock on the disk's folder: it holds against other processes too.
-  DiskLock lockDisk(const std::string& prefix) const override;
+  // The lock file and flock of host_disk_lock.h.
+  DiskLock lockDisk(const std::string& prefix, const InUseHandler& whileInUse) const override;
 
   // <workspace>/food-details.
   std::string readFoodDetailsFile() const override;

@@ -95,19 +95,49 @@ std::string readHostFile(const fs::path& path, std::size_t limit) {
   return bytes;
 }
 
-void writeHostFile(const fs::path& path, std::string_view bytes, Sync sync) {
+namespace {
+
+// The bytes under a new temporary name beside the path, synced when asked;
+// the temporary's name, or HostFileError (no temporary left then).
+fs::path writeTemporary(const fs::path& path, std::string_view bytes, Sync sync) {
   fs::path tmp = temporaryFor(path);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw HostFileError(errno, path);
   int err = writeFully(fd, bytes);
   if (!err && sync == Sync::kSynced && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
-  if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
   if (err) {
     ::unlink(tmp.c_str());
     throw HostFileError(err, path);
   }
+  return tmp;
+}
+
+}  // namespace
+
+void writeHostFile(const fs::path& path, std::string_view bytes, Sync sync) {
+  const fs::path tmp = writeTemporary(path, bytes, sync);
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(tmp.c_str());
+    throw HostFileError(err, path);
+  }
   if (sync == Sync::kSynced) syncFolder(path.parent_path());
+}
+
+bool writeNewHostFile(const fs::path& path, std::string_view bytes) {
+  const fs::path tmp = writeTemporary(path, bytes, Sync::kSynced);
+  // A hard link puts the file in place only where no name stands, in one
+  // step; a file system without links gets the same by a check and a rename.
+  int err = ::link(tmp.c_str(), path.c_str()) == 0 ? 0 : errno;
+  if (err == EPERM || err == ENOTSUP || err == EOPNOTSUPP) {
+    err = hostNameTaken(path) ? EEXIST : (::rename(tmp.c_str(), path.c_str()) == 0 ? 0 : errno);
+  }
+  ::unlink(tmp.c_str());
+  if (err == EEXIST) return false;
+  if (err) throw HostFileError(err, path);
+  syncFolder(path.parent_path());
+  return true;
 }
 
 bool hostFileExists(const fs::path& path) {

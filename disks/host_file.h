@@ -58,6 +58,10 @@ enum class Sync { kSynced, kUnsynced };
 void writeHostFile(const std::filesystem::path& path, std::string_view bytes,
                    Sync sync = Sync::kSynced);
 
+// Creates the whole file as writeHostFile does, but never replaces: false,
+// with nothing written, when anything already stands at the path.
+bool writeNewHostFile(const std::filesystem::path& path, std::string_view bytes);
+
 // True when a regular file stands at the path (a link to one is no file).
 bool hostFileExists(const std::filesystem::path& path);
 

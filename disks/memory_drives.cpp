@@ -136,9 +136,9 @@ void MemoryDrives::rename(const std::string& from, const std::string& to) {
   files(b)[b.name] = std::move(bytes);
 }
 
-DiskLock MemoryDrives::lockDisk(const std::string& prefix) const {
+DiskLock MemoryDrives::lockDisk(const std::string& prefix, const InUseHandler&) const {
   locate(prefix + "LOCK");  // throws kDiskNotReady for an empty drive
-  return DiskLock();
+  return DiskLock([] {});
 }
 
 }  // namespace tov2

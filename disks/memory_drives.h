@@ -35,7 +35,7 @@ class MemoryDrives : public Drives {
   void remove(const std::string& file) override;
   void rename(const std::string& from, const std::string& to) override;
   // One process holds everything in memory: the hold is always granted.
-  DiskLock lockDisk(const std::string& prefix) const override;
+  DiskLock lockDisk(const std::string& prefix, const InUseHandler& whileInUse) const override;
 
   std::string readFoodDetailsFile() const override { return foodDetails_; }
   void writeFoodDetailsFile(const std::string& text) override { foodDetails_ = text; }

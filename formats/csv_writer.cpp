@@ -1,12 +1,33 @@
 #include "formats/csv_writer.h"
 
+#include "formats/numbers.h"
 #include "terminal/cp437.h"
 
 namespace tov2 {
+namespace {
+
+// A spreadsheet takes a field that begins with one of these for a formula
+// (or for the start of one). A number ("-2.5") is a number all the same.
+bool readAsFormula(const std::string& text) {
+  if (text.empty()) return false;
+  const char first = text[0];
+  if (first != '=' && first != '+' && first != '-' && first != '@' && first != '\t' &&
+      first != '\r') {
+    return false;
+  }
+  float value = 0;
+  return scanDecimal(text, value) != text.size();
+}
+
+}  // namespace
 
 std::string csvField(const std::string& text) {
   std::string utf8;
-  bool quoted = false;
+  // The apostrophe makes the spreadsheet show the field as the text it is;
+  // a file read by any other program holds it as the field's first byte.
+  const bool guarded = readAsFormula(text);
+  bool quoted = guarded;
+  if (guarded) utf8 += '\'';
   for (char c : text) {
     if (c == ',' || c == '"' || c == '\r' || c == '\n') quoted = true;
     if (c == '"') utf8 += '"';

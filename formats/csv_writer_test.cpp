@@ -43,5 +43,47 @@ TEST(CsvWriter, ACsvReaderReadsBackEveryField) {
   EXPECT_EQ(testing::readCsvFile(file), rows);
 }
 
+// A food or client name that a spreadsheet would run as a formula is read
+// back by a CSV reader with an apostrophe before it, inside the quotes;
+// numbers and other texts are read back as they are.
+TEST(CsvWriter, ATextASpreadsheetWouldRunIsGuardedByAnApostrophe) {
+  testing::TestMachine t;
+  struct Case {
+    std::string text;
+    bool guarded;
+  };
+  const std::vector<Case> cases = {
+      {"=HYPERLINK(\"http://x\",\"CLICK\")", true},
+      {"+1+2", true},
+      {"-2+3", true},
+      {"@SUM(A1:A2)", true},
+      {"\tTAB", true},
+      {"\rCR", true},
+      {"=", true},
+      {"-", true},
+      {"-2.5", false},
+      {"+7", false},
+      {"APPLE, RAW", false},
+      {" =1", false},
+      {"'QUOTED", false},
+      {"CAF\x82=1", false},
+  };
+  const std::filesystem::path file = t.workspace / "guard.csv";
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (const Case& c : cases) out << csvRecord({"1", c.text, "END"});
+  }
+  const testing::CsvRows rows = testing::readCsvFile(file);
+  ASSERT_EQ(rows.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const std::string field = csvField(c.text);
+    const std::string utf8 = c.text == "CAF\x82=1" ? "CAF\xC3\xA9=1" : c.text;
+    EXPECT_EQ(rows[i], (std::vector<std::string>{"1", (c.guarded ? "'" : "") + utf8, "END"}))
+        << c.text;
+    EXPECT_EQ(field.substr(0, 2) == "\"'", c.guarded) << field;
+  }
+}
+
 }  // namespace
 }  // namespace tov2

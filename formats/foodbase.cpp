@@ -80,7 +80,7 @@ std::string foodRecordBytes(const FoodRecord& food, int nutrientCount) {
       padded(food.name, kFoodNameWidth) + padded(food.servingSize, kServingSizeWidth);
   bytes.resize(kFoodRecordLength, ' ');
   putSingle(bytes, kCostAt, food.cost);
-  for (int k = 0; k < kFoodValues; ++k) {
+  for (int k = 0; k < kMaxNutrients; ++k) {
     putSingle(bytes, kValuesAt + 4 * static_cast<size_t>(k),
               k < nutrientCount ? food.values[k] : -1.0f);
   }
@@ -104,7 +104,7 @@ void foodFromRecord(std::string_view record, FoodRecord& food) {
   food.name.assign(bytes.substr(0, kFoodNameWidth));
   food.servingSize.assign(bytes.substr(kFoodNameWidth, kServingSizeWidth));
   food.cost = getSingle(bytes, kCostAt);
-  for (int k = 0; k < kFoodValues; ++k) {
+  for (int k = 0; k < kMaxNutrients; ++k) {
     food.values[k] = getSingle(bytes, kValuesAt + 4 * static_cast<size_t>(k));
   }
 }
@@ -233,14 +233,19 @@ void recordAsStored(Drives& drives, const std::string& dataPrefix, const DiskIde
 }  // namespace
 
 AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecord& food,
-                  int nutrientCount) {
-  DiskLock hold = drives.lockDisk(dataPrefix);
+                  int nutrientCount, const InUseHandler& whileInUse) {
+  DiskLock hold = drives.lockDisk(dataPrefix, whileInUse);
   AddedFood added;
+  if (!hold.held()) {
+    added.outcome = AddedFood::kInUse;
+    return added;
+  }
   DiskIdentity id = readDiskIdentity(drives, dataPrefix);
   if (!id.isDataDisk()) {
     added.outcome = AddedFood::kNotADataDisk;
     return added;
   }
+  const std::string bytes = foodRecordBytes(food, nutrientCount);
   for (;;) {
     float count = readFoodsInFile(drives, dataPrefix, id);
     float code = id.nextFreeCode(count);
@@ -253,9 +258,9 @@ AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecor
       // More than the one food a stopped add leaves: the count is wrong, and
       // taking over what follows could hand out the codes of filed foods.
       const float after = code + 1.0f;
-      if (!added.recovered.empty() ||
+      if (!added.recovered.empty() || !added.overlapped.empty() ||
           (after <= id.capacity() && holdsStoredFood(recordAt(drives, dataPrefix, after)))) {
-        return AddedFood{AddedFood::kDamagedDisk, 0.0f, {}};
+        return AddedFood{AddedFood::kDamagedDisk, 0.0f, {}, {}};
       }
       recordAsStored(drives, dataPrefix, id, code);
       added.recovered.push_back({code, foodFromRecord(there)});
@@ -265,9 +270,26 @@ AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecor
     FoodPlace p = foodPlace(code);
     countRecord({static_cast<float>(p.file), id.fileOffset}, controlFile(dataPrefix));
     writeFood(drives, dataPrefix, code, food, nutrientCount);
+    // Another seat that took the same code while the record went down has
+    // moved the control file on already.
+    const DiskIdentity idBefore = readDiskIdentity(drives, dataPrefix);
+    const bool movedMeanwhile =
+        idBefore != id || readFoodsInFile(drives, dataPrefix, idBefore) != count;
     recordAsStored(drives, dataPrefix, id, code);
-    added.code = code;
-    return added;
+    const bool recordIsOurs =
+        padded(recordAt(drives, dataPrefix, code), kFoodRecordLength) == bytes;
+    const DiskIdentity idAfter = readDiskIdentity(drives, dataPrefix);
+    const bool countIsOurs =
+        idAfter.nextFreeCode(readFoodsInFile(drives, dataPrefix, idAfter)) == code + 1.0f;
+    if (movedMeanwhile || !recordIsOurs || !countIsOurs) added.overlapped.push_back(code);
+    if (recordIsOurs) {
+      added.code = code;
+      return added;
+    }
+    // The other seat's food stands at this code now: this one goes on to the
+    // next free code (at most a few rounds; then the disk is left as it is).
+    if (added.overlapped.size() > 3) return AddedFood{AddedFood::kDamagedDisk, 0.0f, {}, {}};
+    id = idAfter;
   }
 }
 
@@ -310,7 +332,7 @@ void initializeDataDisk(Drives& drives, const std::string& prefix, int fileOffse
   const std::string file = controlFile(prefix);
   if (drives.exists(file)) throw DiskError(DiskErrorKind::kFileAlreadyExists, file);
   // CONFILE comes last in the list, so a disk left half made still reads as blank.
-  for (const DiskFile& f : dataDiskFiles(fileOffset, {}, kFoodValues)) {
+  for (const DiskFile& f : dataDiskFiles(fileOffset, {}, kMaxNutrients)) {
     drives.rewrite(prefix + f.name, f.bytes);
   }
 }

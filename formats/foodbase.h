@@ -26,13 +26,13 @@
 #include <vector>
 
 #include "disks/drives.h"
+#include "formats/nutrient_slots.h"
 
 namespace tov2 {
 
 inline constexpr int kFoodRecordLength = 175;
 inline constexpr int kFoodNameWidth = 30;
 inline constexpr int kServingSizeWidth = 13;
-inline constexpr int kFoodValues = 32;
 inline constexpr int kFoodsPerFile = 100;
 inline constexpr int kFilesPerDisk = 40;
 inline constexpr int kControlRecordLength = 16;
@@ -70,7 +70,7 @@ struct FoodRecord {
   std::string name;         // 30 characters when read from a record
   std::string servingSize;  // 13 characters when read from a record
   float cost = -1.0f;
-  std::array<float, kFoodValues> values;  // nutrients 1 to 32 as elements 0 to 31
+  std::array<float, kMaxNutrients> values;  // nutrients 1 to 32 as elements 0 to 31
   FoodRecord() { values.fill(-1.0f); }
   bool operator==(const FoodRecord&) const = default;
 };
@@ -130,13 +130,13 @@ float foodsInFileOf(const std::string& controlBytes, const DiskIdentity& id,
                     const std::string& file);
 
 // Adds a food as the next food of the data disk on `dataPrefix`, holding the
-// disk (Drives::lockDisk) from reading its control file to the last write, so
-// two copies of the system adding at once never take the same code. In the
-// order that keeps a disk sound if it stops half way: read the identity and
-// the count, take the next free code (refusing a disk that is no data disk
-// or is full, writing nothing), write the food record, then the identity
-// with the food's file as current file, then the food's record number as
-// that file's count.
+// disk (Drives::lockDisk, asking `whileInUse` while another seat holds it)
+// from reading its control file to the last write, so two seats adding at
+// once never take the same code. In the order that keeps a disk sound if it
+// stops half way: read the identity and the count, take the next free code
+// (refusing a disk that is no data disk or is full, writing nothing), write
+// the food record, then the identity with the food's file as current file,
+// then the food's record number as that file's count.
 //
 // A stop after the record but before the control file leaves a stored food
 // at the next free code. Before taking a code, a record there that holds a
@@ -146,17 +146,24 @@ float foodsInFileOf(const std::string& controlBytes, const DiskIdentity& id,
 // code handed out twice. A stopped add leaves at most that one food; when the
 // code after it holds a food too, the control file is behind its disk
 // (kDamagedDisk) and nothing is taken over or written.
+//
+// The store checks itself, for a share that passes no lock between seats:
+// the control file is read again before it is written and the record and the
+// control file after. Another seat's write found in between is returned in
+// `overlapped` (the code both took); when it replaced this food's record, the
+// food is stored again at the next free code, so it is never lost silently.
 struct RecoveredFood {
   float code = 0.0f;
   FoodRecord food;
 };
 struct AddedFood {
-  enum Outcome { kAdded, kNotADataDisk, kDiskFull, kDamagedDisk } outcome = kAdded;
+  enum Outcome { kAdded, kNotADataDisk, kDiskFull, kDamagedDisk, kInUse } outcome = kAdded;
   float code = 0.0f;  // the new food's code when added
   std::vector<RecoveredFood> recovered;
+  std::vector<float> overlapped;  // codes another seat wrote during the store
 };
 AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecord& food,
-                  int nutrientCount);
+                  int nutrientCount, const InUseHandler& whileInUse = {});
 
 // True when record bytes hold a stored food: neither blank (never written)
 // nor the placeholder that a new data base file holds in record 1.

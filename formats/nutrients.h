@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "disks/drives.h"
+#include "formats/nutrient_slots.h"
 
 namespace tov2 {
 
 inline const std::string kNutrientFile = "NUTRIENT";
-inline constexpr int kMaxNutrients = 32;  // value slots of a food record
 
 struct Nutrient {
   std::string name;

@@ -89,7 +89,7 @@ void expectEnd(const ItemReader& in) {
 }
 
 void checkNutrientCount(int n) {
-  if (n < 0 || n > AnalysisBlock::kMaxNutrients) throw std::out_of_range("nutrient count");
+  if (n < 0 || n > kMaxNutrients) throw std::out_of_range("nutrient count");
 }
 
 }  // namespace tov2

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/nutrient_slots.h"
 #include "handover/basic_array.h"
 
 namespace tov2 {
@@ -33,7 +34,6 @@ struct FoodNameHandOver {
 // Everything the output stage knows of one analysis, in the block's order.
 struct AnalysisBlock {
   static constexpr int kMaxFoods = 40;
-  static constexpr int kMaxNutrients = 32;
   static constexpr int kMaxHeadings = 10;
   static constexpr int kActivities = 154;
   static constexpr int kEntries = 26;

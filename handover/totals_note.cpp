@@ -26,7 +26,7 @@ std::string listed(const std::vector<std::string>& items, const std::string& las
 std::vector<std::string> totalsNoteLines(const AnalysisBlock& a,
                                          const std::function<bool(int)>& shown) {
   const int foods = std::clamp<int>(roundToInteger(a.foodCount), 0, AnalysisBlock::kMaxFoods);
-  const int nutrients = std::clamp<int>(a.nutrientCount, 0, AnalysisBlock::kMaxNutrients);
+  const int nutrients = std::clamp<int>(a.nutrientCount, 0, kMaxNutrients);
   std::vector<std::string> names, counts;
   if (!a.foodValues.dimensioned() || !a.nutrientNames.dimensioned()) return {};
   for (int n = 1; n <= nutrients; ++n) {

@@ -28,7 +28,7 @@ WeeklyDay readWeeklyDay(const Drives& drives, const std::string& file, int day) 
   WeeklyDay data;
   data.dateText = in.text();
   while (!in.atEnd()) {
-    if (data.totals.size() == AnalysisBlock::kMaxNutrients) {
+    if (data.totals.size() == kMaxNutrients) {
       throw FormatError(file, "MORE THAN 32 VALUES");
     }
     data.totals.push_back(in.number());
@@ -38,7 +38,7 @@ WeeklyDay readWeeklyDay(const Drives& drives, const std::string& file, int day) 
 
 void storeWeeklyDay(Drives& drives, const std::string& file, int16_t day, const WeeklyDay& data) {
   if (day < 1) throw std::invalid_argument("weekly file: day below 1");
-  if (data.totals.size() > AnalysisBlock::kMaxNutrients) {
+  if (data.totals.size() > kMaxNutrients) {
     throw std::invalid_argument("weekly file: more than 32 totals");
   }
   // A real day of 24 nutrients with seven-digit totals often does not fit

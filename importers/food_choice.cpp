@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -11,8 +12,6 @@
 #include "terminal/text.h"
 
 namespace tov2 {
-
-namespace {}  // namespace
 
 FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
                     const std::vector<std::string>& reasons,
@@ -47,7 +46,10 @@ FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
   std::vector<size_t> order(ordinary.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    if (ordinary[a].rank != ordinary[b].rank) return ordinary[a].rank > ordinary[b].rank;
+    const Candidate& x = ordinary[a];
+    const Candidate& y = ordinary[b];
+    if (x.rank != y.rank) return x.rank > y.rank;
+    if (x.variety != y.variety) return x.variety > y.variety;
     return a > b;
   });
   std::map<int, int> inCategory;
@@ -210,14 +212,65 @@ std::string usdaCategoryFile(const SourceFood& f) {
   return "MISC";                     // American Indian/Alaska Native foods and any other group
 }
 
-// Leave-out ranks of the USDA, kept longest first.
-enum UsdaRank { kKept, kBranded, kRegional, kGradeVariant };
+// Leave-out ranks of the USDA, kept longest first: the generic foods, then
+// generic foods that repeat another but for the salt added in cooking or
+// the grade of a cut, then what fills the room left: brand-name,
+// restaurant and regional foods, the most distinct first.
+enum UsdaRank { kKept, kSaltTwin, kGradeVariant, kOptional };
 const std::vector<std::string> kUsdaReasons = {
     "",
-    "BRAND-NAME FOOD",
-    "REGIONAL FOOD (AMERICAN INDIAN/ALASKA NATIVE)",
+    "SALT VARIANT OF A FOOD ALSO KEPT WITHOUT SALT",
     "GRADE VARIANT OF A CUT ALSO KEPT AS ALL GRADES",
+    "BRAND, RESTAURANT OR REGIONAL FOOD",
 };
+
+// The parts of a long description: split at commas and semicolons outside
+// brackets, blanks trimmed.
+std::vector<std::string> descriptionParts(const std::string& description) {
+  std::vector<std::string> parts{""};
+  int depth = 0;
+  for (char c : description) {
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (depth == 0 && (c == ',' || c == ';')) {
+      parts.push_back("");
+    } else {
+      parts.back() += c;
+    }
+  }
+  for (std::string& p : parts) p = trimmed(p);
+  parts.erase(std::remove(parts.begin(), parts.end(), ""), parts.end());
+  return parts;
+}
+
+bool optionalFood(const SourceFood& f) {
+  return f.branded || f.group == "2100" || f.group == "3600" || f.group == "3500" ||
+         !capitalRuns(f.description).empty();
+}
+
+// What makes foods of the room left alike: a maker's product line in one
+// category, else the dish ("Fast foods, hamburger", "Restaurant, Chinese,
+// fried rice"), else the food of a regional table ("Caribou").
+std::string optionalKind(const SourceFood& f, int category) {
+  std::string kind = std::to_string(category);
+  std::vector<std::string> runs = capitalRuns(f.description);
+  if (!runs.empty()) {
+    for (size_t k = 0; k < runs.size() && k < 2; ++k) kind += "|" + runs[k];
+    return kind;
+  }
+  std::vector<std::string> parts = descriptionParts(upperCase(f.description));
+  size_t length = f.group == "3500" ? 1 : f.group == "3600" ? 3 : 2;
+  for (size_t k = 0; k < parts.size() && k < length; ++k) kind += "|" + parts[k];
+  return kind;
+}
+
+// The same food cooked with salt: its twin without salt, when the
+// description says "with salt".
+std::string withoutSaltTwin(const std::string& description) {
+  size_t at = description.find("with salt");
+  if (at == std::string::npos) return "";
+  return description.substr(0, at) + "without salt" + description.substr(at + 9);
+}
 
 // The same cut with its grade as "ALL GRDS", when the name has a grade.
 std::string allGradesTwin(const std::string& n) {
@@ -284,8 +337,12 @@ bool isAlcoholicBeverage(const std::string& description) {
 }
 
 FoodSet chooseUsdaFoods(const std::vector<SourceFood>& foods, int maxFoods) {
-  std::set<std::string> names;
-  for (const SourceFood& f : foods) names.insert(f.shortName);
+  std::set<std::string> names, descriptions;
+  for (const SourceFood& f : foods) {
+    names.insert(f.shortName);
+    descriptions.insert(f.description);
+  }
+  std::map<std::string, int> kinds;  // foods of each optional kind so far
   std::vector<Candidate> candidates;
   candidates.reserve(foods.size());
   for (const SourceFood& f : foods) {
@@ -301,12 +358,13 @@ FoodSet chooseUsdaFoods(const std::vector<SourceFood>& foods, int maxFoods) {
     c.alcoholic = isAlcoholicBeverage(f.description);
     chooseServing(c.food, servingKind(f.description, c.alcoholic, usdaCategoryFile(f)), f.measures);
     std::string twin = allGradesTwin(f.shortName);
-    if (!twin.empty() && names.count(twin)) {
+    if (optionalFood(f)) {
+      c.rank = kOptional;
+      c.variety = kinds[optionalKind(f, c.food.category)]++;
+    } else if (!twin.empty() && names.count(twin)) {
       c.rank = kGradeVariant;
-    } else if (f.group == "3500") {
-      c.rank = kRegional;
-    } else if (f.branded) {
-      c.rank = kBranded;
+    } else if (descriptions.count(withoutSaltTwin(f.description))) {
+      c.rank = kSaltTwin;
     } else {
       c.rank = kKept;
     }

@@ -31,6 +31,10 @@ struct Candidate {
   // Leave-out rank, 0 kept longest: the importer of the source says what
   // each rank means in `reasons`.
   int rank = 0;
+  // Within a rank, how many foods of the same kind come before this one
+  // (0 for the first of a brand's cookies, 4 for the fifth): the most
+  // distinct foods of a rank are kept longest.
+  int variety = 0;
 };
 
 // Chooses the foods of a set from the candidates (in the source's order):
@@ -39,8 +43,9 @@ struct Candidate {
 // other code in category and name order. Every food is named from its
 // description (food_names.h), unique within its category. While the set would pass
 // `maxFoods` codes, or a category would hold more than 580 foods, foods are
-// left out by rank, highest rank first and, within a rank, the source's last
-// foods first. `reasons[rank]` says why a food of that rank was left out.
+// left out by rank, highest rank first; within a rank the highest variety
+// first and, within that, the source's last foods first. `reasons[rank]` says why a food of that
+// rank was left out.
 FoodSet chooseFoods(std::vector<Candidate> candidates, int maxFoods,
                     const std::vector<std::string>& reasons,
                     const std::vector<std::string>& spareNames);

@@ -1,10 +1,12 @@
 #include "importers/food_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
 #include "formats/abbreviations.h"
+#include "formats/categories.h"
 #include "formats/foodbase.h"
 #include "terminal/text.h"
 
@@ -12,6 +14,37 @@ namespace tov2 {
 
 const std::vector<std::pair<std::string, std::string>>& nameAbbreviations() {
   return wordAbbreviations();
+}
+
+const std::vector<std::pair<std::string, std::string>>& namePhrases() {
+  static const std::vector<std::pair<std::string, std::string>> table = {
+      {"BABYFOOD", "BABY"},
+      {"PREPARED-FROM-RECIPE", "HOMEMADE"},
+      {"PREPARED FROM RECIPE", "HOMEMADE"},
+      {"WITHOUT ADDED SALT", "NO SALT ADDED"},
+      {"WITHOUT SALT ADDED", "NO SALT ADDED"},
+      {"WITHOUT SALT", "NO SALT"},
+      {"WITHOUT CAFFEINE", "CAFFEINE FREE"},
+      {"PREPARED WITH EQUAL VOLUME WATER", "PREPARED WITH WATER"},
+      {"PREPARED WITH EQUAL VOLUME MILK", "PREPARED WITH MILK"},
+      {"PREPARED WITH EQUAL VOLUME WHOLE MILK", "PREPARED WITH WHOLE MILK"},
+      {"SEPARABLE LEAN AND FAT", "LEAN AND FAT"},
+      {"SEPARABLE LEAN ONLY", "LEAN ONLY"},
+      {"SEPARABLE FAT", "FAT ONLY"},
+      {"TRIMMED TO", "TRIMMED"},
+      {"SOLIDS AND LIQUIDS", "WITH LIQUID"},
+      {"DRAINED SOLIDS", "DRAINED"},
+  };
+  return table;
+}
+
+bool joiningWord(const std::string& word) {
+  static const std::set<std::string> words = {
+      "&",  "AND",  "W/",  "WO/",  "WITH",     "WITHOUT", "OR",   "OF",  "IN",
+      "TO", "FROM", "FOR", "THE",  "AN",       "ON",      "AT",   "BY",  "AS",
+      "-",  "--",   "/",   "+",    "&/OR",     "AND/OR",  "'N",   "N'",  "NOT",
+      "NO", "NON",  "PER", "INCL", "INCLUDES", "EXCEPT",  "VERY", "LOW", "LESS"};
+  return words.count(word) > 0;
 }
 
 std::string singleBlanks(const std::string& text) {
@@ -27,13 +60,29 @@ std::string singleBlanks(const std::string& text) {
 
 namespace {
 
-std::string collapseBlanks(const std::string& text) { return singleBlanks(text); }
-
 std::string abbreviation(const std::string& word) {
   static const std::map<std::string, std::string> table(nameAbbreviations().begin(),
                                                         nameAbbreviations().end());
   auto at = table.find(word);
   return at == table.end() ? word : at->second;
+}
+
+std::vector<std::string> wordsOf(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string out;
+  for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+  return out;
 }
 
 }  // namespace
@@ -67,291 +116,704 @@ std::string withoutBrackets(const std::string& text) {
     else if (depth == 0)
       out += c;
   }
-  return collapseBlanks(out);
+  return singleBlanks(out);
 }
 
 namespace {
 
-bool generic(const std::string& part) {
-  static const std::set<std::string> words = {
-      "ALL",           "BROILERS OR FRYERS", "BROILER OR FRYERS",       "ALL TYPES",
-      "ALL VARIETIES", "ALL AREAS",          "ALL COMMERCIAL VARIETIES"};
-  return words.count(part) || part.rfind("INCLUDES ", 0) == 0 || part.rfind("(INCLUDES", 0) == 0;
+// A word in capitals: no small letter (but a maker's "Mc"), a capital
+// letter, two characters at least ("KELLOGG'S", "V8", "McDONALD'S").
+bool capitalWord(const std::string& word) {
+  std::string w = word.rfind("Mc", 0) == 0 ? word.substr(2) : word;
+  if (w.size() > 2 && w.substr(w.size() - 2) == "'s") w.resize(w.size() - 2);  // KELLOGG's
+  bool capital = false;
+  for (char c : w) {
+    if (std::islower(static_cast<unsigned char>(c))) return false;
+    capital = capital || std::isupper(static_cast<unsigned char>(c));
+  }
+  return capital && word.size() >= 2;
 }
 
-// A part written in capitals in the description: a brand or a product name.
-bool brand(const std::string& part) {
-  int letters = 0;
-  for (char c : part) {
-    if (c >= 'a' && c <= 'z') return false;
-    if (c >= 'A' && c <= 'Z') ++letters;
-  }
-  return letters >= 2;
-}
-
-// The parts of a description in name order: the first part (holding the
-// main word) first, brand parts last (the maker, the first of several,
-// at the very end), upper case, "PREPARED-FROM-RECIPE" as "HOMEMADE".
-std::vector<std::string> descriptionParts(const std::string& description) {
-  std::vector<std::string> plain, brands;
-  size_t start = 0;
-  bool first = true;
-  while (start <= description.size()) {
-    size_t end = description.find(',', start);
-    if (end == std::string::npos) end = description.size();
-    std::string raw = collapseBlanks(description.substr(start, end - start));
-    while (!raw.empty() && (raw[0] == ' ' || raw[0] == '"')) raw.erase(0, 1);
-    start = end + 1;
-    if (raw.empty()) continue;
-    std::string part = upperCase(raw);
-    for (const char* recipe : {"PREPARED-FROM-RECIPE", "PREPARED FROM RECIPE"}) {
-      size_t at = part.find(recipe);
-      if (at != std::string::npos) part.replace(at, std::string(recipe).size(), "HOMEMADE");
-    }
-    (!first && brand(raw) ? brands : plain).push_back(part);
-    first = false;
-  }
-  if (brands.size() > 1) std::rotate(brands.begin(), brands.begin() + 1, brands.end());
-  plain.insert(plain.end(), brands.begin(), brands.end());
-  return plain;
-}
-
-std::string joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const std::string& p : parts) out += (out.empty() ? "" : " ") + p;
-  return out;
-}
-
-// The parts made shorter for the name: generic parts dropped, every word but
-// the main word abbreviated, brackets dropped; empty parts left out.
-std::vector<std::string> shortParts(const std::vector<std::string>& parts,
-                                    bool keepBrackets = false) {
-  std::vector<std::string> out;
-  for (size_t k = 0; k < parts.size(); ++k) {
-    if (k > 0 && generic(parts[k])) continue;
-    std::string p = parts[k];
-    if (k == 0) {
-      size_t blank = p.find(' ');
-      if (blank != std::string::npos) p = p.substr(0, blank + 1) + abbreviated(p.substr(blank + 1));
-    } else {
-      p = abbreviated(p);
-    }
-    if (keepBrackets) {
-      for (char& c : p) {
-        if (c == '(' || c == ')') c = ' ';
-      }
-      p = collapseBlanks(p);
-      while (!p.empty() && p[0] == ' ') p.erase(0, 1);
-    } else {
-      p = withoutBrackets(p);
-    }
-    if (!p.empty()) out.push_back(p);
-  }
-  return out;
-}
-
-// The text cut after its last whole word within 30 characters (the main
-// word is kept even if that means cutting inside it).
-std::string cutToName(const std::string& text) {
-  if (text.size() <= kFoodNameWidth) return text;
-  size_t end = text.rfind(' ', kFoodNameWidth);
-  if (end == std::string::npos || end == 0) end = kFoodNameWidth;
-  std::string out = text.substr(0, end);
-  // A cut leaves no word that only joins others ("CHICKEN &", "BEEF W/").
-  static const std::set<std::string> joining = {"&",  "W/",   "WO/", "OR",  "AND",  "OF",  "IN",
-                                                "TO", "FROM", "-",   "FOR", "WITH", "THE", "A"};
-  while (true) {
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    size_t blank = out.rfind(' ');
-    if (blank == std::string::npos || !joining.count(out.substr(blank + 1))) break;
-    out.erase(blank);
-  }
-  return out;
-}
-
-// The name of parts in their order, shortened step by step until it fits.
-std::string nameOf(const std::vector<std::string>& parts) {
-  std::string full = joined(parts);
-  if (full.size() <= kFoodNameWidth) return full;
-  std::vector<std::string> kept;
-  for (size_t k = 0; k < parts.size(); ++k) {
-    if (k == 0 || !generic(parts[k])) kept.push_back(parts[k]);
-  }
-  std::string text = joined(kept);
-  if (text.size() <= kFoodNameWidth) return text;
-  return cutToName(joined(shortParts(parts)));
-}
-
-std::vector<std::string> wordsOf(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    if (end > start) out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
-constexpr int kRounds = 60;
-// A first part this long or shorter ("PEANUT BUTTER") stays whole.
-constexpr size_t kShortFirstPart = 14;
-
-// The parts as single words, the rest of the first part after its main word
-// kept as one.
-std::vector<std::string> splitWords(const std::vector<std::string>& parts) {
-  std::vector<std::string> words;
-  for (size_t p = 0; p < parts.size(); ++p) {
-    std::vector<std::string> w = wordsOf(parts[p]);
-    if (p == 0 && parts[0].size() <= kShortFirstPart) {
-      words.push_back(parts[0]);
-    } else if (p == 0 && w.size() > 1) {
-      words.push_back(w[0]);
-      words.push_back(joined(std::vector<std::string>(w.begin() + 1, w.end())));
-    } else {
-      words.insert(words.end(), w.begin(), w.end());
-    }
-  }
-  return words;
-}
-
-// A colliding food's name: the main word, the parts moved forward (in the
-// order they were found), the rest of the first part, the other parts; cut
-// to fit.
-std::string forwardName(const std::vector<std::string>& parts, const std::vector<int>& forward,
-                        bool words) {
-  if (parts.empty()) return "";
-  std::vector<std::string> first = wordsOf(parts[0]);
-  // In the description's order, parts that tell nothing apart dropped from
-  // the end until the name fits (a long first part's words after the main
-  // word are such a part).
-  {
-    std::vector<std::pair<std::string, bool>> units;  // text, must stay
-    if (!words && parts[0].size() > kShortFirstPart && first.size() > 1) {
-      units.push_back({first[0], true});
-      units.push_back({joined(std::vector<std::string>(first.begin() + 1, first.end())), false});
-    } else {
-      units.push_back({parts[0], true});
-    }
-    for (size_t p = 1; p < parts.size(); ++p) units.push_back({parts[p], forward[p] != 0});
-    auto text = [&] {
-      std::string out;
-      for (const auto& [t, keep] : units) out += (out.empty() ? "" : " ") + t;
-      return out;
-    };
-    for (size_t u = units.size(); text().size() > kFoodNameWidth && u-- > 1;) {
-      if (!units[u].second) units.erase(units.begin() + static_cast<long>(u));
-    }
-    if (text().size() <= kFoodNameWidth) return text();
-  }
-  std::vector<std::string> ordered, rest;
-  if (!words && first.size() > 1 && parts[0].size() > kShortFirstPart) {
-    ordered.push_back(first[0]);
-    if (first.size() > 1)
-      rest.push_back(joined(std::vector<std::string>(first.begin() + 1, first.end())));
-  } else {
-    ordered.push_back(parts[0]);
-  }
-  std::vector<std::string> later;
-  std::vector<size_t> moved;
-  for (size_t p = 1; p < parts.size(); ++p) {
-    if (forward[p])
-      moved.push_back(p);
-    else
-      later.push_back(parts[p]);
-  }
-  std::stable_sort(moved.begin(), moved.end(),
-                   [&](size_t a, size_t b) { return forward[a] < forward[b]; });
-  for (size_t p : moved) ordered.push_back(parts[p]);
-  ordered.insert(ordered.end(), rest.begin(), rest.end());
-  ordered.insert(ordered.end(), later.begin(), later.end());
-  return cutToName(joined(ordered));
+bool notBrand(const std::string& word) {
+  static const std::set<std::string> words = {"BBQ", "DHA", "ARA", "NFS", "UHT", "USA", "II"};
+  return words.count(word) > 0;
 }
 
 }  // namespace
 
-std::string foodName(const std::string& description) {
-  return nameOf(descriptionParts(description));
+std::vector<std::string> capitalRuns(const std::string& description) {
+  std::vector<std::string> runs;
+  bool inRun = false;
+  std::string previous;
+  size_t start = 0;
+  while (start < description.size()) {
+    size_t end = description.find_first_of(" ,;()", start);
+    if (end == std::string::npos) end = description.size();
+    std::string word = description.substr(start, end - start);
+    // A run goes on over a capital letter alone ("SPECIAL K").
+    bool letter = inRun && word.size() == 1 && std::isupper(static_cast<unsigned char>(word[0]));
+    bool capitals =
+        (capitalWord(word) || letter) && !notBrand(word) && (inRun || previous != "including");
+    if (!word.empty()) previous = word;
+    if (capitals) {
+      if (!inRun) runs.emplace_back();
+      runs.back() += (inRun ? " " : "") + word;
+    }
+    // A run goes on over blanks only, not over a comma or a bracket.
+    inRun = capitals && (end == description.size() || description[end] == ' ');
+    start = end + 1;
+  }
+  return runs;
+}
+
+namespace {
+
+// How long a part of a name is kept when the name must be shorter: the food
+// itself always; then its kind or product name, how it is made, the other
+// parts, details, a maker's product line and the maker; generic parts go
+// first.
+enum Rank { kFood, kNamed, kState, kPlain, kDetail, kLine, kMaker, kGeneric };
+
+// A part that says how the food is kept or made ("RAW", "COOKED WITH
+// WATER", "DRY", "CANNED"): what tells most foods from their neighbours.
+bool statePart(const std::string& part) {
+  static const std::set<std::string> words = {"RAW",
+                                              "COOKED",
+                                              "DRY",
+                                              "DRIED",
+                                              "CANNED",
+                                              "FROZEN",
+                                              "PREPARED",
+                                              "UNPREPARED",
+                                              "DEHYDRATED",
+                                              "BOILED",
+                                              "ROASTED",
+                                              "BROILED",
+                                              "BAKED",
+                                              "FRIED",
+                                              "STEWED",
+                                              "BRAISED",
+                                              "GRILLED",
+                                              "SIMMERED",
+                                              "STEAMED",
+                                              "MICROWAVED",
+                                              "HOMEMADE",
+                                              "CONDENSED",
+                                              "UNDILUTED",
+                                              "DILUTED",
+                                              "RECONSTITUTED",
+                                              "POWDER",
+                                              "PAN-FRIED",
+                                              "PAN-BROILED",
+                                              "ROTISSERIE",
+                                              "HEATED",
+                                              "UNHEATED",
+                                              "BLANCHED",
+                                              "UNCOOKED",
+                                              "TOASTED",
+                                              "SMOKED",
+                                              "DRY HEAT",
+                                              "MOIST HEAT",
+                                              "DRAINED",
+                                              "PAN-BROWNED",
+                                              "CONCENTRATE",
+                                              "FROZEN CONCENTRATE"};
+  std::string first = part.substr(0, part.find(' '));
+  return words.count(part) || words.count(first);
+}
+
+struct Word {
+  std::string full, shortForm;
+  bool bracketed = false;
+};
+
+struct Unit {
+  std::vector<Word> words;
+  int rank = kPlain;
+  bool kept = false;  // tells the food from a namesake: left out last
+  std::string text() const {
+    std::string out;
+    for (const Word& w : words) out += (out.empty() ? "" : " ") + w.full;
+    return out;
+  }
+};
+
+// The parts of a description: split at commas and semicolons outside
+// brackets, blanks trimmed, quotes dropped (but the inch mark of 1/8").
+std::vector<std::string> partsOf(const std::string& description) {
+  std::vector<std::string> parts{""};
+  int depth = 0;
+  for (size_t k = 0; k < description.size(); ++k) {
+    char c = description[k];
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (c == '"' && !(k > 0 && std::isdigit(static_cast<unsigned char>(description[k - 1])))) {
+      continue;
+    }
+    if (depth == 0 && (c == ',' || c == ';')) {
+      parts.push_back("");
+    } else {
+      parts.back() += c;
+    }
+  }
+  std::vector<std::string> out;
+  for (const std::string& p : parts) {
+    std::string t = trimmed(singleBlanks(p));
+    if (!t.empty()) out.push_back(t);
+  }
+  return out;
+}
+
+// Whole-word replacement of the phrases of a name.
+std::string withPhrases(std::string text) {
+  for (const auto& [phrase, form] : namePhrases()) {
+    size_t at = 0;
+    while ((at = text.find(phrase, at)) != std::string::npos) {
+      size_t end = at + phrase.size();
+      bool whole = (at == 0 || text[at - 1] == ' ' || text[at - 1] == '(') &&
+                   (end == text.size() || text[end] == ' ' || text[end] == ')');
+      if (whole) {
+        text.replace(at, phrase.size(), form);
+        at += form.size();
+      } else {
+        at = end;
+      }
+    }
+  }
+  // "WITHOUT SKIN": the negation stays short and with its word.
+  if (text.rfind("WITHOUT ", 0) == 0) text = "NO " + text.substr(8);
+  return text;
+}
+
+Unit unitOf(const std::string& part, int rank) {
+  Unit u;
+  u.rank = rank;
+  std::string text = withPhrases(upperCase(part));
+  int depth = 0;
+  std::string word;
+  auto flush = [&](bool bracketed) {
+    if (!word.empty()) u.words.push_back({word, abbreviated(word), bracketed});
+    word.clear();
+  };
+  for (char c : text) {
+    if (c == '(' || c == ')' || c == ' ' || c == ',') {
+      flush(depth > 0);
+      if (c == '(') ++depth;
+      if (c == ')' && depth > 0) --depth;
+    } else {
+      word += c;
+    }
+  }
+  flush(depth > 0);
+  return u;
+}
+
+bool generic(const std::string& part) {
+  static const std::set<std::string> words = {
+      "ALL",           "BROILERS OR FRYERS", "BROILER OR FRYERS",        "ALL TYPES",
+      "ALL VARIETIES", "ALL AREAS",          "ALL COMMERCIAL VARIETIES", "MIXED SPECIES",
+      "ALL FLAVORS",   "SINGLE BRAND",       "ASSORTED FLAVORS"};
+  return words.count(part) || part.rfind("INCLUDES ", 0) == 0 || part.rfind("(INCLUDES", 0) == 0 ||
+         part.rfind("VARIETY OF BRANDS", 0) == 0 || part.rfind("ASSORTED BRANDS", 0) == 0;
+}
+
+// Parts that seldom tell a food from its neighbours: they make way first.
+bool detail(const std::string& part) {
+  for (const char* start : {"SEPARABLE ",
+                            "TRIMMED ",
+                            "ALL GRADES",
+                            "COMPOSITE OF ",
+                            "IMPORTED",
+                            "DOMESTIC",
+                            "VARIETY MEATS AND BY-PRODUCTS",
+                            "SOLIDS AND LIQUIDS",
+                            "YEAR ROUND AVERAGE",
+                            "COMMERCIAL",
+                            "FROM WHOLE BIRD",
+                            "NOT RECONSTITUTED",
+                            "MATURE SEEDS",
+                            "READY-TO-SERVE",
+                            "READY-TO-DRINK",
+                            "RETAIL PARTS",
+                            "ENHANCED",
+                            "NON-ENHANCED",
+                            "LIP-ON",
+                            "FRESH"}) {
+    if (part.rfind(start, 0) == 0) return true;
+  }
+  return false;
+}
+
+// A group word of the tables that begins a description: the parts it
+// takes, the category file that already says it, and how the name says it
+// elsewhere ("" for nothing).
+struct GroupWord {
+  std::vector<std::string> parts;
+  std::string file;
+  std::string kept;
+};
+
+const std::vector<GroupWord>& groupWords() {
+  static const std::vector<GroupWord> table = {
+      {{"ALCOHOLIC BEVERAGE", "DISTILLED"}, "BEVERAGE", "DISTILLED"},
+      {{"ALCOHOLIC BEVERAGE"}, "BEVERAGE", "ALCOHOLIC"},
+      {{"BEVERAGES", "ALCOHOLIC"}, "BEVERAGE", "ALCOHOLIC"},
+      {{"BEVERAGES"}, "BEVERAGE", "BEVERAGES"},
+      {{"CARBONATED BEVERAGE"}, "BEVERAGE", "CARBONATED"},
+      {{"FAST FOODS"}, "FASTFOOD", "FAST FOODS"},
+      {{"SNACKS"}, "SPARE5", "SNACKS"},
+      {{"CEREALS READY-TO-EAT"}, "CEREALS", "CEREALS"},
+      {{"CEREALS"}, "CEREALS", "CEREALS"},
+      {{"SPICES"}, "SPICE", "SPICES"},
+      {{"NUTS"}, "SPARE4", "NUTS"},
+      {{"SEEDS"}, "SPARE4", "SEEDS"},
+      {{"FISH"}, "FISH", "FISH"},
+      {{"MOLLUSKS"}, "FISH", ""},
+      {{"CRUSTACEANS"}, "FISH", ""},
+      {{"GAME MEAT"}, "SPARE3", "GAME MEAT"},
+  };
+  return table;
+}
+
+std::string categoryFile(int category) {
+  static const CategoryTable table = categoryTable();
+  return category >= 1 && category <= kCategories ? table[category - 1].file : "";
+}
+
+// The parts of a food's name in name order.
+std::vector<Unit> unitsOf(const std::string& description, int category) {
+  std::vector<std::string> parts = partsOf(description);
+  std::vector<Unit> after;  // what says the food's kind, after the food
+  size_t next = 0;
+  std::string prefix;  // said before the food ("BABY")
+  auto upper = [&](size_t k) { return k < parts.size() ? upperCase(parts[k]) : ""; };
+  if (upper(0) == "BABYFOOD") {
+    // A baby food is read as one: BABY CEREAL, BABY JUICE.
+    prefix = withPhrases("BABYFOOD");
+    next = 1;
+  } else if (upper(0) == "RESTAURANT") {
+    next = 1;
+    if (parts.size() > 2) after.push_back(unitOf(parts[next++], kPlain));  // the cuisine
+    after.push_back(unitOf("RESTAURANT", kDetail));
+  } else {
+    for (const GroupWord& g : groupWords()) {
+      bool match = g.parts.size() < parts.size();
+      for (size_t k = 0; match && k < g.parts.size(); ++k) match = upper(k) == g.parts[k];
+      if (!match) continue;
+      next = g.parts.size();
+      if (categoryFile(category) != g.file && !g.kept.empty()) {
+        after.push_back(unitOf(g.kept, kPlain));
+      }
+      break;
+    }
+  }
+
+  // The maker: the first part that begins in capitals; a part holding
+  // capitals after it names a product.
+  std::vector<Unit> rest, maker;
+  std::string makerName;
+  bool brandLed = false;
+  for (size_t k = next; k < parts.size(); ++k) {
+    const std::string& p = parts[k];
+    std::vector<std::string> runs = capitalRuns(p);
+    bool led = !runs.empty() && p.rfind(runs[0], 0) == 0;
+    if (led && makerName.empty()) {
+      // The maker, and the product a run of capitals names after it
+      // ("KELLOGG'S FROSTED MINI-WHEATS", "POST GREAT GRAINS"); a run of two
+      // words is a maker's name ("GENERAL MILLS", "OSCAR MAYER").
+      std::vector<std::string> words = wordsOf(runs[0]);
+      const std::string first = upperCase(words[0]);
+      bool possessive = first.size() > 2 && first.substr(first.size() - 2) == "'S";
+      size_t makerWords = (possessive && words.size() > 1) || words.size() >= 3 ? 1 : words.size();
+      std::string makerText =
+          joined(std::vector<std::string>(words.begin(), words.begin() + makerWords));
+      makerName = upperCase(makerText);
+      brandLed = brandLed || k == next;
+      maker.push_back(unitOf(makerText, kMaker));
+      if (makerWords < words.size()) {
+        rest.push_back(unitOf(
+            joined(std::vector<std::string>(words.begin() + makerWords, words.end())), kNamed));
+      }
+      std::string line = trimmed(p.substr(runs[0].size()));
+      if (!line.empty()) {
+        // A maker and its food in one part ("SILK Raspberry soy yogurt"), or
+        // its product line ("CAMPBELL'S Red and White, ...").
+        bool alone =
+            parts.size() == k + 1 &&
+            std::none_of(rest.begin(), rest.end(), [](const Unit& u) { return u.rank == kPlain; });
+        (alone ? rest : maker).push_back(unitOf(line, alone ? kPlain : kLine));
+      }
+      continue;
+    }
+    std::string u = upperCase(p);
+    // A part all in capitals names a product ("CHEERIOS"); capitals among
+    // other words are part of a food's own name ("Whole Grain TOTAL").
+    bool product = !runs.empty() && runs[0].size() + 2 >= p.size();
+    // The description's first part is the food, whatever its words.
+    int rank = k == next && !product       ? kPlain
+               : product                   ? kNamed
+               : generic(u)                ? kGeneric
+               : detail(u)                 ? kDetail
+               : statePart(withPhrases(u)) ? kState
+                                           : kPlain;
+    Unit unit = unitOf(p, rank);
+    // ALL (GIN, RUM, VODKA, WHISKEY) 80 PROOF: the generic word goes.
+    if (unit.words.size() > 1 && unit.words[0].full == "ALL" && unit.words[1].bracketed) {
+      unit.words.erase(unit.words.begin());
+    }
+    rest.push_back(unit);
+  }
+  // "COOKED, ROASTED" says cooked in ROASTED.
+  static const std::set<std::string> methods = {
+      "ROASTED",     "BROILED", "BRAISED",  "GRILLED",    "FRIED",       "PAN-FRIED",
+      "PAN-BROILED", "STEWED",  "SIMMERED", "BAKED",      "BOILED",      "MICROWAVED",
+      "STEAMED",     "POACHED", "DRY HEAT", "MOIST HEAT", "PAN-BROWNED", "ROTISSERIE",
+      "BLANCHED",    "SMOKED",  "HEATED"};
+  for (size_t k = 0; k + 1 < rest.size(); ++k) {
+    if (rest[k].text() == "COOKED" && methods.count(rest[k + 1].text())) rest[k].rank = kGeneric;
+  }
+  // A product that holds the maker's name says it already.
+  for (const Unit& u : rest) {
+    std::string t = u.text();
+    std::string bare = makerName.size() > 2 && makerName.substr(makerName.size() - 2) == "'S"
+                           ? makerName.substr(0, makerName.size() - 2)
+                           : makerName;
+    if (!bare.empty() && t.rfind(bare, 0) == 0 && u.rank <= kPlain) maker.clear();
+  }
+  // The food itself: the first plain part and the next, which says its
+  // kind ("CHEESE CHEDDAR", "BEEF SHORT LOIN"); after a maker, the first
+  // plain part, its product names kept before it where they fit.
+  int plainFound = 0;
+  const int plainWanted = brandLed ? 1 : 2;
+  for (Unit& u : rest) {
+    if (u.rank == kGeneric || u.rank == kDetail || u.rank == kNamed) continue;
+    if (u.rank == kPlain && plainFound < plainWanted) {
+      // The part after the food that says its kind is kept long, but not
+      // before how the food is made.
+      u.rank = plainFound == 0 ? kFood : kNamed;
+      ++plainFound;
+    } else if (plainFound > 0) {
+      break;
+    }
+    if (plainFound == plainWanted) break;
+  }
+  if (plainFound == 0 || (brandLed && categoryFile(category) == "CEREALS")) {
+    // No plain part, or a cereal, which is known by its product name: the
+    // product names are the food.
+    for (Unit& u : rest) {
+      if (u.rank == kNamed) u.rank = kFood;
+    }
+  }
+  if (std::none_of(rest.begin(), rest.end(), [](const Unit& u) { return u.rank == kFood; })) {
+    // Nothing but a maker and details: the first part stands for the food.
+    if (!rest.empty()) rest[0].rank = kFood;
+  }
+  // A food part that ends in a word an earlier one says drops it ("SALAD
+  // DRESSING, ITALIAN DRESSING" reads SALAD DRESSING ITALIAN).
+  std::set<std::string> said;
+  for (Unit& u : rest) {
+    if (u.rank != kFood && u.rank != kNamed) continue;
+    if (u.words.size() > 1 && said.count(u.words.back().full) &&
+        !joiningWord(u.words[u.words.size() - 2].full)) {
+      u.words.pop_back();
+    }
+    for (const Word& w : u.words) said.insert(w.full);
+  }
+  // The food first; after a maker, in the description's order, so that a
+  // product name comes before what it is ("FROSTED MINI-WHEATS BIG BITE").
+  std::vector<Unit> out;
+  for (Unit& u : rest) {
+    if (u.rank == kFood || (brandLed && u.rank == kNamed)) out.push_back(u);
+  }
+  if (!prefix.empty() && !out.empty()) {
+    out[0].words.insert(out[0].words.begin(), {prefix, prefix, false});
+  } else if (!prefix.empty()) {
+    out.push_back(unitOf(prefix, kFood));
+  }
+  out.insert(out.end(), after.begin(), after.end());
+  for (Unit& u : rest) {
+    if (u.rank != kFood && !(brandLed && u.rank == kNamed)) out.push_back(u);
+  }
+  out.insert(out.end(), maker.begin(), maker.end());
+  return out;
+}
+
+// The name of the units as they stand: `shown` says which units, `brief`
+// which of their words take the short form; bracketed words left out
+// where `bare`.
+struct Form {
+  std::vector<bool> shown;
+  std::vector<std::vector<bool>> brief;
+  bool bare = false;
+};
+
+std::string render(const std::vector<Unit>& units, const Form& form) {
+  std::vector<std::string> words;
+  for (size_t u = 0; u < units.size(); ++u) {
+    if (!form.shown[u]) continue;
+    const std::vector<Word>& ws = units[u].words;
+    // A food part that begins in brackets keeps them: they say the food.
+    bool keepBrackets = units[u].rank == kFood && !ws.empty() && ws[0].bracketed;
+    for (size_t w = 0; w < ws.size(); ++w) {
+      if (form.bare && ws[w].bracketed && !keepBrackets) continue;
+      words.push_back(form.brief[u][w] ? ws[w].shortForm : ws[w].full);
+    }
+  }
+  return joined(words);
+}
+
+bool fits(const std::string& name) { return name.size() <= kFoodNameWidth; }
+
+// The words cut after the last whole word within the width, no joining word
+// left at the end.
+std::string cutWords(const std::string& text, size_t width) {
+  std::vector<std::string> words = wordsOf(text);
+  std::vector<std::string> kept;
+  for (const std::string& w : words) {
+    if (joined(kept).size() + (kept.empty() ? 0 : 1) + w.size() > width) break;
+    kept.push_back(w);
+  }
+  if (kept.empty()) return "";  // not even the first word fits
+  while (kept.size() > 1 && joiningWord(kept.back())) kept.pop_back();
+  return joined(kept);
+}
+
+std::string fitted(const std::vector<Unit>& units) {
+  Form form;
+  // Generic parts ("ALL", "INCLUDES ...") say nothing of the food.
+  for (const Unit& u : units) form.shown.push_back(u.rank != kGeneric);
+  for (const Unit& u : units) form.brief.emplace_back(u.words.size(), false);
+  if (fits(render(units, form))) return render(units, form);
+  for (size_t u = 0; u < units.size(); ++u) {
+    if (units[u].rank == kGeneric && !units[u].kept) form.shown[u] = false;
+  }
+  form.bare = true;
+  if (fits(render(units, form))) return render(units, form);
+  // Every word abbreviated but the name's first; written out again below
+  // wherever the name fits.
+  for (size_t u = 0; u < units.size(); ++u) {
+    for (size_t w = 0; w < units[u].words.size(); ++w) form.brief[u][w] = u > 0 || w > 0;
+  }
+  // Parts left out, the least telling first: by rank, parts that tell the
+  // food from a namesake last, later parts before earlier ones.
+  std::vector<size_t> order;
+  for (size_t u = 0; u < units.size(); ++u) {
+    if (units[u].rank != kFood && form.shown[u]) order.push_back(u);
+  }
+  // Of plain parts, the first after the food (its kind: "DARK MEAT",
+  // "GROUND") and the last (how it is kept or cooked: "RAW", "ROASTED")
+  // tell most; the others go from the end.
+  size_t firstPlain = units.size(), lastPlain = units.size();
+  for (size_t u = 0; u < units.size(); ++u) {
+    if (units[u].rank != kPlain) continue;
+    if (firstPlain == units.size()) firstPlain = u;
+    lastPlain = u;
+  }
+  auto edge = [&](size_t u) { return u == firstPlain || u == lastPlain; };
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (units[a].kept != units[b].kept) return !units[a].kept;
+    if (units[a].rank != units[b].rank) return units[a].rank > units[b].rank;
+    if (edge(a) != edge(b)) return !edge(a);
+    return a > b;
+  });
+  std::vector<size_t> left;
+  std::vector<Unit> shortened = units;
+  for (size_t u : order) {
+    if (fits(render(shortened, form))) break;
+    if (units[u].rank <= kState && !units[u].kept) {
+      // Before how a food is made goes, a long kind keeps its first half
+      // ("OATS REG & QUICK CKD W/ H2O").
+      for (size_t n = 0; n < units.size(); ++n) {
+        std::vector<Word>& ws = shortened[n].words;
+        if (units[n].rank != kNamed || !form.shown[n] || ws.size() < 3) continue;
+        size_t keep = (ws.size() + 1) / 2;
+        while (keep > 1 && joiningWord(ws[keep - 1].shortForm)) --keep;
+        if (keep >= 2) ws.resize(keep);
+      }
+      if (fits(render(shortened, form))) break;
+    }
+    form.shown[u] = false;
+    left.push_back(u);
+  }
+  // A food's kind or product name left out keeps its first words where
+  // they fit and say enough (half its words at least).
+  std::vector<Unit> tried = shortened;
+  for (size_t u : left) {
+    if (units[u].rank != kNamed) continue;
+    const std::vector<Word>& whole = units[u].words;
+    for (size_t n = whole.size(); n-- > 1 && 2 * n >= whole.size();) {
+      tried[u].words.assign(whole.begin(), whole.begin() + static_cast<long>(n));
+      if (joiningWord(tried[u].words.back().shortForm)) continue;
+      form.shown[u] = true;
+      if (fits(render(tried, form))) break;
+      form.shown[u] = false;
+    }
+    if (!form.shown[u]) tried[u].words = whole;
+  }
+  // Parts left out that fit again, the most telling first.
+  for (auto u = left.rbegin(); u != left.rend(); ++u) {
+    if (form.shown[*u]) continue;
+    form.shown[*u] = true;
+    if (!fits(render(tried, form))) form.shown[*u] = false;
+  }
+  for (size_t u = 0; u < tried.size(); ++u) {
+    for (size_t w = 0; w < tried[u].words.size(); ++w) {
+      if (!form.brief[u][w]) continue;
+      form.brief[u][w] = false;
+      if (!fits(render(tried, form))) form.brief[u][w] = true;
+    }
+  }
+  std::string name = render(tried, form);
+  if (fits(name)) return name;
+  std::string cut = cutWords(name, kFoodNameWidth);
+  return cut.empty() ? name.substr(0, kFoodNameWidth) : cut;
+}
+
+}  // namespace
+
+std::string foodName(const std::string& description, int category) {
+  return fitted(unitsOf(description, category));
 }
 
 void nameFoods(std::vector<NamedFood>& foods) {
-  for (NamedFood& f : foods) f.name = foodName(f.description);
-  // Foods whose names collide: the parts that tell them apart (those not
-  // common to all of them) move forward, right after the main part. A part
-  // once moved forward stays there, so the rounds end.
-  std::vector<std::vector<std::string>> parts(foods.size());
-  // The round each part was first found to tell a food apart (0: never);
-  // the earliest come first in the name.
-  std::vector<std::vector<int>> forward(foods.size());
-  std::vector<int> level(foods.size(), -1);  // -1 not yet colliding, then kParts or kWords
-  enum { kParts, kWords };
-  int stage = kParts;
-  for (int round = 0; round < kRounds; ++round) {
-    std::map<std::pair<int, std::string>, std::vector<size_t>> byName;
-    for (size_t k = 0; k < foods.size(); ++k) {
-      if (foods[k].category != 0) byName[{foods[k].category, foods[k].name}].push_back(k);
-    }
-    bool changed = false;
-    for (auto& [key, group] : byName) {
-      if (group.size() < 2) continue;
-      for (size_t k : group) {
-        if (level[k] == -1) parts[k] = shortParts(descriptionParts(foods[k].description), true);
-        if (level[k] < stage) {
-          if (stage == kWords) parts[k] = splitWords(parts[k]);
-          forward[k].assign(parts[k].size(), 0);
-          level[k] = stage;
+  std::vector<std::vector<Unit>> units(foods.size());
+  for (size_t k = 0; k < foods.size(); ++k) {
+    units[k] = unitsOf(foods[k].description, foods[k].category);
+    foods[k].name = fitted(units[k]);
+  }
+  // Foods with the fewest parts (the plainest descriptions) take their name
+  // first; a food whose name is taken in its category keeps one part of its
+  // description more, else two, that the name lacks (the part that tells
+  // most first), so long as the name then fits without a cut. Only a food
+  // that no such part tells apart (the same description twice) gets a
+  // number.
+  std::vector<size_t> order(foods.size());
+  for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return units[a].size() < units[b].size(); });
+  // A food that shares its first name with one whose description lacks
+  // some of its parts tells itself apart too (aged 2 years as well as aged 3
+  // years), where the other has all of its parts, it keeps the plain name.
+  std::map<std::pair<int, std::string>, std::vector<size_t>> byName;
+  for (size_t k = 0; k < foods.size(); ++k) {
+    if (foods[k].category != 0) byName[{foods[k].category, foods[k].name}].push_back(k);
+  }
+  auto texts = [&](size_t k) {
+    std::set<std::string> out;
+    for (const Unit& u : units[k]) out.insert(u.text());
+    return out;
+  };
+  std::vector<bool> mustTell(foods.size(), false);
+  for (const auto& [key, group] : byName) {
+    for (size_t k : group) {
+      std::set<std::string> mine = texts(k);
+      for (size_t o : group) {
+        std::set<std::string> theirs = texts(o);
+        if (o != k && !std::includes(theirs.begin(), theirs.end(), mine.begin(), mine.end())) {
+          mustTell[k] = true;
         }
       }
-      for (size_t k : group) {
-        for (size_t p = 1; p < parts[k].size(); ++p) {
-          for (size_t o : group) {
-            if (o != k &&
-                std::find(parts[o].begin(), parts[o].end(), parts[k][p]) == parts[o].end()) {
-              if (forward[k][p] == 0) forward[k][p] = round + 1;
-            }
-          }
-        }
-      }
-      for (size_t k : group) {
-        std::string name = forwardName(parts[k], forward[k], stage == kWords);
-        if (name != foods[k].name) {
-          foods[k].name = name;
-          changed = true;
-        }
-      }
-    }
-    if (!changed) {
-      if (stage == kWords) break;
-      stage = kWords;  // parts did not do: the same with single words
     }
   }
-  // Names that still collide: a word of the description that the name
-  // lacks, from its end (where the source puts what sets a food apart),
-  // takes the place of the name's last words. Only foods whose descriptions
-  // hold no such word (the same text twice) get a number.
   std::map<int, std::set<std::string>> taken;
-  for (NamedFood& f : foods) {
+  for (size_t k : order) {
+    NamedFood& f = foods[k];
     if (f.category == 0) continue;
     std::set<std::string>& names = taken[f.category];
-    std::string name = f.name;
-    if (names.count(name)) {
-      std::vector<std::string> words =
-          wordsOf(joined(shortParts(descriptionParts(f.description), true)));
-      std::vector<std::string> have = wordsOf(f.name);
-      for (auto w = words.rbegin(); w != words.rend() && names.count(name); ++w) {
-        if (w->size() + 2 > kFoodNameWidth) continue;
-        if (std::find(have.begin(), have.end(), *w) != have.end()) continue;
-        std::string tried = cutToName(f.name.substr(0, kFoodNameWidth - w->size() - 1)) + " " + *w;
-        if (!names.count(tried)) name = tried;
+    std::vector<size_t> extra;  // parts the name may keep, the most telling first
+    for (size_t u = units[k].size(); u-- > 0;) {
+      if (units[k][u].rank != kFood && units[k][u].rank != kGeneric) extra.push_back(u);
+    }
+    // Parts that the foods of the same first name lack tell it apart best.
+    std::set<std::string> shared;
+    for (size_t o : byName[{f.category, f.name}]) {
+      if (o == k) continue;
+      std::set<std::string> theirs = texts(o);
+      shared.insert(theirs.begin(), theirs.end());
+    }
+    std::stable_sort(extra.begin(), extra.end(), [&](size_t a, size_t b) {
+      bool tellsA = !shared.count(units[k][a].text()), tellsB = !shared.count(units[k][b].text());
+      if (tellsA != tellsB) return tellsA;
+      return units[k][a].rank < units[k][b].rank;
+    });
+    const std::string first = f.name;
+    auto tryKeeping = [&](std::vector<size_t> keep, bool cut) {
+      // The food's kind or product name stays too.
+      std::vector<Unit> tried = units[k];
+      for (Unit& u : tried) {
+        if (u.rank == kNamed) u.rank = kFood;
+      }
+      for (size_t u : keep) tried[u].rank = kFood;
+      std::string name = fitted(tried);
+      // Only a name that holds every part kept, uncut, tells the food apart.
+      std::vector<Unit> kept;
+      for (const Unit& u : tried) {
+        if (u.rank == kFood) kept.push_back(u);
+      }
+      Form whole;
+      whole.shown.assign(kept.size(), true);
+      for (const Unit& u : kept) whole.brief.emplace_back(u.words.size(), true);
+      whole.bare = true;
+      if ((!cut && !fits(render(kept, whole))) || names.count(name)) return false;
+      if (mustTell[k] && name == first) return false;
+      f.name = name;
+      return true;
+    };
+    if (names.count(f.name) || mustTell[k]) {
+      bool found = false;
+      for (size_t a = 0; a < extra.size() && !found; ++a) found = tryKeeping({extra[a]}, false);
+      for (size_t a = 0; a < extra.size() && !found; ++a) {
+        for (size_t b = a + 1; b < extra.size() && !found; ++b) {
+          found = tryKeeping({extra[a], extra[b]}, false);
+        }
+      }
+      // Else the part that tells it apart, cut after a whole word.
+      for (size_t a = 0; a < extra.size() && !found; ++a) found = tryKeeping({extra[a]}, true);
+    }
+    // Else a word of the description the name lacks, from its end (where
+    // the tables put what sets a food apart), in place of the name's last
+    // words, else of one of its words after the first.
+    std::string base = f.name;
+    std::vector<std::string> have = wordsOf(base);
+    std::vector<std::string> lacking;
+    for (size_t u = units[k].size(); u-- > 0;) {
+      const std::vector<Word>& ws = units[k][u].words;
+      for (size_t w = ws.size(); w-- > 0;) {
+        const std::string& word = ws[w].shortForm;
+        if (!joiningWord(word) && std::find(have.begin(), have.end(), word) == have.end() &&
+            std::find(lacking.begin(), lacking.end(), word) == lacking.end()) {
+          lacking.push_back(word);
+        }
       }
     }
-    for (int n = 2; names.count(name); ++n) {
-      std::string tail = " " + std::to_string(n);
-      name = cutToName(f.name.substr(0, kFoodNameWidth - tail.size())) + tail;
+    for (const std::string& word : lacking) {
+      if (!names.count(f.name)) break;
+      std::string front = cutWords(base, kFoodNameWidth - word.size() - 1);
+      if (!front.empty() && !names.count(front + " " + word)) f.name = front + " " + word;
     }
-    f.name = name;
-    names.insert(name);
+    for (const std::string& word : lacking) {
+      for (size_t p = have.size(); names.count(f.name) && p-- > 1;) {
+        std::vector<std::string> tried = have;
+        tried.erase(tried.begin() + static_cast<long>(p));
+        while (tried.size() > 1 && joiningWord(tried.back())) tried.pop_back();
+        tried.push_back(word);
+        std::string name = joined(tried);
+        if (fits(name) && !names.count(name)) f.name = name;
+      }
+    }
+    for (size_t a = 0; a < lacking.size() && names.count(f.name); ++a) {
+      for (size_t b = a + 1; b < lacking.size() && names.count(f.name); ++b) {
+        std::string both = lacking[b] + " " + lacking[a];
+        std::string front = cutWords(base, kFoodNameWidth - both.size() - 1);
+        if (!front.empty() && !names.count(front + " " + both)) f.name = front + " " + both;
+      }
+    }
+    for (int n = 2; names.count(f.name); ++n) {
+      std::string tail = " " + std::to_string(n);
+      std::string front = cutWords(base, kFoodNameWidth - tail.size());
+      f.name = (front.empty() ? base.substr(0, kFoodNameWidth - tail.size()) : front) + tail;
+    }
+    names.insert(f.name);
   }
 }
 

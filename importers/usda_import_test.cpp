@@ -236,16 +236,16 @@ TEST(UsdaImport, EachFoodsRecordCodeAndCategory) {
     std::string name, serving, category;
   };
   const Expected expected[] = {
-      {1, "ALCOHOLIC BEV BEER REG", "12 FL OZ", "BEVERAGE"},        // 12 x the fluid ounce
-      {2, "ALCOHOLIC BEVERAGE WINE TABLE", "5 FL OZ", "BEVERAGE"},  // from "1 SERVING 5 FL OZ"
+      {1, "BEER REGULAR", "12 FL OZ", "BEVERAGE"},  // 12 x the fluid ounce
+      {2, "WINE TABLE", "5 FL OZ", "BEVERAGE"},     // from "1 SERVING 5 FL OZ"
       // The same first 30 characters: the words that differ kept.
       {10, "CHEESE CHEDDAR AGED 2 YEARS", "1 OZ", "DAIRY"},
       {11, "CHEESE CHEDDAR AGED 3 YEARS", "100 G", "DAIRY"},  // no measure
       {12, "EGG WHOLE RAW FRESH", "1 LARGE", "EGGS"},
       {13, "APPLES RAW WITH SKIN", "1 MEDIUM", "FRUITS"},
-      {14, "INFANT FORMULA W/ IRON RTF", "100 G", "FORMULAS"},
-      {15, "BEEF BRISKET ALL GRDS", "100 G", "SPARE1"},
-      {16, "BEEF BRISKET FLAT HALF CHOICE", "100 G", "SPARE1"},
+      {14, "INFANT FORMULA ENFAMIL W/ IRON", "100 G", "FORMULAS"},
+      {15, "BEEF BRISKET ALL GRADES RAW", "100 G", "SPARE1"},
+      {16, "BEEF BRISKET BNLESS CHOICE RAW", "100 G", "SPARE1"},
   };
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.name);
@@ -285,8 +285,8 @@ TEST(UsdaImport, TheLimitLeavesFoodsOutByRank) {
   EXPECT_EQ(
       leftOut,
       (std::vector<std::pair<std::string, std::string>>{
+          {"03803", "BRAND, RESTAURANT OR REGIONAL FOOD: OVER THE LIMIT OF 12 FOODS"},
           {"13975", "GRADE VARIANT OF A CUT ALSO KEPT AS ALL GRADES: OVER THE LIMIT OF 12 FOODS"},
-          {"03803", "BRAND-NAME FOOD: OVER THE LIMIT OF 12 FOODS"},
           {"91002", "OVER THE LIMIT OF 12 FOODS"},
           {"91001", "OVER THE LIMIT OF 12 FOODS"},
       }));
@@ -294,14 +294,56 @@ TEST(UsdaImport, TheLimitLeavesFoodsOutByRank) {
   for (const SetFood& f : set.foods) {
     if (f.category) names.push_back(f.name);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "ALCOHOLIC BEV BEER REG", "ALCOHOLIC BEVERAGE WINE TABLE", "BUTTER SALTED",
-                       "EGG WHOLE RAW FRESH", "APPLES RAW WITH SKIN", "BEEF BRISKET ALL GRDS"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"BEER REGULAR", "WINE TABLE", "BUTTER SALTED",
+                                             "EGG WHOLE RAW FRESH", "APPLES RAW WITH SKIN",
+                                             "BEEF BRISKET ALL GRADES RAW"}));
   // Only 1 code: the beer on it, the wine left out with the other foods.
   FoodSet one = fixtureSet(1);
   ASSERT_EQ(one.foods.size(), 1u);
   EXPECT_EQ(one.foods[0].source, "14003");
   EXPECT_EQ(one.leftOut.front().reason, "ALCOHOLIC BEVERAGE BEYOND THE ALCOHOL CODES");
+}
+
+// The room the generic foods leave goes to the most distinct brand,
+// restaurant and regional foods; a food cooked with salt goes before
+// brands only when its twin without salt is kept.
+TEST(UsdaImport, GenericFoodsFirstThenTheMostDistinct) {
+  auto food = [](std::string id, std::string group, std::string shortName, std::string description,
+                 bool branded = false) {
+    SourceFood f;
+    f.id = std::move(id);
+    f.group = std::move(group);
+    f.shortName = std::move(shortName);
+    f.description = std::move(description);
+    f.branded = branded;
+    f.per100g.fill(1.0f);
+    return f;
+  };
+  const std::vector<SourceFood> foods = {
+      food("11090", "1100", "BROCCOLI,CKD,BLD,DRND,WO/SALT",
+           "Broccoli, cooked, boiled, drained, without salt"),
+      food("11091", "1100", "BROCCOLI,CKD,BLD,DRND,W/SALT",
+           "Broccoli, cooked, boiled, drained, with salt"),
+      food("11935", "1100", "CATSUP", "Catsup"),
+      food("28001", "1800", "KEEBLER COOKIES A", "KEEBLER, Chocolate Chip Cookies", true),
+      food("28002", "1800", "KEEBLER COOKIES B", "KEEBLER, Fudge Stripes Cookies", true),
+      food("28003", "1800", "KEEBLER COOKIES C", "KEEBLER, Vienna Fingers Cookies", true),
+      food("21001", "2100", "FAST FOODS,HAMBURGER", "Fast foods, hamburger; single, plain"),
+      food("21002", "2100", "FAST FOODS,HAMBURGER,DBL", "Fast foods, hamburger; double, plain"),
+      food("35001", "3500", "CARIBOU,RAW", "Caribou, raw (Alaska Native)"),
+  };
+  // 8 alcohol codes among the first 11: room for 3 ordinary foods.
+  FoodSet set = chooseUsdaFoods(foods, 11);
+  std::vector<std::string> leftOut;
+  for (const LeftOutFood& f : set.leftOut) leftOut.push_back(f.source);
+  EXPECT_EQ(leftOut,
+            (std::vector<std::string>{"28003", "21002", "28002", "35001", "21001", "28001"}));
+  EXPECT_EQ(set.leftOut[0].reason,
+            "BRAND, RESTAURANT OR REGIONAL FOOD: OVER THE LIMIT OF 11 FOODS");
+  FoodSet tighter = chooseUsdaFoods(foods, 10);
+  EXPECT_EQ(tighter.leftOut.back().source, "11091");
+  EXPECT_EQ(tighter.leftOut.back().reason,
+            "SALT VARIANT OF A FOOD ALSO KEPT WITHOUT SALT: OVER THE LIMIT OF 10 FOODS");
 }
 
 TEST(UsdaImport, ASecondImportIsRefusedUnlessItReplaces) {
@@ -335,30 +377,57 @@ TEST(UsdaImport, AnImportThatFailsHalfWayLeavesTheOldDisks) {
   EXPECT_EQ(storedFoods(t.workspace), 12);
 }
 
-TEST(UsdaImport, NamesAreReadableAndFit) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"Butter, with salt", "BUTTER WITH SALT"},
-      // Too long: generic parts dropped first, then the abbreviations (never
-      // of the main word), then brackets, then cut after a whole word.
-      {"Chicken, broilers or fryers, breast, meat only, cooked, roasted",
-       "CHICKEN BREAST MEAT ONLY CKD"},
-      {"Beef, chuck, arm pot roast, separable lean only, trimmed to 0\" fat, all grades, cooked, "
-       "braised",
-       "BEEF CHUCK ARM POT ROAST SEP"},
-      {"Soup, chicken noodle, canned, prepared with equal volume water",
-       "SOUP CHICKEN NOODLE CND PREP"},
-      {"Coffeecake, cinnamon with crumb topping, dry mix, prepared-from-recipe",
-       "COFFEECAKE CINNAMON W/ CRUMB"},
-      {"Spaghetti, with meat sauce", "SPAGHETTI WITH MEAT SAUCE"},
-      {"Pie, apple, prepared-from-recipe", "PIE APPLE HOMEMADE"},
-      // A brand goes last, its maker after the product.
-      {"Cereals ready-to-eat, GENERAL MILLS, CHEERIOS", "CEREALS RTE CHEERIOS GENERAL"},
-      {"\"Lite\" salad,, dressing", "LITE\" SALAD DRESSING"},
+// The number of a category by its file name.
+int categoryOf(const std::string& file) {
+  const CategoryTable table = categoryTable();
+  for (int k = 0; k < kCategories; ++k) {
+    if (table[k].file == file) return k + 1;
+  }
+  ADD_FAILURE() << file;
+  return 0;
+}
+
+TEST(UsdaImport, NamesSayTheFoodFirst) {
+  struct Case {
+    std::string description, category, name;
   };
-  for (const auto& [source, name] : cases) {
-    SCOPED_TRACE(source);
-    EXPECT_EQ(foodName(source), name.substr(0, 30));
-    EXPECT_LE(foodName(source).size(), 30u);
+  const Case cases[] = {
+      // The food first; a group word the category says goes, elsewhere it
+      // follows the food.
+      {"Fish, tuna, light, canned in water, drained solids", "FISH",
+       "TUNA LIGHT CANNED IN H2O DRND"},
+      {"Fast foods, hamburger; single, regular patty; plain", "FASTFOOD",
+       "HAMBURGER SINGLE REGULAR PATTY"},
+      {"Snacks, fruit leather, pieces", "FRUITS", "FRUIT LEATHER SNACKS PIECES"},
+      {"Nuts, almonds", "SPARE4", "ALMONDS"},
+      {"Alcoholic beverage, distilled, whiskey, 86 proof", "BEVERAGE", "WHISKEY 86 PROOF"},
+      {"Alcoholic beverage, distilled, all (gin, rum, vodka, whiskey) 80 proof", "BEVERAGE",
+       "GIN RUM VODKA WHISKEY 80 PROOF"},
+      {"Babyfood, juice, apple", "BABYFOOD", "BABY JUICE APPLE"},
+      // A negation with its word; dry and cooked told apart.
+      {"Carbonated beverage, cola, without caffeine", "BEVERAGE", "COLA CAFFEINE FREE"},
+      {"Cereals, oats, regular and quick, not fortified, dry", "CEREALS",
+       "OATS REG & QUICK NOT FORT DRY"},
+      {"Cereals, oats, regular and quick and instant, unenriched, cooked with water (includes "
+       "boiling and microwaving), without salt",
+       "CEREALS", "OATS REG AND QUICK CKD W/ H2O"},
+      // A product before what it is, the maker last or left out.
+      {"Cereals ready-to-eat, GENERAL MILLS, CHEERIOS", "CEREALS", "CHEERIOS GENERAL MILLS"},
+      {"Cereals ready-to-eat, KELLOGG'S FROSTED MINI-WHEATS, Big Bite", "CEREALS",
+       "FROSTED MINI-WHEATS BIG BITE"},
+      {"CAMPBELL'S, Cheddar Cheese Soup, condensed", "SOUPS", "CHEDDAR CHEESE SOUP CONDENSED"},
+      // Abbreviations only where the name would not fit; a word the food
+      // says already goes from its kind.
+      {"Butter, with salt", "DAIRY", "BUTTER WITH SALT"},
+      {"Chicken, broilers or fryers, breast, meat only, cooked, roasted", "POULTRY",
+       "CHICKEN BREAST MEAT ONLY RSTD"},
+      {"Salad dressing, italian dressing, reduced calorie", "FATS", "SALAD DRESSING ITALIAN"},
+      {"Pie, apple, prepared-from-recipe", "PIES", "PIE APPLE HOMEMADE"},
+      {"\"Lite\" salad,, dressing", "MISC", "LITE SALAD DRESSING"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    EXPECT_EQ(foodName(c.description, categoryOf(c.category)), c.name);
   }
 }
 
@@ -376,11 +445,11 @@ TEST(UsdaImport, FoodsOfACategoryAreToldApartByTheirWords) {
   nameFoods(foods);
   std::vector<std::string> names;
   for (const NamedFood& f : foods) names.push_back(f.name);
-  EXPECT_EQ(names,
-            (std::vector<std::string>{
-                "CHICKEN BREAST MEAT ONLY RSTD", "CHICKEN BREAST MEAT ONLY FRIED",
-                "CHICKEN BREAST MEAT ONLY RAW", "COFFEE BREWED FROM GROUNDS",
-                "COFFEE DECAFFEINATED", "CHEESE CHEDDAR", "CHEESE CHEDDAR 2", "CHEESE CHEDDAR"}));
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "CHICKEN BREAST MEAT ONLY RSTD", "CHICKEN BREAST MEAT ONLY FRIED",
+                       "CHICKEN BREAST MEAT ONLY RAW", "COFFEE BREWED FROM GROUNDS",
+                       "COFFEE BREWED DECAFFEINATED", "CHEESE CHEDDAR", "CHEESE CHEDDAR 2",
+                       "CHEESE CHEDDAR"}));
 }
 
 TEST(UsdaImport, TheServingIsTheOneRecorded) {
@@ -514,10 +583,64 @@ TEST(UsdaImport, TheWholeOfSr26) {
   }
 }
 
-// The first word of a description: the main word its name holds whole.
-std::string mainWord(const std::string& description) {
-  std::string d = upperCase(description);
-  return d.substr(0, d.find_first_of(" ,"));
+// A word of a name is whole when the description holds it (its words
+// split at blanks, commas, semicolons and brackets), or it is an
+// abbreviation of the table or a word of a phrase the names write shorter,
+// or it is made of such words joined by "/" ("&/OR"). Any other word is a
+// word cut in the middle. The names of the shipped set holding one:
+std::vector<std::string> namesWithCutWords(const FoodSet& set) {
+  std::set<std::string> vocabulary;
+  for (const auto& [word, abbreviation] : nameAbbreviations()) vocabulary.insert(abbreviation);
+  for (const auto& [phrase, form] : namePhrases()) {
+    std::istringstream words(form);
+    for (std::string w; words >> w;) vocabulary.insert(w);
+  }
+  auto split = [](const std::string& text, const std::string& separators) {
+    std::vector<std::string> out{""};
+    for (char c : text) {
+      if (separators.find(c) != std::string::npos) {
+        if (!out.back().empty()) out.push_back("");
+      } else {
+        out.back() += c;
+      }
+    }
+    if (out.back().empty()) out.pop_back();
+    return out;
+  };
+  std::vector<std::string> cut;
+  for (const SetFood& f : set.foods) {
+    if (f.category == 0) continue;
+    std::set<std::string> whole = vocabulary;
+    for (const std::string& w : split(upperCase(f.description), " ,;()")) whole.insert(w);
+    for (const std::string& w : split(upperCase(f.description), " ,;()/")) whole.insert(w);
+    for (const std::string& word : split(f.name, " ")) {
+      std::vector<std::string> pieces = split(word, "/");
+      bool ok = whole.count(word) || (!pieces.empty() && std::all_of(pieces.begin(), pieces.end(),
+                                                                     [&](const std::string& p) {
+                                                                       return whole.count(p) > 0;
+                                                                     }));
+      // A number that tells apart two foods of the same description.
+      ok = ok || std::all_of(word.begin(), word.end(), ::isdigit);
+      if (!ok) {
+        cut.push_back(f.name + " (" + word + ")");
+        break;
+      }
+    }
+  }
+  return cut;
+}
+
+// Names whose last word only joins or negates the word that should follow
+// (joiningWord: "&", "W/", "AND", "OF", "NOT", "NO" ...).
+std::vector<std::string> namesEndingInAJoiningWord(const FoodSet& set) {
+  std::vector<std::string> out;
+  for (const SetFood& f : set.foods) {
+    size_t blank = f.name.rfind(' ');
+    if (f.category != 0 && joiningWord(f.name.substr(blank == std::string::npos ? 0 : blank + 1))) {
+      out.push_back(f.name);
+    }
+  }
+  return out;
 }
 
 TEST(UsdaImport, TheShippedNamesAndServings) {
@@ -533,10 +656,6 @@ TEST(UsdaImport, TheShippedNamesAndServings) {
     SCOPED_TRACE(s.description);
     EXPECT_LE(f.name.size(), 30u);
     EXPECT_TRUE(names.insert({f.category, f.name}).second) << "two foods named " << f.name;
-    // The main word whole, at the start.
-    const std::string main = mainWord(s.description);
-    EXPECT_EQ(f.name.substr(0, main.size() + 1),
-              main.substr(0, 30) + (f.name.size() > main.size() ? " " : ""));
     // No number at the end that the description does not hold.
     size_t blank = f.name.rfind(' ');
     std::string last = blank == std::string::npos ? "" : f.name.substr(blank + 1);
@@ -547,6 +666,8 @@ TEST(UsdaImport, TheShippedNamesAndServings) {
     EXPECT_LE(f.servingSize.size(), 12u);
     EXPECT_EQ(f.servingSize == "100 G", s.measures.empty()) << f.servingSize;
   }
+  EXPECT_EQ(namesWithCutWords(set), std::vector<std::string>{});
+  EXPECT_EQ(namesEndingInAJoiningWord(set), std::vector<std::string>{});
   // Well-known foods: the name and the serving they are recorded by.
   const std::array<std::array<std::string, 3>, 14> known = {{
       {"01123", "EGG WHOLE RAW FRESH", "1 LARGE"},
@@ -555,14 +676,14 @@ TEST(UsdaImport, TheShippedNamesAndServings) {
       {"09003", "APPLES RAW WITH SKIN", "1 MEDIUM"},
       {"11124", "CARROTS RAW", "1 MEDIUM"},
       {"14209", "COFFEE BREWED FROM GROUNDS", "1 CUP"},
-      {"14003", "ALCOHOLIC BEV BEER REG", "12 FL OZ"},
-      {"14106", "ALCOHOLIC BEV WINE TABLE WHITE", "5 FL OZ"},
+      {"14003", "BEER REGULAR", "12 FL OZ"},
+      {"14106", "WINE TABLE WHITE", "5 FL OZ"},
       {"19296", "HONEY", "1 TBSP"},
       {"01009", "CHEESE CHEDDAR", "1 OZ"},
-      {"12061", "NUTS ALMONDS", "1 OZ"},
+      {"12061", "ALMONDS", "1 OZ"},
       {"04053", "OIL OLIVE SALAD OR COOKING", "1 TBSP"},
-      {"05062", "CHICKEN BREAST SKINLESS RAW", "1 PIECE"},
-      {"01077", "MILK WHL W/ ADDED VITAMIN D", "1 CUP"},
+      {"05062", "CHICKEN BREAST MEAT ONLY RAW", "1 PIECE"},
+      {"01077", "MILK WHOLE W/ ADDED VITAMIN D", "1 CUP"},
   }};
   for (const auto& [id, name, serving] : known) {
     auto at = std::find_if(set.foods.begin(), set.foods.end(),
@@ -596,8 +717,8 @@ TEST(UsdaImport, ACarrotAndFortifiedCerealDayAgainstEveryStandard) {
     ADD_FAILURE() << name;
     return FoodRecord{};
   };
-  const FoodRecord carrot = food(27, "CARROTS RAW");                 // 1 MEDIUM, 61 g
-  const FoodRecord cereal = food(5, "CEREALS RTE WHL GRAIN TOTAL");  // 0.75 CUP, 30 g
+  const FoodRecord carrot = food(27, "CARROTS RAW");       // 1 MEDIUM, 61 g
+  const FoodRecord cereal = food(5, "WHOLE GRAIN TOTAL");  // 0.75 CUP, 30 g
   std::array<float, 32> day{};
   for (size_t k = 0; k < day.size(); ++k) day[k] = 2 * carrot.values[k] + cereal.values[k];
   // Carrots per 100 g: 16706 IU, 835 ug RAE, no retinol (so 1670 ug RE),

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "printing/shell_command.h"
 
@@ -140,6 +141,29 @@ void FilePrinterPort::close() {
   fd_ = -1;
 }
 
+// Opened as the disks' files are: never through a link, never waiting on
+// a pipe or a device (a pipe nobody reads would hold the program for good).
+// Only a regular file is printed to; anything else is a printer fault that
+// names it, for the print error screen.
+void FilePrinterPort::open() {
+  const int fd = ::open(path_.c_str(),
+                        O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ELOOP) throw PrinterError(PrinterErrorKind::kFault, fileName() + " is a link");
+    if (error == ENXIO || error == EISDIR) {
+      throw PrinterError(PrinterErrorKind::kFault, fileName() + " is not a regular file");
+    }
+    throw PrinterError(PrinterErrorKind::kTimeOut, fileName() + ": " + std::strerror(error));
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw PrinterError(PrinterErrorKind::kFault, fileName() + " is not a regular file");
+  }
+  fd_ = fd;
+}
+
 std::string FilePrinterPort::fileName() const {
   const size_t slash = path_.rfind('/');
   return slash == std::string::npos ? path_ : path_.substr(slash + 1);
@@ -147,8 +171,7 @@ std::string FilePrinterPort::fileName() const {
 
 void FilePrinterPort::flush() {
   if (pending_.empty()) return;
-  if (fd_ < 0) fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd_ < 0) throw PrinterError(PrinterErrorKind::kTimeOut);
+  if (fd_ < 0) open();
   struct stat st {};
   const off_t oldSize = ::fstat(fd_, &st) == 0 ? st.st_size : -1;
   size_t done = 0;

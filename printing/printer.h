@@ -127,6 +127,7 @@ class FilePrinterPort : public PrinterPort {
   // Appends what is pending; on failure the file is cut back to its old
   // length, the bytes stay pending and PrinterError is thrown.
   void flush();
+  void open();
   void close();
   std::string fileName() const;
   std::string path_;

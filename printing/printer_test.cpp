@@ -1,7 +1,10 @@
 #include "printing/printer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -137,6 +140,40 @@ TEST(FilePrinterPort, AJobReachesTheFileWholeAtItsEndAndAFailedOneOnceOnRetry) {
   printer.endJob();
   printer.endJob();
   EXPECT_EQ(folder.read("out/PRINTER.TXT"), "FIRST JOB\r\n");
+}
+
+// A printer file that is no regular file is a printer fault that names it,
+// at once: a pipe nobody reads does not hold the program, a pipe that is
+// read, a folder and a link are not printed to.
+TEST(FilePrinterPort, APipeAFolderOrALinkIsAFaultAndNeverWaitedOn) {
+  CommandFolder folder;
+  const std::filesystem::path pipe = folder.path / "PIPE.TXT";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::filesystem::path readPipe = folder.path / "READ.TXT";
+  ASSERT_EQ(::mkfifo(readPipe.c_str(), 0644), 0);
+  const int reader = ::open(readPipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::filesystem::create_directory(folder.path / "FOLDER.TXT");
+  std::ofstream(folder.path / "real") << "";
+  std::filesystem::create_symlink(folder.path / "real", folder.path / "LINK.TXT");
+  for (const auto& [name, detail] : std::vector<std::pair<std::string, std::string>>{
+           {"PIPE.TXT", "PIPE.TXT is not a regular file"},
+           {"READ.TXT", "READ.TXT is not a regular file"},
+           {"FOLDER.TXT", "FOLDER.TXT is not a regular file"},
+           {"LINK.TXT", "LINK.TXT is a link"}}) {
+    Printer printer(std::make_unique<FilePrinterPort>((folder.path / name).string()));
+    printer.printLine("A JOB");
+    try {
+      printer.endJob();
+      ADD_FAILURE() << name << " taken";
+    } catch (const PrinterError& e) {
+      EXPECT_EQ(e.kind(), PrinterErrorKind::kFault) << name;
+      EXPECT_EQ(e.detail(), detail);
+    }
+    printer.discardJob();
+  }
+  ::close(reader);
+  EXPECT_EQ(folder.read("real"), "");
 }
 
 TEST(FilePrinterPort, BytesAreAppendedOnceWhetherTheyArriveSmallOrLarge) {

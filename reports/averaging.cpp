@@ -1,6 +1,7 @@
 // Multiple-day averaging (proceed options 1, 3 and 4): AVFILE on the program
 // drive keeps the running sums of the stored days' totals, the largest
-// single-food sources over the series and the last day's client data; the
+// single-food sources over the series and the last day's client data, and
+// AVDAYS beside it the client and date of each stored day; the
 // averaged printout prints the averages per day and the percents of the
 // standard they reach; clearing starts a new series.
 #include "reports/averaging.h"
@@ -8,10 +9,10 @@
 #include "formats/format_error.h"
 #include "formats/numbers.h"
 #include "handover/averaging_file.h"
+#include "handover/codes.h"
 #include "reports/averaging_series.h"
 #include "reports/printouts/graphic_printout.h"
 #include "reports/printouts/spreadsheet.h"
-#include "terminal/codes.h"
 #include "terminal/keys.h"
 #include "terminal/text.h"
 
@@ -66,6 +67,13 @@ void MultipleDayAveraging::store() {
       problem = e.message();
       return;
     }
+    // Whose day and which date, before the sums that count it: a store
+    // tried again or cut short leaves no day named twice (the names past
+    // the count are dropped) and none counted without its name.
+    std::vector<AveragedDay> named = readAveragedDays(c_.machine.drives, c_.a.programDrivePrefix);
+    named.resize(std::min(named.size(), static_cast<size_t>(series.days)));
+    named.push_back({today.clientName, today.dateText});
+    writeAveragedDays(c_.machine.drives, c_.a.programDrivePrefix, named);
     addDayToSeries(series, c_.a, today, nutrients);
     s.locate(8, 26);
     s.print("** STORING DATA FOR DAY" + plainNumber(series.days) + "**");
@@ -138,16 +146,26 @@ void MultipleDayAveraging::printAverages() {
   }
 
   averages_ = seriesAverages(series, c_.a);
+  AveragedDays days;
   try {
-    print(series.days);
+    days = averagedDays(series.days, readAveragedDays(c_.machine.drives, c_.a.programDrivePrefix),
+                        series.summary);
+  } catch (const DiskError&) {
+    days = averagedDays(series.days, {}, series.summary);  // the last day is known all the same
+  }
+  try {
+    print(series.days, days);
   } catch (const PrintJobAbandoned&) {
   }
 }
 
-void MultipleDayAveraging::print(int16_t days) {
+void MultipleDayAveraging::print(int16_t days, const AveragedDays& averaged) {
   PrintJob job(c_.machine.printer, c_.routines);
-  job.named(c_.a.clientName, "AVERAGES");
-  job.text("==< MULTIPLE-DAY AVERAGE PRINTOUT >").rule(44, '=').lineEnd().lineEnd().lineEnd();
+  // Named after the clients whose days it averages, not the analysis at hand.
+  job.named(averagedClientsWords(averaged), "AVERAGES");
+  job.text("==< MULTIPLE-DAY AVERAGE PRINTOUT >").rule(44, '=').lineEnd().lineEnd();
+  for (const std::string& line : averagedDaysLines(averaged)) job.line(line);
+  job.lineEnd();
   job.line("     AVERAGED TOTAL FOR EACH NUTRIENT IN THIS FORMAT:").lineEnd();
   printNamesRow(job, c_.a);
   printAmountsRow(job, c_.a, averages_);
@@ -193,6 +211,7 @@ void MultipleDayAveraging::clear() {
   c_.machine.console.show();
   if (c_.storeOrGiveUp("AVERAGING FILE NOT CLEARED", [&] {
         tov2::clearAveragingFile(c_.machine.drives, c_.a.programDrivePrefix);
+        writeAveragedDays(c_.machine.drives, c_.a.programDrivePrefix, {});
       })) {
     c_.storedForAveraging = false;
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/averaging_series.h"
 #include "reports/report_context.h"
 
 namespace tov2::reports {
@@ -20,7 +21,7 @@ class MultipleDayAveraging {
 
  private:
   bool sameClientOrAdded(const std::string& client, int nutrients);
-  void print(int16_t days);
+  void print(int16_t days, const AveragedDays& averaged);
 
   ReportContext& c_;
   std::vector<float> averages_;  // nutrients 1 to N as elements 1 to N

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "handover/averaging_days.h"
 #include "handover/averaging_file.h"
+#include "handover/codes.h"
 #include "reports/averaging_series.h"
 #include "reports/proceed_test_support.h"
-#include "terminal/codes.h"
 #include "tests/support/printed_output.h"
 #include "tests/support/test_machine.h"
 
@@ -72,7 +73,7 @@ TEST(AveragingSeries, AveragesAndTheirFractionsOfTheStandard) {
   series.days = 2;
   series.sums = {4000, 120, 100};
   const std::vector<float> averages = seriesAverages(series, a);
-  ASSERT_EQ(averages.size(), static_cast<size_t>(AnalysisBlock::kMaxNutrients + 1));
+  ASSERT_EQ(averages.size(), static_cast<size_t>(kMaxNutrients + 1));
   EXPECT_EQ(averages[1], 2000);
   EXPECT_EQ(averages[2], 60);
   EXPECT_EQ(averages[3], 50);
@@ -163,10 +164,16 @@ TEST(Averaging, AveragedPrintout) {
   // phosphorus, iron (2.5 of 18 mg), potassium, sodium.
   series.sums = {4000, 130, 140, 0, 0, 0, 600, 500, 30, 1340, 2000, 5, 0, 4800};
   series.standardValues.assign(14, -1.0f);
+  series.summary.clientName = "MARY SMITH";
+  series.summary.dateText = "12/25/2026 FRIDAY";
   writeAveragingFile(r.t.drives, "A:", series);
+  writeAveragedDays(r.t.drives, "A:",
+                    {{"MARY SMITH", "12/24/2026 THURSDAY"}, {"MARY SMITH", "12/25/2026 FRIDAY"}});
   r.a.recommendedCalories = 2500;
+  r.a.clientName = "JOHN ROE";  // the analysis at hand is not what is averaged
   r.option(3);
   EXPECT_EQ(r.run(), "START");
+  EXPECT_EQ(r.t.port->jobName(), "MARY SMITH AVERAGES");
 
   EXPECT_FLOAT_EQ(r.a.standardFractions(1), 0.8f);  // 2000 of 2500
   EXPECT_FLOAT_EQ(r.a.standardFractions(2), 1.0f);
@@ -180,6 +187,7 @@ TEST(Averaging, AveragedPrintout) {
   const std::vector<std::string> expected = {
       "==< MULTIPLE-DAY AVERAGE PRINTOUT >" + std::string(44, '='),
       "",
+      "     DAYS OF MARY SMITH: 12/24/2026 THURSDAY, 12/25/2026 FRIDAY",
       "",
       "     AVERAGED TOTAL FOR EACH NUTRIENT IN THIS FORMAT:",
       "",
@@ -222,6 +230,67 @@ TEST(Averaging, AveragedPrintout) {
   EXPECT_EQ(printedLines(r.t.port->output()), expected);
   // The file is not changed.
   EXPECT_EQ(readAveragingFile(r.t.drives, "A:", 14), series);
+}
+
+// Days of two clients, the second added on RETURN: the printout names both
+// clients and their dates, and its file is named for several clients.
+// Clearing forgets them with the sums.
+TEST(Averaging, TheAveragesNameTheClientsAndDatesTheyHold) {
+  ProceedOptionsRun mary;
+  mary.a.dateText = "12/24/2026 THURSDAY";
+  mary.option(1).t.keys.key("s");
+  EXPECT_EQ(mary.run(), "START");
+
+  ProceedOptionsRun john;
+  for (const std::string file : {"A:AVFILE", "A:AVDAYS"}) {
+    john.t.drives.rewrite(file, mary.t.drives.read(file));
+  }
+  john.a.clientName = "JOHN ROE";
+  john.a.dateText = "12/26/2026 SATURDAY";
+  john.option(1).t.keys.key("s").key(key::kEnter);
+  john.option(3);
+  EXPECT_EQ(john.run(), "START");
+  const std::vector<std::string> lines = printedLines(john.t.port->output());
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 5),
+            (std::vector<std::string>{"     DAYS OF MARY SMITH: 12/24/2026 THURSDAY",
+                                      "     DAYS OF JOHN ROE: 12/26/2026 SATURDAY", ""}));
+  EXPECT_EQ(john.t.port->jobName(), "SEVERAL CLIENTS AVERAGES");
+
+  ProceedOptionsRun cleared;
+  cleared.t.drives.rewrite("A:AVDAYS", john.t.drives.read("A:AVDAYS"));
+  cleared.option(4).t.keys.key(key::kEnter);
+  EXPECT_EQ(cleared.run(), "START");
+  EXPECT_EQ(readAveragedDays(cleared.t.drives, "A:"), std::vector<AveragedDay>{});
+}
+
+// AVDAYS names at least the days AVFILE counts (it is written first); one
+// that names fewer (a series begun without it) leaves the earliest days
+// unnamed, the last one known from AVFILE; long lists of dates are broken.
+TEST(AveragingSeries, TheDaysOfASeriesAreThoseItsFilesName) {
+  AnalysisSummary last;
+  last.clientName = "JANE DOE";
+  last.dateText = "12/31/2026";
+  const std::vector<AveragedDay> two = {{"JANE DOE", "12/29/2026"}, {"jane doe ", "12/30/2026"}};
+  AveragedDays days = averagedDays(2, {two[0], two[1], {"JOHN ROE", "12/31/2026"}}, last);
+  EXPECT_EQ(days.known, two);
+  EXPECT_EQ(days.unknown, 0);
+  EXPECT_EQ(averagedClientsWords(days), "JANE DOE");
+  EXPECT_EQ(averagedDaysLines(days),
+            std::vector<std::string>{"     DAYS OF JANE DOE: 12/29/2026, 12/30/2026"});
+
+  days = averagedDays(4, {two[0]}, last);
+  EXPECT_EQ(days.unknown, 2);
+  EXPECT_EQ(
+      averagedDaysLines(days),
+      (std::vector<std::string>{"     2 EARLIER DAYS WITHOUT A RECORD OF THEIR CLIENTS AND DATES",
+                                "     DAYS OF JANE DOE: 12/29/2026, 12/31/2026"}));
+
+  std::vector<AveragedDay> many(12, {"JANE DOE", "12/24/2026 THURSDAY"});
+  const std::vector<std::string> lines = averagedDaysLines(averagedDays(12, many, last));
+  ASSERT_GT(lines.size(), 1u);
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_EQ(lines[1].substr(0, 24), std::string(23, ' ') + "1");  // under the first date
 }
 
 TEST(Averaging, StoreClearStoreInOneRunAndNoSecondStore) {

@@ -15,6 +15,9 @@ class ClientPrintoutHandOff {
   std::string run();
 
  private:
+  // Whether the analysis job holds a printout of its own.
+  bool analysisPrinted() const;
+
   ReportContext& c_;
 };
 

@@ -6,7 +6,7 @@
 #include "formats/foodbase.h"
 #include "formats/numbers.h"
 #include "formats/standards.h"
-#include "terminal/codes.h"
+#include "handover/codes.h"
 
 namespace tov2::reports {
 
@@ -15,7 +15,7 @@ int foodsInList(const AnalysisBlock& a) {
 }
 
 int nutrientsInUse(const AnalysisBlock& a) {
-  return std::clamp<int>(a.nutrientCount, 0, AnalysisBlock::kMaxNutrients);
+  return std::clamp<int>(a.nutrientCount, 0, kMaxNutrients);
 }
 
 namespace {
@@ -68,6 +68,12 @@ float activityFactor(int16_t level) {
   }
 }
 
+namespace {
+// The last tenth of the first year: an age within it is under 1 year, counted
+// to the hundredth as the allowance lookup counts it.
+constexpr float kFirstYearsLastTenth = 0.9f;
+}  // namespace
+
 void computeRecommendedCalories(AnalysisBlock& a) {
   float calories = a.recommendedCalories;
   if (a.standardNumber == kUsRdaStandard) {
@@ -76,12 +82,16 @@ void computeRecommendedCalories(AnalysisBlock& a) {
     if (a.energyAnalyzerFlag != kEnergyAnalyzerUsed) {
       const int column = a.sex == kFemale ? 2 : 1;
       for (int r = 1; r <= AnalysisBlock::kAllowanceRows; ++r) {
-        if (a.calorieAllowance(r, 3) >= a.age) {
+        // A row with no upper age is one the table does not fill.
+        if (a.calorieAllowance(r, 3) > 0.0f && withinMaximumAge(a.age, a.calorieAllowance(r, 3))) {
           a.standardValues(kCalories) = a.calorieAllowance(r, column);
           break;
         }
       }
-      if (a.age <= 1.0f) {
+      // The standards give an infant's calories per pound of body weight for
+      // the first year only; from the first birthday the allowance rows are
+      // calories a day, so the need comes from the basal calories.
+      if (withinMaximumAge(a.age, kFirstYearsLastTenth)) {
         calories = a.standardValues(kCalories) * a.weightA;
       } else {
         calories = a.basalCalories * activityFactor(a.activityLevel) * 1.1f;
@@ -143,7 +153,7 @@ void divideTotals(AnalysisBlock& a, float divisor) {
 
 void resetAnalysis(AnalysisBlock& a) {
   a.foodCount = 0.0f;
-  for (int j = 1; j <= AnalysisBlock::kMaxNutrients; ++j) a.nutrientTotals(j) = 0.0f;
+  for (int j = 1; j <= kMaxNutrients; ++j) a.nutrientTotals(j) = 0.0f;
   for (int i = 1; i <= AnalysisBlock::kMaxFoods; ++i) {
     for (int c = 1; c <= 4; ++c) a.foodArray(i, c) = 0.0f;
     a.mealCodes(i).clear();

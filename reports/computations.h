@@ -12,13 +12,12 @@
 
 namespace tov2::reports {
 
-// Nutrients with a fixed meaning.
-inline constexpr int kCalories = 1;
-inline constexpr int kProtein = 2;
-inline constexpr int kFat = 3;
-inline constexpr int kCholesterol = 7;
-inline constexpr int kCarbohydrate = 8;
-inline constexpr int kSodium = 14;
+using nutrient::kCalories;
+using nutrient::kCarbohydrate;
+using nutrient::kCholesterol;
+using nutrient::kFat;
+using nutrient::kProtein;
+using nutrient::kSodium;
 
 // Number of foods in the list, 0 to 40 (the food count rounded, held in range).
 int foodsInList(const AnalysisBlock& a);

@@ -82,7 +82,10 @@ TEST_F(ComputationsTest, RecommendedCalories) {
       {"RDA, level 3, lactating", 2, 40, 2, 2, 3, 0, 1000, 130, 0, 2725},
       {"RDA, other level", 2, 40, 2, 0, 9, 0, 1000, 130, 0, 2200},
       {"infant of half a year, 16 lb", 2, 0.5f, 1, 0, 2, 0, 0, 16, 0, 832},
-      {"infant of a year", 2, 1, 2, 0, 2, 0, 0, 20, 0, 960},
+      {"infant of 0.95 years, 20 lb: the allowance to 1 year", 2, 0.95f, 2, 0, 2, 0, 500, 20, 0,
+       960},
+      {"a year old: from the basal calories", 2, 1, 2, 0, 2, 0, 500, 20, 0, 742},
+      {"0.999 years, a year to the hundredth", 2, 0.999f, 2, 0, 2, 0, 500, 20, 0, 742},
       {"energy analyzer, lactating", 3, 30, 2, 2, 2, 2, 1500, 130, 1850.7f, 2650},
       {"nothing known: at least 1", 4, 30, 1, 0, 2, 0, 0, 0, 0, 1},
   };

@@ -78,14 +78,15 @@ std::string csvExportName(const AnalysisBlock& a) {
 }
 
 // Told on the screen like a print job; a file that cannot be written is
-// told the same way and the run goes on (the printouts do not depend on it).
-void exportCsv(ReportContext& c) {
-  const std::string name = csvExportName(c.a);
+// told the same way, with the reason, and the run goes on (the printouts do
+// not depend on it).
+void exportCsv(ReportContext& c, const std::string& csv) {
   ExportFiles& exports = c.machine.exports;
-  if (exports.write(name, analysisCsv(c.a))) {
-    c.routines.momentNotice(23, "ANALYSIS SAVED AS " + exports.placeOf(name));
+  const ExportWritten written = exports.write(csvExportName(c.a), csv);
+  if (written.stored()) {
+    c.routines.momentNotice(23, "ANALYSIS SAVED AS " + exports.placeOf(written.name));
   } else {
-    c.routines.momentNotice(23, exports.placeOf(name) + " CANNOT BE WRITTEN");
+    c.routines.momentNotice(23, exportFailureText(exports, written));
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "reports/report_writer.h"
 #include "terminal/keys.h"
 #include "tests/support/analysis_fixture.h"
@@ -66,6 +69,60 @@ TEST(CsvExport, EveryRunWritesTheAnalysisForASpreadsheetAndNamesIt) {
     EXPECT_EQ(rows[5][4 + 19], "26.7");  // 16 of the 60 mg of vitamin C
     EXPECT_EQ(rows[5][4 + 13], "");
   }
+}
+
+// The rows follow the food list even after a sequence printout has ranked
+// the foods of the block; a second export of the same client and date gets
+// the next free name, and the first one stays as it was.
+TEST(CsvExport, RowsFollowTheFoodListAndAnExportIsNeverReplaced) {
+  tov2::testing::TestMachine t;
+  AnalysisBlock& a = fillAnalysis(t);
+  a.clientName = "JANE DOE";
+  storeFood(t, "DISK2", 1150, foodWith("APPLE", 0.3f, {{1, 80}, {2, 0.3f}}));
+  storeFood(t, "DISK2", 3450, foodWith("CHEESE", -1, {{1, 110}, {2, 7}}));
+  addFood(a, 1150, 2, "B");
+  addFood(a, 3450, 0.5f, "");
+  const std::filesystem::path first = t.workspace / "exports" / "JANE-DOE-12-24-2026.csv";
+  std::filesystem::create_directories(first.parent_path());
+  { std::ofstream(first) << "an earlier export\r\n"; }
+  std::vector<std::string> told;
+  t.clock.onPause = [&](int) {
+    if (t.row(23).find(".csv") != std::string::npos) told.push_back(t.row(23));
+  };
+  // The sequence printout by protein: the cheese (3.5 g) before the apple (0.6 g).
+  t.keys.key("5").key(key::kEnter);
+  t.keys.key(key::kEnter).key(" ").key("c").key(key::kEnter).key("4").key(key::kEnter);
+  t.keys.key("8").key(key::kEnter);
+  ReportWriter reports(t.machine);
+  EXPECT_EQ(tov2::testing::runUntilHandOver(reports), "START");
+  EXPECT_EQ(a.foodArray(1, 1), 3450.0f) << "the ranking did not run";
+
+  EXPECT_EQ(told,
+            std::vector<std::string>{"** ANALYSIS SAVED AS exports/JANE-DOE-12-24-2026-2.csv **"});
+  EXPECT_EQ(tov2::testing::readCsvFile(first), (tov2::testing::CsvRows{{"an earlier export"}}));
+  const tov2::testing::CsvRows rows =
+      tov2::testing::readCsvFile(t.workspace / "exports" / "JANE-DOE-12-24-2026-2.csv");
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[1][1], "APPLE");
+  EXPECT_EQ(rows[2][1], "CHEESE");
+}
+
+// A file that cannot be written says why, and the run goes on.
+TEST(CsvExport, AnExportThatCannotBeWrittenIsToldWithItsReason) {
+  tov2::testing::TestMachine t;
+  AnalysisBlock& a = fillAnalysis(t);
+  storeFood(t, "DISK2", 1150, foodWith("APPLE", 0.3f, {{1, 80}}));
+  addFood(a, 1150, 2, "B");
+  { std::ofstream(t.workspace / "exports") << "a file where the folder goes"; }
+  std::string told;
+  t.clock.onPause = [&](int) {
+    if (t.row(23).find(".csv") != std::string::npos) told = t.row(23);
+  };
+  t.keys.key(key::kEnter).key("c").key("8").key(key::kEnter);
+  ReportWriter reports(t.machine);
+  EXPECT_EQ(tov2::testing::runUntilHandOver(reports), "START");
+  EXPECT_EQ(told, "** exports/" + tov2::reports::csvExportName(a) +
+                      " CANNOT BE WRITTEN: EXPORTS IS NO FOLDER **");
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ void FoodLoop::run() {
       }
     }
     takeFood(c_.a, i, food);
-    if (c_.job && c_.selected(kSpreadsheet)) printSpreadsheetFood(*c_.job, c_.a, i);
+    if (c_.selected(kSpreadsheet)) {
+      c_.printPart(kSpreadsheet, [&](PrintJob& job) { printSpreadsheetFood(job, c_.a, i); });
+    }
   }
 }
 

@@ -21,7 +21,7 @@ struct Selection {
 
   explicit Selection(int nutrients) {
     b.nutrientCount = static_cast<int16_t>(nutrients);
-    for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) b.chosenNutrientFlags(n) = 1;
+    for (int n = 1; n <= kMaxNutrients; ++n) b.chosenNutrientFlags(n) = 1;
   }
   bool show(NutrientSelection::Mode mode) {
     NutrientSelection screen(t.console, routines, b, mode);

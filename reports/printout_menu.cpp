@@ -1,6 +1,7 @@
 #include "reports/printout_menu.h"
 
 #include "formats/numbers.h"
+#include "reports/report_screens.h"
 #include "terminal/keys.h"
 #include "terminal/text.h"
 
@@ -46,22 +47,17 @@ constexpr PlacedText kSelectionTexts[] = {
 bool PrintoutMenu::run() {
   for (;;) {
     draw();
-    for (;;) {
-      std::string k = c_.machine.console.readKey();
-      if (k.empty()) continue;
-      if (k == key::kEnter) break;
-      if (isLetter(k, 'H')) {
-        help();
-        draw();
-        continue;
-      }
-      const float value = key::isExtended(k) ? 0.0f : numericValue(k);
-      if (value > 0.0f && value < 7.0f) {
-        int16_t& flag = c_.selection[static_cast<size_t>(value)];
-        flag = flag == 1 ? 0 : 1;
-        drawSelections();
-      }
-    }
+    numberMenuKeys(
+        c_.machine.console, 6,
+        [&] {
+          help();
+          draw();
+        },
+        [&](int p) {
+          int16_t& flag = c_.selection[static_cast<size_t>(p)];
+          flag = flag == 1 ? 0 : 1;
+          drawSelections();
+        });
     c_.a.printoutsSelected = 0;
     for (int p = 1; p <= 6; ++p) {
       if (c_.selection[static_cast<size_t>(p)] == 1) c_.a.printoutsSelected = 1;

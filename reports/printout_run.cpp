@@ -1,5 +1,6 @@
 #include "reports/printout_run.h"
 
+#include "handover/codes.h"
 #include "reports/client_handoff.h"
 #include "reports/csv_export.h"
 #include "reports/food_loop.h"
@@ -9,7 +10,6 @@
 #include "reports/printouts/sequence_printouts.h"
 #include "reports/printouts/spreadsheet.h"
 #include "reports/printouts/tabular_printout.h"
-#include "terminal/codes.h"
 
 namespace tov2::reports {
 
@@ -20,47 +20,63 @@ std::string PrintoutRun::run(bool printing) {
   AnalysisBlock& a = c_.a;
   if (printing) openJob();
   const bool spreadsheet = printing && c_.selected(kSpreadsheet);
+  // Each printing step goes through printPart: the job may be given up on
+  // the print error screen, and the run then goes on without printing.
+  auto print = [&](bool wanted, int from, const std::function<void(PrintJob&)>& part,
+                   const std::string& piece = "") {
+    if (wanted) c_.printPart(from, part, piece);
+  };
 
-  if (spreadsheet) printSpreadsheetHeading(*c_.job, a);  // 1
-  FoodLoop(c_).run();                                    // 2
-  if (spreadsheet) printSpreadsheetTotals(*c_.job, a);   // 3
+  print(spreadsheet, kSpreadsheet, [&](PrintJob& job) { printSpreadsheetHeading(job, a); });  // 1
+  FoodLoop(c_).run();                                                                         // 2
+  print(spreadsheet, kSpreadsheet, [&](PrintJob& job) { printSpreadsheetTotals(job, a); });   // 3
 
   c_.routines.titleBar();  // 4
   c_.screen().print("COMPARING NUTRIENTS TO DIETARY STANDARD");
   c_.machine.console.show();
   computeStandardFractions(a);
 
-  if (printing && c_.selected(kTabular)) printTabular(*c_.job, a);  // 5
+  print(printing && c_.selected(kTabular), kTabular,
+        [&](PrintJob& job) { printTabular(job, a); });  // 5
 
   computeRecommendedCalories(a);  // 6
   distribution_ = computeCalorieDistribution(a);
 
   if (a.printoutsSelected == 1 && printing) {
-    if (c_.selected(kGraphic)) printGraphic(*c_.job, a, distribution_);                // 7
-    if (a.energyAnalyzerFlag == kEnergyAnalyzerUsed) printEnergyAnalyzer(*c_.job, a);  // 8
-    c_.job->lineEnd().lineEnd().lineEnd();                                             // 9
+    print(c_.selected(kGraphic), kGraphic,
+          [&](PrintJob& job) { printGraphic(job, a, distribution_); });  // 7
+    print(
+        a.energyAnalyzerFlag == kEnergyAnalyzerUsed, kListOfFoods,
+        [&](PrintJob& job) { printEnergyAnalyzer(job, a); }, "ENERGY ANALYZER PRINTOUT");  // 8
+    print(true, kListOfFoods, [](PrintJob& job) { job.lineEnd().lineEnd().lineEnd(); });   // 9
   }
 
   a.standardValues(kCalories) = -1.0f;  // 10
   c_.disks.programDiskCheck(a.programDrivePrefix);
 
-  if (printing && c_.selected(kTabular)) writeTabularFile();                  // 11
-  if (printing && c_.selected(kListOfFoods)) printFoodsAnalyzed(*c_.job, a);  // 12
-  if (printing && c_.selected(kSequence)) sequencePrintouts();                // 13
-  exportCsv(c_);
+  if (printing && c_.selected(kTabular)) writeTabularFile();  // 11
+  print(printing && c_.selected(kListOfFoods), kListOfFoods,
+        [&](PrintJob& job) { printFoodsAnalyzed(job, a); });  // 12
+  // The export's rows follow the food list: taken before the sequence
+  // printouts sort the foods of the block by their values.
+  const std::string csv = analysisCsv(a);
+  if (printing && c_.selected(kSequence) && c_.job) sequencePrintouts();  // 13
+  exportCsv(c_, csv);
   return ClientPrintoutHandOff(c_).run();  // 14
 }
 
 void PrintoutRun::openJob() {
-  // The print error screen offers no way to give up here: the run waits
-  // until the printer takes every line, so no printout is left half done.
-  c_.job.emplace(c_.machine.printer, c_.routines, false);
+  // A user who gives the job up on the print error screen leaves the run
+  // without printing; its computations and files go on all the same.
+  c_.job.emplace(c_.machine.printer, c_.routines, true);
   c_.job->named(c_.a.clientName, "ANALYSIS");
   c_.job->onRetry([&c = c_] { c.showPrinting(); });
-  printerTestLine(*c_.job);
-  // Under the menu the user has just left.
-  c_.printingNotice();
-  printJobHeader(*c_.job, c_.a);
+  c_.printPart(kSpreadsheet, [&](PrintJob& job) {
+    printerTestLine(job);
+    // Under the menu the user has just left.
+    c_.printingNotice();
+    printJobHeader(job, c_.a);
+  });
 }
 
 void PrintoutRun::writeTabularFile() {
@@ -75,8 +91,10 @@ void PrintoutRun::writeTabularFile() {
 }
 
 void PrintoutRun::sequencePrintouts() {
-  SequencePrintouts(c_.machine.console, c_.routines, *c_.job, c_.a).run();
-  c_.showPrinting();
+  c_.printPart(kSequence, [&](PrintJob& job) {
+    SequencePrintouts(c_.machine.console, c_.routines, job, c_.a).run();
+    c_.showPrinting();
+  });
 }
 
 }  // namespace tov2::reports

@@ -64,22 +64,17 @@ std::string ProceedOptions::run() {
   for (;;) {
     draw();
     int current = 1;
-    for (;;) {
-      std::string k = c_.machine.console.readKey();
-      if (k.empty()) continue;
-      if (k == key::kEnter) break;
-      if (isLetter(k, 'H')) {
-        help();
-        draw();
-        current = 1;
-        continue;
-      }
-      const float value = key::isExtended(k) ? 0.0f : numericValue(k);
-      if (value > 0.0f && value < 9.0f) {
-        current = static_cast<int>(value);
-        drawItems(current);
-      }
-    }
+    numberMenuKeys(
+        c_.machine.console, 8,
+        [&] {
+          help();
+          draw();
+          current = 1;
+        },
+        [&](int option) {
+          current = option;
+          drawItems(current);
+        });
     switch (current) {
       case 1: MultipleDayAveraging(c_).store(); break;
       case 2: return anotherAnalysis();
@@ -129,7 +124,7 @@ std::string ProceedOptions::anotherAnalysis() {
     std::string k = c_.machine.console.readKey();
     if (isLetter(k, 'Y')) {
       c_.a.reenterFlag = "Y";
-      for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) c_.a.analysisNutrientFlags(n) = 1;
+      for (int n = 1; n <= kMaxNutrients; ++n) c_.a.analysisNutrientFlags(n) = 1;
       break;
     }
     if (isLetter(k, 'N')) {

@@ -1,5 +1,7 @@
 #include "reports/report_context.h"
 
+#include <algorithm>
+
 #include "reports/report_screens.h"
 #include "terminal/keys.h"
 #include "terminal/text.h"
@@ -33,6 +35,29 @@ void ReportContext::showPrinting() {
 void ReportContext::printingNotice() {
   routines.printAt(20, 27, kPrintingInProgress);
   machine.console.show();
+}
+
+void ReportContext::printPart(int from, const std::function<void(PrintJob&)>& print,
+                              const std::string& piece) {
+  if (!job) return;
+  try {
+    print(*job);
+  } catch (const PrintJobAbandoned&) {
+    job.reset();
+    static const char* const kNames[] = {"",
+                                         "SPREADSHEET",
+                                         "TABULAR PRINTOUT",
+                                         "GRAPHIC PRINTOUT",
+                                         "LIST OF FOODS ANALYZED",
+                                         "SEQUENCE PRINTOUT",
+                                         "CLIENT PRINTOUT"};
+    std::string notPrinted = piece;
+    for (int p = std::max(from, 1); p <= kClientPrintout; ++p) {
+      if (!selected(static_cast<Printout>(p))) continue;
+      notPrinted += (notPrinted.empty() ? "" : ", ") + std::string(kNames[p]);
+    }
+    failureScreen("** PRINTING GIVEN UP - NOT PRINTED: " + notPrinted + " **");
+  }
 }
 
 bool ReportContext::storeOrGiveUp(const std::string& notDone, const std::function<void()>& store) {

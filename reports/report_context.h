@@ -57,6 +57,14 @@ class ReportContext {
   void showPrinting();
   // "** PRINTING IN PROGRESS **" on row 20 of the screen as it stands.
   void printingNotice();
+  // Prints on the run's job, when there is one, the piece of the printout
+  // run that begins at selection menu number `from` (`piece`, when not a
+  // printout of the menu, names it). A user who gives the job up on the
+  // print error screen ends the printing of the run there: the job is
+  // dropped, a failure screen names what is not printed (the piece and the
+  // selected printouts after it), and the run goes on without a job.
+  void printPart(int from, const std::function<void(PrintJob&)>& print,
+                 const std::string& piece = "");
   // Runs `store` until it succeeds (true) or, after a disk refused it, the
   // user gives up with Q (false); RETURN tries again.
   bool storeOrGiveUp(const std::string& notDone, const std::function<void()>& store);

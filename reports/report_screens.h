@@ -2,6 +2,9 @@
 // prompt box of its number menus.
 #pragma once
 
+#include <functional>
+
+#include "terminal/console.h"
 #include "terminal/screen_routines.h"
 
 namespace tov2::reports {
@@ -13,5 +16,11 @@ Look reportsLook();
 // The box of a number menu: "Press the NUMBER of your selection" and
 // "then press RETURN." inside a 36 x 2 box at (row, col).
 void numberPromptBox(ScreenRoutines& routines, int row, int col);
+
+// The keys of a number menu, read until RETURN: H calls `help` (which draws
+// the menu again when the help is done), a number 1 to `last` goes to
+// `number`; other keys are let go.
+void numberMenuKeys(Console& console, int last, const std::function<void()>& help,
+                    const std::function<void(int)>& number);
 
 }  // namespace tov2::reports

@@ -210,9 +210,9 @@ TEST_F(ReportsTest, OnlyTheClientPrintoutPrintsHeaderThreeLinesAndItsTitle) {
       std::string(41, ' ') + "12/24/2026 THUR\r\n\r\n     DATA FOR:  DAY\r\n\r\n";
   EXPECT_EQ(printed(), " \r\n" + header + "\r\n\r\n\r\n\f\r\n==< CLIENT PRINTOUT >" +
                            std::string(58, '=') + "\r\n\r\n");
-  // The analysis printouts are a job; the client printout's title opens the
-  // job the client printout program ends.
-  EXPECT_EQ(t.port->jobsEnded(), 1);
+  // With no analysis printout the header is no job of its own: the client
+  // printout's job, which the client printout program ends, holds it.
+  EXPECT_EQ(t.port->jobsEnded(), 0);
   EXPECT_EQ(t.port->jobName(), "MARY SMITH CLIENT");
   EXPECT_EQ(lineCount(clientFile()), 2 * 31 + 22);
 }
@@ -282,6 +282,31 @@ TEST_F(ReportsTest, APrinterOutOfPaperAtTheStartIsReportedAndTheJobStartsWithThe
   EXPECT_EQ(run(), "START");
   EXPECT_EQ(printed().substr(0, 5), " \r\n\r\n");
   EXPECT_NE(printed().find("==< SPREADSHEET PRINTOUT >"), std::string::npos);
+}
+
+// Q on the print error screen gives the job up: the screen names the
+// printouts not printed, the run goes on to its files and the proceed
+// options, and nothing more is printed.
+TEST_F(ReportsTest, QOnThePrintErrorScreenGivesTheJobUpAndNamesWhatIsNotPrinted) {
+  twoFoods();
+  t.port->failAfter(40, PrinterErrorKind::kFault);
+  t.keys.key("1").key("3").key("6").key(kEnter);
+  expectRow(5, "** ERROR DURING PRINT **");
+  t.keys.key("q");
+  t.keys.then([this] {
+    EXPECT_EQ(
+        t.row(5) + t.row(6),
+        "** PRINTING GIVEN UP - NOT PRINTED: SPREADSHEET, GRAPHIC PRINTOUT, CLIENT PRINTOUT **");
+  });
+  t.keys.key(kEnter);
+  expectRow(5, kProceedTitle);
+  t.keys.then([this] { t.port->clearFault(); });
+  exitToMaster();
+  EXPECT_EQ(run(), "START");
+  EXPECT_EQ(printed().find("==< GRAPHIC PRINTOUT >"), std::string::npos);
+  EXPECT_EQ(printed().find("==< CLIENT PRINTOUT >"), std::string::npos);
+  EXPECT_EQ(a.nutrientTotals(1), 270.0f) << "the food loop was cut short";
+  EXPECT_GT(lineCount(clientFile()), 0);
 }
 
 TEST_F(ReportsTest, AFaultInTheMiddleOfAJobLosesAndRepeatsNothing) {
@@ -397,8 +422,8 @@ TEST_F(ReportsTest, ExitAsksForDiskOneUntilItIsInTheProgramDrive) {
   expectRow(5, prompt);
   t.keys.then([this] { t.drives.insert('A', "DISK1"); });
   t.keys.key(kEnter);
-  expectRow(2, "< EXITING >");
   EXPECT_EQ(run(), "START");
+  EXPECT_EQ(t.row(2), "< EXITING >");
 }
 
 TEST_F(ReportsTest, TabularListAndSequencePrintoutsInTheirPlacesOfTheRun) {

@@ -167,7 +167,7 @@ void WeeklyFiles::printWeekly() {
   std::string problem;
   try {
     const int16_t days = readWeeklyDayCount(c_.machine.drives, file);
-    for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) c_.a.chosenNutrientFlags(n) = 1;
+    for (int n = 1; n <= kMaxNutrients; ++n) c_.a.chosenNutrientFlags(n) = 1;
     // Whether anything was chosen does not matter: the day menu follows.
     NutrientSelection(c_.machine.console, c_.routines, c_.a, NutrientSelection::Mode::kWeekly)
         .show();

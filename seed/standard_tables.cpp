@@ -50,9 +50,13 @@ StandardTable parseStandardTable(const std::string& text, const std::string& fil
     } else if (w[0] == "name") {
       table.header.name = line.substr(line.find("name") + 5);
     } else if (w[0] == "group") {
-      if (w.size() != kColumns.size() + 2 ||
-          !std::equal(kColumns.begin(), kColumns.end(), w.begin() + 2)) {
+      if (w.size() != kColumns.size() + 2)
         throw FormatError(where, "COLUMNS ARE NOT THE SEED NUTRIENTS");
+      for (size_t k = 0; k < kColumns.size(); ++k) {
+        std::string column = w[k + 2];
+        table.extrasColumns[k] = !column.empty() && column.back() == '*';
+        if (table.extrasColumns[k]) column.pop_back();
+        if (column != kColumns[k]) throw FormatError(where, "COLUMNS ARE NOT THE SEED NUTRIENTS");
       }
       columnsSeen = true;
     } else {
@@ -74,12 +78,18 @@ StandardTable parseStandardTable(const std::string& text, const std::string& fil
         if (group < lastGroup) throw FormatError(where, "GROUPS OUT OF ORDER");
         lastGroup = group;
         if (group >= 4) {
-          if (w[1] == "DIRECT") {
+          const size_t colon = w[1].find(':');
+          const std::string kind = w[1].substr(0, colon);
+          if (kind == "DIRECT") {
             subgroup.first = kDirectValues;
-          } else if (w[1] == "ADJUSTMENT") {
+          } else if (kind == "ADJUSTMENT") {
             subgroup.first = kAdjustmentValues;
           } else {
             throw FormatError(where, "NEITHER DIRECT NOR ADJUSTMENT");
+          }
+          if (colon != std::string::npos) {
+            subgroup.mothersAge = tableValue(w[1].substr(colon + 1), where);
+            if (subgroup.mothersAge <= 0.0f) throw FormatError(where, "MOTHER'S AGE NOT ABOVE 0");
           }
         } else {
           subgroup.first = tableValue(w[1], where);
@@ -104,7 +114,7 @@ void writeStandardTable(Drives& drives, const StandardTable& table) {
   writeStandardHeader(drives, table.header);
   long record = 2;
   for (const SubgroupValues& subgroup : table.subgroups) {
-    writeSubgroup(drives, table.header.number, record++, subgroup);
+    writeSubgroup(drives, table.header.number, record++, subgroup, table.extrasColumns);
   }
 }
 

@@ -7,14 +7,20 @@
 //   name TEXT           the standard name stored in the file
 //   group first kcal prot ... selen
 //                       the column line: exactly the value columns of the
-//                       seed nutrients 1 to 31, in their order
+//                       seed nutrients 1 to 31, in their order; a column
+//                       marked "*" (sodium*) is kept in the extras file, so
+//                       the records stay as they were without it
 //   GROUP FIRST v1 ... v31
 //                       one row a subgroup, in the order the file stores them:
 //                       GROUP one of INFANT/CHILD, MALE, FEMALE, PREGNANCY,
 //                       LACTATING (for standard 1 LOW-QUALITY-PROTEIN and
 //                       HIGH-QUALITY-PROTEIN, in that order); FIRST a maximum
 //                       age, or DIRECT / ADJUSTMENT, or "-" for standard 1;
-//                       a value "-" is no value (-1).
+//                       DIRECT:AGE or ADJUSTMENT:AGE for a pregnancy or
+//                       lactating subgroup of mothers up to AGE (kept in the
+//                       extras file); a value "-" is no value (-1).
+// Values a 200-byte record cannot hold go to the standard's extras file
+// (formats/standard_extras.h) through the standards writer.
 #pragma once
 
 #include <filesystem>
@@ -30,6 +36,8 @@ struct StandardTable {
   StandardHeader header;
   // The subgroups in record order (records 2, 3, ...).
   std::vector<SubgroupValues> subgroups;
+  // The columns marked "*": their values go to the extras file.
+  ExtrasChoice extrasColumns{};
 };
 
 // Parses a table. Throws FormatError naming `file` and the line for a

@@ -20,8 +20,9 @@ namespace {
 const fs::path kTables = fs::path(TOV2_DATA_DIR) / "standards";
 
 // Nutrient slots (from 0) of the seed nutrients used below.
-constexpr int kCalories = 0, kProtein = 1, kCalcium = 9, kPhosphorus = 10, kIron = 11, kZinc = 14,
-              kVitaminA = 15, kFolate = 22, kRae = 24, kRe = 25, kDfe = 26, kMagnesium = 27;
+constexpr int kCalories = 0, kProtein = 1, kCalcium = 9, kPhosphorus = 10, kIron = 11, kSodium = 13,
+              kZinc = 14, kVitaminA = 15, kFolate = 22, kRae = 24, kRe = 25, kDfe = 26,
+              kMagnesium = 27;
 
 // The subgroup of group g (1 to 3) whose age range holds `age`: the first
 // whose maximum age is not below it.
@@ -45,8 +46,8 @@ TEST(StandardTables, EachStandardIsWrittenAndReadsBack) {
   };
   const Expected expected[] = {
       {1, "U.S.RDA", {0, 0, 0, 0, 0}}, {2, "RDA", {5, 5, 5, 1, 2}},
-      {3, "FAO/WHO", {5, 4, 4, 1, 1}}, {4, "CANADIAN RNI", {5, 8, 8, 1, 1}},
-      {5, "DRI", {4, 6, 6, 1, 1}},
+      {3, "FAO/WHO", {5, 5, 5, 1, 1}}, {4, "CANADIAN RNI", {5, 8, 8, 1, 1}},
+      {5, "DRI", {4, 6, 6, 3, 3}},
   };
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.name);
@@ -128,16 +129,23 @@ TEST(StandardTables, PublishedValuesOfAFewPersons) {
   EXPECT_EQ(pregnant.values[kIron], 30.0f);
   StandardHeader rni = readStandardHeader(t.drives, 4);
   EXPECT_EQ(readSubgroup(t.drives, 4, subgroupRecord(rni, 4, 1)).first, kAdjustmentValues);
-  // DRI pregnancy: calcium and phosphorus are the mother's own for her age,
-  // so a pregnant 16-year-old keeps 1300 and 1250 mg.
+  // DRI pregnancy: a row for each of the mothers' ages, the age kept beside
+  // the record in the extras file.
   StandardHeader dri = readStandardHeader(t.drives, 5);
   SubgroupValues driPregnant = readSubgroup(t.drives, 5, subgroupRecord(dri, 4, 1));
   EXPECT_EQ(driPregnant.first, kDirectValues);
-  EXPECT_EQ(driPregnant.values[kCalcium], -1.0f);
-  EXPECT_EQ(driPregnant.values[kPhosphorus], -1.0f);
-  EXPECT_EQ(subgroupFor(t.drives, 5, 3, 16).values[kPhosphorus], 1250.0f);
+  EXPECT_EQ(driPregnant.mothersAge, 18.9f);
+  EXPECT_EQ(driPregnant.values[kCalcium], 1300.0f);
+  EXPECT_EQ(driPregnant.values[kPhosphorus], 1250.0f);
   EXPECT_EQ(driPregnant.values[kIron], 27.0f);
-  EXPECT_EQ(driPregnant.values[kRae], 770.0f);
+  EXPECT_EQ(driPregnant.values[kRae], 750.0f);
+  EXPECT_EQ(readSubgroup(t.drives, 5, subgroupRecord(dri, 5, 3)).mothersAge, 50.9f);
+  // The columns marked for the extras file: without it the records read as
+  // they did before those values were given.
+  EXPECT_EQ(subgroupFor(t.drives, 5, 2, 30).values[kSodium], 1500.0f);
+  t.drives.remove("RDA5.XTR");
+  EXPECT_EQ(subgroupFor(t.drives, 5, 2, 30).values[kSodium], -1.0f);
+  EXPECT_EQ(subgroupFor(t.drives, 5, 2, 30).values[kMagnesium], 400.0f);
   // A value the standard does not give.
   EXPECT_EQ(subgroupFor(t.drives, 2, 2, 30).values[2], -1.0f);  // fat
 }

@@ -1,7 +1,7 @@
 #include "start/master_menu.h"
 
 #include "formats/numbers.h"
-#include "terminal/codes.h"
+#include "terminal/colour_set.h"
 #include "terminal/keys.h"
 
 namespace tov2::start {

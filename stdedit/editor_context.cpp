@@ -30,7 +30,7 @@ EditorContext::EditorContext(Machine& m, ScreenRoutines& r, const NutrientNames&
     : machine(m), routines(r), nutrients(n), groupNames(tov2::groupNames()) {}
 
 int EditorContext::nutrientCount() const {
-  return std::min(static_cast<int>(nutrients.size()), kStandardValues);
+  return std::min(static_cast<int>(nutrients.size()), kMaxNutrients);
 }
 
 // A long name is cut at the end of the row rather than run on into row 2.

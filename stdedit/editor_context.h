@@ -52,7 +52,7 @@ struct EditedStandard {
 };
 
 // The values of one subgroup or protein set, nutrients 1 to 32.
-using StandardValueSet = std::array<float, kStandardValues>;
+using StandardValueSet = std::array<float, kMaxNutrients>;
 
 // The editor's entries in the screen conventions.
 Look editorLook();

@@ -43,6 +43,7 @@ struct EditorTest {
   }
   EditorTest& counts(const std::vector<int>& counts, const std::string& pregnancyKind = "A",
                      const std::string& lactatingKind = "A") {
+    counts_ = counts;
     for (int g = 0; g < 5; ++g) {
       t.keys.line(std::to_string(counts[g]));
       if (g == 3) t.keys.key(pregnancyKind);
@@ -52,11 +53,12 @@ struct EditorTest {
     return *this;
   }
   // From the group menu: the group, the subgroup and (groups 1 to 3) the
-  // maximum age, then one line for each nutrient value.
+  // maximum age or (groups 4 and 5 of several subgroups) the mother's, then
+  // one line for each nutrient value.
   EditorTest& subgroup(int group, int k, const std::string& age,
                        const std::vector<std::string>& values) {
     t.keys.line(std::to_string(group)).line(std::to_string(k));
-    if (group <= 3) t.keys.line(age);
+    if (group <= 3 || counts_[static_cast<size_t>(group - 1)] > 1) t.keys.line(age);
     for (const std::string& v : values) t.keys.line(v);
     return *this;
   }
@@ -76,6 +78,7 @@ struct EditorTest {
   }
 
   testing::TestMachine t;
+  std::vector<int> counts_ = std::vector<int>(5, 1);  // as last typed by counts()
 };
 
 }  // namespace tov2::stdedit

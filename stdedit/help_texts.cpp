@@ -73,6 +73,16 @@ const std::vector<std::string> kMaximumAge = {
     "six and one half years.",
 };
 
+const std::vector<std::string> kMothersAge = {
+    "A standard that gives pregnancy or lactation values by the mother's age has a   "
+    "subgroup for each age: enter the oldest age of the mother it applies to, in     "
+    "years and tenths, such as 18.9 for mothers up to 18 years.",
+    "",
+    "A client gets the first subgroup whose age holds hers, the last one when she is "
+    "older than them all.  Press RETURN alone when the subgroups are not by age      "
+    "(terms of pregnancy, months of lactation): a client then gets the first one.",
+};
+
 const std::vector<std::string> kSubgroupReenter = {
     "If you have made a mistake entering a number, press Y and you can re-enter all  "
     "data for this subgroup.",

@@ -13,6 +13,9 @@ extern const std::vector<std::string> kLactatingCount;  // shown on row 20, no w
 extern const std::vector<std::string> kGroupMenu;
 extern const std::vector<std::string> kSubgroupSelection;
 extern const std::vector<std::string> kMaximumAge;
+// The mother's age of a pregnancy or lactating subgroup, asked when its
+// group holds several.
+extern const std::vector<std::string> kMothersAge;
 extern const std::vector<std::string> kSubgroupReenter;
 extern const std::vector<std::string> kSubgroupStore;
 extern const std::vector<std::string> kProteinReenter;

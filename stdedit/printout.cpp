@@ -69,6 +69,9 @@ void printStandard(EditorContext& c, PrintJob& job, int16_t standard,
         if (g == 1) lastInfantAge = sub.first;
       } else {
         job.line(sub.first == kDirectValues ? "* DIRECT VALUES *" : "* ADJUSTMENT VALUES *");
+        if (sub.mothersAge > 0.0f) {
+          job.line("* Mothers up to" + plainNumber(sub.mothersAge) + "years *");
+        }
       }
       printValueTable(c, job, sub.values);
       job.line("");

@@ -38,8 +38,9 @@ struct Watched {
   };
   struct WatchedClock : Clock {
     std::function<void(int)> atPause;
-    void pause(int steps) override {
+    std::chrono::milliseconds pause(int steps) override {
       if (atPause) atPause(steps);
+      return std::chrono::milliseconds(0);
     }
   };
 

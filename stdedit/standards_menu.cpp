@@ -1,7 +1,7 @@
 #include "stdedit/standards_menu.h"
 
 #include "stdedit/help_texts.h"
-#include "terminal/codes.h"
+#include "terminal/colour_set.h"
 #include "terminal/keys.h"
 
 namespace tov2::stdedit {

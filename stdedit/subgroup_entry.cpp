@@ -29,22 +29,24 @@ Stage SubgroupEntry::run() {
   }
 }
 
-// Row 5 of the subgroup screen. False when the user quits (back to the choice
-// of a subgroup); an age of 0 or less is asked for again.
-bool SubgroupEntry::askMaximumAge() {
+// Row 5 of the subgroup screen: an age above 0 into `age`, asked again for
+// 0 or less; RETURN alone gives 0 when `noneAllowed`. False when the user
+// quits (back to the choice of a subgroup).
+bool SubgroupEntry::askAge(const std::string& question, const std::vector<std::string>& help,
+                           bool noneAllowed, float& age) {
   for (;;) {
     c_.screen().locate(5, 1);
-    c_.screen().print("Enter the MAXIMUM age for this subgroup.      < H >");
+    c_.screen().print(question);
     std::string line = c_.readAfter(6, 1, "(Q to quit) ->");
     if (isLetter(line, 'Q')) return false;
     if (isLetter(line, 'H')) {
-      c_.helpPage([this] { subgroupBar(); }, help::kMaximumAge);
+      c_.helpPage([this] { subgroupBar(); }, help);
       subgroupBar();
       continue;
     }
-    float age = numericValue(line);
-    if (age > 0.0f) {
-      firstItem_ = age;
+    const float typed = line.empty() && noneAllowed ? 0.0f : numericValue(line);
+    if (typed > 0.0f || (line.empty() && noneAllowed)) {
+      age = typed;
       return true;
     }
   }
@@ -56,14 +58,24 @@ Edit SubgroupEntry::editSubgroup() {
   for (;;) {
     subgroupBar();
     const bool aged = group_ <= 3;
+    mothersAge_ = 0.0f;
     if (!aged) {
       firstItem_ = c_.standard.valueKinds[group_ - 4];
-    } else if (!askMaximumAge()) {
+      // One subgroup applies to every mother; several may be by her age
+      // (RETURN alone: not by age).
+      if (c_.standard.counts[group_ - 1] > 1 &&
+          !askAge("Enter the mother's MAXIMUM age, or RETURN for any age.  < H >",
+                  help::kMothersAge, true, mothersAge_)) {
+        return Edit::kDropped;
+      }
+    } else if (!askAge("Enter the MAXIMUM age for this subgroup.      < H >", help::kMaximumAge,
+                       false, firstItem_)) {
       return Edit::kDropped;
     }
     EntryTarget target;
     target.record = subgroupRecord(header, group_, subgroup_);
     target.first = firstItem_;
+    target.mothersAge = mothersAge_;
     if (aged) target.maximumAge = firstItem_;
     target.reenter = "Re-enter subgroup data? (Y/N,Q to quit)   < H > ->";
     target.store = "Store this data (Y/N,Q to quit)   < H > ->";

@@ -299,17 +299,19 @@ TEST(SubgroupEntry, AnswersThatLoseTheEntryStoreNothing) {
   }
 }
 
-TEST(SubgroupEntry, ARecordTooLongForItsBytesIsRefusedAndNothingIsWritten) {
-  EditorTest e(10);
+TEST(SubgroupEntry, ARecordTooLongForItsBytesAndItsExtrasIsRefusedAndNothingIsWritten) {
+  EditorTest e(32);
   writeStandardHeader(e.t.drives, {3, "FAO/WHO", {1, 1, 1, 1, 1}});
   const std::string before = e.t.fileBytes("DISK1", "RDA3");
   e.chooseStandard(3).counts({2, 2, 2, 1, 1});
-  // 33 items of up to 12 bytes each do not fit into 200.
-  e.subgroup(1, 1, "0.5", std::vector<std::string>(10, "-1.234567")).store();
+  // 33 items of up to 12 bytes each fit neither into the record nor with the
+  // extras record beside it.
+  e.subgroup(1, 1, "0.5", std::vector<std::string>(32, "-1.234567")).store();
   e.t.keys.then([&] {
     EXPECT_EQ(e.t.row(21), "** TOO MANY DIGITS TO FIT THE RECORD -- DATA NOT STORED **");
     EXPECT_EQ(e.t.row(23), "< Press RETURN to continue >");
     EXPECT_EQ(e.t.fileBytes("DISK1", "RDA3"), before);  // not even the header
+    EXPECT_FALSE(e.t.drives.exists("RDA3.XTR"));
   });
   e.t.keys.key("\r").then([&] {
     EXPECT_EQ(e.t.row(21), "");
@@ -317,7 +319,7 @@ TEST(SubgroupEntry, ARecordTooLongForItsBytesIsRefusedAndNothingIsWritten) {
   });
   // With fewer digits the values fit.
   e.t.keys.line("y").line(".5");
-  for (int k = 0; k < 10; ++k) e.t.keys.line("-1.2");
+  for (int k = 0; k < 32; ++k) e.t.keys.line(k < 10 ? "-1.2" : "-1");
   e.store();
   e.quitFromGroupMenu();
   EXPECT_EQ(e.run(), "UTILMENU");

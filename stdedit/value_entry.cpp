@@ -78,12 +78,16 @@ void ValueEntry::showValue(int n) {
   }
 }
 
-// Row 3 (the maximum age of a subgroup of groups 1 to 3) and the table.
+// Row 3 (the maximum age of a subgroup of groups 1 to 3, or the mother's of
+// a pregnancy or lactating subgroup when it has one) and the table.
 void ValueEntry::drawValues() {
   Screen& s = c_.screen();
   if (t_.maximumAge) {
     s.locate(3, 1);
     s.print("MAXIMUM AGE -" + plainNumber(*t_.maximumAge));
+  } else if (t_.mothersAge > 0.0f) {
+    s.locate(3, 1);
+    s.print("MOTHER'S MAXIMUM AGE -" + plainNumber(t_.mothersAge));
   }
   for (int i = 1; i <= c_.nutrientCount(); ++i) {
     const bool left = i <= kLeftRows;
@@ -140,6 +144,7 @@ bool ValueEntry::store() {
   SubgroupValues record;
   record.values = values_;
   record.first = t_.first;
+  record.mothersAge = t_.mothersAge;
 
   std::string problem;
   try {
@@ -147,7 +152,7 @@ bool ValueEntry::store() {
     c_.routines.completionPause();  // the notice is the user's one sign it was stored
     return true;
   } catch (const FormatError&) {
-    problem = "** TOO MANY DIGITS TO FIT THE RECORD -- DATA NOT STORED **";
+    problem = "** TOO MANY DIGITS TO FIT THE RECORD -- DATA NOT STORED **";  // nor its extras
   } catch (const DiskError& e) {
     problem = diskErrorMessage(e.kind(), "DATA NOT STORED");
   }

@@ -17,6 +17,7 @@ struct EntryTarget {
   long record = 0;                  // the record of the standard's file
   float first = 0.0f;               // the record's first item
   std::optional<float> maximumAge;  // shown on row 3 when set
+  float mothersAge = 0.0f;          // pregnancy and lactating: 0 for none
   const char* reenter = "";
   const char* store = "";
   const std::vector<std::string>* reenterHelp = nullptr;

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "system/export_files.h"
-
 namespace tov2 {
 
 class DietRecords {
@@ -25,11 +23,11 @@ class DietRecords {
   virtual bool write(const std::string& name, const std::string& text) = 0;
 };
 
-// Diet records or export files as files of a folder of the workspace
-// (<workspace>/diets, <workspace>/exports), made when the first is stored.
+// Diet records as files of a folder of the workspace (<workspace>/diets),
+// made when the first is stored.
 // Only a regular file is read: a link or a pipe in its place is not.
 // Temporaries that stopped writes left are cleared before the first write.
-class HostFolder : public DietRecords, public ExportFiles {
+class HostFolder : public DietRecords {
  public:
   // `folder` the host folder; `shownAs` its name as placeOf tells it.
   explicit HostFolder(std::string folder, std::string shownAs = "")
@@ -38,7 +36,7 @@ class HostFolder : public DietRecords, public ExportFiles {
   std::vector<std::string> names() const override;
   std::optional<std::string> read(const std::string& name) const override;
   bool write(const std::string& name, const std::string& text) override;
-  std::string placeOf(const std::string& name) const override { return shownAs_ + "/" + name; }
+  std::string placeOf(const std::string& name) const { return shownAs_ + "/" + name; }
 
  private:
   std::string folder_;

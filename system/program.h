@@ -15,6 +15,7 @@
 #include "handover/shared_block.h"
 #include "printing/printer.h"
 #include "system/diet_records.h"
+#include "system/export_files.h"
 #include "system/settings.h"
 #include "terminal/clock.h"
 #include "terminal/console.h"

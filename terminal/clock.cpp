@@ -1,12 +1,12 @@
 #include "terminal/clock.h"
 
+#include <algorithm>
 #include <ctime>
-#include <thread>
 
 namespace tov2 {
 
-void RealClock::pause(int steps) {
-  if (steps > 0) std::this_thread::sleep_for(std::chrono::milliseconds(steps));
+std::chrono::milliseconds RealClock::pause(int steps) {
+  return std::chrono::milliseconds(std::max(steps, 0));
 }
 
 CalendarDate RealClock::today() const {

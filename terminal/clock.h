@@ -1,5 +1,7 @@
 // The counted pauses of the programs. A step is about a millisecond on a real
-// machine; under test nothing waits and the steps are only counted.
+// machine; under test a pause takes no time and the steps are only counted.
+// The clock only says how long a pause lasts: the console waits it out on
+// the keyboard, so that a key ends it.
 #pragma once
 
 #include <chrono>
@@ -19,22 +21,24 @@ struct CalendarDate {
 class Clock {
  public:
   virtual ~Clock() = default;
-  virtual void pause(int steps) = 0;
+  // A pause of `steps`: how long it lasts in real time.
+  virtual std::chrono::milliseconds pause(int steps) = 0;
   // Today's date on this machine's calendar.
   virtual CalendarDate today() const { return CalendarDate{}; }
 };
 
 class RealClock : public Clock {
  public:
-  void pause(int steps) override;
+  std::chrono::milliseconds pause(int steps) override;
   CalendarDate today() const override;
 };
 
 class TestClock : public Clock {
  public:
-  void pause(int steps) override {
+  std::chrono::milliseconds pause(int steps) override {
     steps_ += steps;
     if (onPause) onPause(steps);
+    return std::chrono::milliseconds(0);
   }
   long steps() const { return steps_; }
   CalendarDate today() const override { return date; }

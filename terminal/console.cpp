@@ -52,7 +52,13 @@ std::string Console::readLine(int maxLength, const std::function<void()>& before
 
 void Console::pause(int steps) {
   terminal_.show(screen_);
-  clock_.pause(steps);
+  const std::chrono::milliseconds length = clock_.pause(steps);
+  if (length.count() > 0) terminal_.readKeyWithin(length);
+}
+
+std::string Console::keyWithin(int steps) {
+  terminal_.show(screen_);
+  return terminal_.readKeyWithin(clock_.pause(steps));
 }
 
 }  // namespace tov2

@@ -18,7 +18,8 @@ class Console {
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
 
-  // Non-blocking key read of the conventions (waits at most a short time).
+  // One read of the keyboard with the screen shown: a key, or "" when the
+  // wait ended without one (see Terminal::readKey).
   std::string readKey();
   // Blocks until a key arrives; returns it.
   std::string waitKey();
@@ -29,8 +30,11 @@ class Console {
   // blank an old value shown in the entry field); it must leave the cursor
   // where it found it.
   std::string readLine(int maxLength = 254, const std::function<void()>& beforeFirst = {});
-  // A counted pause with the screen shown.
+  // A counted pause with the screen shown. A key typed meanwhile ends it and
+  // is used up: it only meant "go on".
   void pause(int steps);
+  // The same pause, and the key that ended it ("" when none came).
+  std::string keyWithin(int steps);
   // Shows the screen now (before a long operation).
   void show() { terminal_.show(screen_); }
 

@@ -25,12 +25,16 @@
 namespace tov2 {
 namespace {
 
-// How long readKey waits for a key, and how long the rest of an escape
-// sequence may take to arrive after the escape.
-constexpr int kPollMs = 30;
+// How long the rest of an escape sequence may take to arrive after the
+// escape.
 constexpr int kEscapeDelayMs = 25;
-// Reads in a row that fail without waiting before the input counts as gone.
+// A read waits for a key without a time limit: the process sleeps until a
+// key, a resize or the end of a timed notice.
+constexpr int kNoLimit = -1;
+// Reads in a row that fail without waiting before the input counts as gone,
+// and how soon a failed read must come back to count as one.
 constexpr int kQuickFailuresForGone = 50;
+constexpr auto kQuickFailure = std::chrono::milliseconds(10);
 
 // The key that opens the overlay (the drive bay); the programs never see it.
 const std::string kOverlayKey = key::extended(key::kScanF10);
@@ -98,7 +102,6 @@ class CursesKeySource : public KeySource {
     wint_t ch = 0;
     wtimeout(stdscr, kEscapeDelayMs);
     int got = wget_wch(stdscr, &ch);
-    wtimeout(stdscr, kPollMs);
     if (got == ERR) return -1;
     if (got == KEY_CODE_YES) {
       ungetch(static_cast<int>(ch));
@@ -125,9 +128,13 @@ struct CursesTerminal::State {
   // draw() unless this very screen was drawn at this version already.
   void drawIfChanged(const Screen& s);
   void ringBells(const Screen& s, unsigned& seen);
-  // One key from the keyboard, decoded; "" for none, a resize, or a key
-  // typed while the terminal is too small to show the screen.
-  std::string readInput();
+  // One key from the keyboard, decoded, waiting at most `limitMs` for it
+  // (kNoLimit: as long as it takes); "" for none, a resize, or a key typed
+  // while the terminal is too small to show the screen.
+  std::string readInput(int limitMs = kNoLimit);
+  // A key within `limit`, through resizes; "" when the time is up. With
+  // `offerBay`, the drive bay's key opens the bay and ends the wait.
+  std::string readInputWithin(std::chrono::milliseconds limit, bool offerBay);
   void resized();
   void showEnlargeMessage();
   void openOverlay();
@@ -158,6 +165,9 @@ class CursesTerminal::State::BayTerminal : public Terminal {
     state_.drawIfChanged(screen);
   }
   std::string readKey() override { return state_.readInput(); }
+  std::string readKeyWithin(std::chrono::milliseconds limit) override {
+    return state_.readInputWithin(limit, false);
+  }
 
  private:
   State& state_;
@@ -199,7 +209,6 @@ void CursesTerminal::State::setUp() {
   keypad(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   set_escdelay(kEscapeDelayMs);
-  wtimeout(stdscr, kPollMs);
   curs_set(1);
   setUpColours();
   setUpGlyphs();
@@ -286,15 +295,19 @@ void CursesTerminal::State::ringBells(const Screen& s, unsigned& seen) {
   seen = s.bells();
 }
 
-std::string CursesTerminal::State::readInput() {
+std::string CursesTerminal::State::readInput(int limitMs) {
   wint_t ch = 0;
   auto start = std::chrono::steady_clock::now();
+  wtimeout(stdscr, limitMs);
   int got = wget_wch(stdscr, &ch);
   if (got == ERR) {
     // A read that fails at once, over and over, means the keyboard is gone
-    // (input at its end); waiting on would only spin.
-    auto waited = std::chrono::steady_clock::now() - start;
-    quickFailures = waited < std::chrono::milliseconds(kPollMs / 3) ? quickFailures + 1 : 0;
+    // (input at its end); waiting on would only spin. A short wait that
+    // simply ran out tells nothing.
+    if (limitMs == kNoLimit || limitMs > 2 * kQuickFailure.count()) {
+      auto waited = std::chrono::steady_clock::now() - start;
+      quickFailures = waited < kQuickFailure ? quickFailures + 1 : 0;
+    }
     if (quickFailures >= kQuickFailuresForGone) {
       throw InputEnded("the keyboard input has ended");
     }
@@ -378,6 +391,25 @@ std::string CursesTerminal::readKey() {
     return "";
   }
   return k;
+}
+
+std::string CursesTerminal::readKeyWithin(std::chrono::milliseconds limit) {
+  return state_->readInputWithin(limit, true);
+}
+
+std::string CursesTerminal::State::readInputWithin(std::chrono::milliseconds limit, bool offerBay) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return "";
+    std::string k = readInput(static_cast<int>(left.count()));
+    if (offerBay && k == kOverlayKey) {
+      openOverlay();
+      return "";
+    }
+    if (!k.empty()) return k;
+  }
 }
 
 }  // namespace tov2

@@ -33,8 +33,9 @@ class CursesTerminal : public Terminal {
   // Redraws the cells that changed since the last show; nothing when the
   // screen is unchanged. Rings the bell once for every show with new bells.
   void show(const Screen& screen) override;
-  // Waits up to about 30 ms for a key.
+  // Sleeps until a key or a resize: nothing runs while the user thinks.
   std::string readKey() override;
+  std::string readKeyWithin(std::chrono::milliseconds limit) override;
 
  private:
   struct State;

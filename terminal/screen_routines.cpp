@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "terminal/codes.h"
+#include "terminal/colour_set.h"
 #include "terminal/keys.h"
 
 namespace tov2 {

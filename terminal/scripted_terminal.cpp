@@ -29,7 +29,7 @@ ScriptedTerminal& ScriptedTerminal::then(std::function<void()> action) {
   return *this;
 }
 
-std::string ScriptedTerminal::readKey() {
+std::optional<std::string> ScriptedTerminal::next() {
   while (!script_.empty()) {
     auto step = std::move(script_.front());
     script_.pop_front();
@@ -40,7 +40,17 @@ std::string ScriptedTerminal::readKey() {
     if (std::holds_alternative<Idle>(step)) return "";
     return std::get<std::string>(step);
   }
-  throw ScriptExhausted();
+  return std::nullopt;
+}
+
+std::string ScriptedTerminal::readKey() {
+  std::optional<std::string> k = next();
+  if (!k) throw ScriptExhausted();
+  return *k;
+}
+
+std::string ScriptedTerminal::readKeyWithin(std::chrono::milliseconds) {
+  return next().value_or("");
 }
 
 }  // namespace tov2

@@ -6,6 +6,7 @@
 // the ncurses terminal when a user runs the system, a script under test.
 #pragma once
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -25,9 +26,14 @@ class Terminal {
   virtual ~Terminal() = default;
   // Makes the terminal show the screen as it stands (cells, colours, cursor).
   virtual void show(const Screen& screen) = 0;
-  // Waits a short time for a key. Returns "" when none came, one byte for an
-  // ordinary key, or byte 0 and a scan code for an extended key.
+  // Waits for a key. Returns one byte for an ordinary key, or byte 0 and a
+  // scan code for an extended key; "" when the wait ended without a key for
+  // the program (the terminal was resized, the drive bay was used, a test's
+  // idle read).
   virtual std::string readKey() = 0;
+  // Waits at most `limit` for a key and takes it (a timed notice that a key
+  // ends); "" when none came in time.
+  virtual std::string readKeyWithin(std::chrono::milliseconds limit) = 0;
 };
 
 }  // namespace tov2

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "formats/numbers.h"
+#include "handover/codes.h"
 #include "reports/computations.h"
-#include "terminal/codes.h"
 
 namespace tov2::reports {
 namespace {

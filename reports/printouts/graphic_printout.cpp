@@ -4,8 +4,8 @@
 
 #include "formats/numbers.h"
 #include "formats/standards.h"
+#include "handover/codes.h"
 #include "handover/totals_note.h"
-#include "terminal/codes.h"
 
 namespace tov2::reports {
 namespace {
@@ -97,10 +97,13 @@ void printGraphic(PrintJob& job, const AnalysisBlock& a, const CalorieDistributi
   job.at(25).text("FAT         - ").text(a.fatSource).lineEnd();
   printBarGraph(job, a, a.standardFractions);
   printTwoThirdsList(job, a, a.standardFractions);
-  // Under the bars and the totals above them.
+  // Under the bars and the totals above them: every nutrient the printout
+  // shows a figure of, the two totals, the bars and the list under two
+  // thirds (which shows a nutrient left out of the analysis too).
   for (const std::string& line : totalsNoteLines(a, [&](int n) {
-         return a.analysisNutrientFlags(n) != 1 &&
-                (a.standardValues(n) != -1.0f || n == kSodium || n == kCalories);
+         if (n == kSodium || n == kCalories) return true;
+         if (a.standardValues(n) == -1.0f) return false;
+         return a.analysisNutrientFlags(n) != 1 || a.standardFractions(n) <= 0.67f;
        })) {
     job.line(line);
   }

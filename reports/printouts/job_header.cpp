@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "terminal/codes.h"
+#include "formats/standards.h"
+#include "handover/codes.h"
 
 namespace tov2::reports {
 namespace {
@@ -58,7 +59,7 @@ void printJobHeader(PrintJob& job, const AnalysisBlock& a) {
   job.lineEnd();
   job.text("     NAME   - ").text(a.clientName);
   job.blanks(51 - static_cast<int>(a.clientName.size())).text(a.dateText.substr(0, 15)).lineEnd();
-  if (a.standardNumber == 2) {
+  if (a.standardNumber == kRdaStandard) {
     personalData(job, a);
   } else {
     job.lineEnd();

@@ -254,6 +254,32 @@ TEST_F(PrintoutTest, GraphicPrintout) {
   EXPECT_EQ(protein.substr(71, 5), " 100%");
 }
 
+// The note names each nutrient the graphic shows whose total leaves foods
+// out: one left out of the analysis that the list under two thirds still
+// shows, the sodium and calorie totals; not one the printout does not show.
+TEST_F(PrintoutTest, TheGraphicNoteNamesEveryNutrientThePrintoutShows) {
+  setStandard(a, 2, "RDA", testing::usRdaValues());
+  FoodRecord full = foodWith("FULL", -1, {{1, 100}});
+  for (size_t k = 24; k < 31; ++k) full.values[k] = 0;
+  FoodRecord soup = full;
+  soup.values[20] = -1;  // vitamin B6
+  soup.values[13] = -1;  // sodium
+  soup.values[19] = -1;  // vitamin C
+  for (int code = 1; code <= 3; ++code) take(static_cast<float>(code), 1, "", full);
+  take(4, 1, "", soup);
+  for (int n = 1; n <= a.nutrientCount; ++n) a.standardFractions(n) = 1.5f;
+  a.analysisNutrientFlags(21) = 1;  // vitamin B6: no bar, but under two thirds
+  a.standardFractions(21) = 0.2f;
+  a.analysisNutrientFlags(14) = 1;  // sodium: its total stands at the top
+  a.analysisNutrientFlags(20) = 1;  // vitamin C: not shown at all
+  printGraphic(job, a, CalorieDistribution{15, 55, 30, 0});
+  const std::vector<std::string> lines = testing::printedLines(t.port->output());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), blanks(27) + "VITAMIN B6     -     20%"),
+            lines.end());
+  EXPECT_EQ(lines.back(),
+            "NOTE: SODIUM, VITAMIN B6 - TOTALS LEAVE OUT 1 AND 1 FOODS WITH NO VALUE");
+}
+
 TEST_F(PrintoutTest, GraphicPrintoutWithAlcoholOnTheUsRdaAndNoNutrientToGraph) {
   for (int n = 1; n <= a.nutrientCount; ++n) a.standardValues(n) = -1;
   a.alcoholFlag = 1;

@@ -136,7 +136,7 @@ void SequencePrintouts::run() {
   for (;;) {
     const SequenceMode mode = modeMenu();
     if (mode == SequenceMode::kExit) return;
-    for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) block_.chosenNutrientFlags(n) = 1;
+    for (int n = 1; n <= kMaxNutrients; ++n) block_.chosenNutrientFlags(n) = 1;
     NutrientSelection selection(console_, routines_, block_, NutrientSelection::Mode::kSequence);
     if (!selection.show()) {
       routines_.titleBar();

@@ -1,6 +1,7 @@
 #include "reports/printouts/spreadsheet.h"
 
 #include "formats/numbers.h"
+#include "formats/standards.h"
 #include "handover/totals_note.h"
 #include "reports/computations.h"
 #include "terminal/text.h"
@@ -26,9 +27,9 @@ void printRow(PrintJob& job, const AnalysisBlock& a, Field field) {
 
 const char* standardTitle(int16_t standard) {
   switch (standard) {
-    case 2: return "     RECOMMENDED DIETARY ALLOWANCE (RDA)";
-    case 3: return "     FAO / WHO DIETARY STANDARD";
-    case 4: return "     CANADIAN RECOMMENDED DAILY NUTRIENT INTAKE";
+    case kRdaStandard: return "     RECOMMENDED DIETARY ALLOWANCE (RDA)";
+    case kFaoWhoStandard: return "     FAO / WHO DIETARY STANDARD";
+    case kCanadianStandard: return "     CANADIAN RECOMMENDED DAILY NUTRIENT INTAKE";
     default: return "     U.S. RECOMMENDED DIETARY ALLOWANCE (U.S.RDA)";
   }
 }
@@ -86,7 +87,8 @@ void printSpreadsheetHeading(PrintJob& job, const AnalysisBlock& a) {
   job.lineEnd();
   printNamesRow(job, a);
   job.lineEnd();
-  job.line(a.standardNumber == 5 ? "     " + a.standardName : standardTitle(a.standardNumber));
+  job.line(a.standardNumber == kDriStandard ? "     " + a.standardName
+                                            : standardTitle(a.standardNumber));
   printRow(job, a, [&](int n) { return valueField(a, a.standardValues(n), true); });
   job.at(33).text("NUTRIENT DATA").at(24).text("'--' INDICATES NO DATA AVAILABLE").lineEnd();
 }

@@ -1,5 +1,6 @@
 #include "reports/printouts/tabular_printout.h"
 
+#include "formats/standards.h"
 #include "handover/totals_note.h"
 
 namespace tov2::reports {
@@ -21,13 +22,17 @@ void printTabular(PrintJob& job, const AnalysisBlock& b) {
   job.lineEnd();
   for (const TabularRow& row : tabularTableOf(b).rows) printLines(job, tabularRowLines(row));
   job.lineEnd();
-  if (b.standardNumber > 1) {
+  if (b.standardNumber > kUsRdaStandard) {
     job.line("Calorie needs are estimated based on height, weight, sex, age and level of");
     job.line("physical activity.");
     job.lineEnd();
   }
   job.line("-- Indicates that no " + b.standardName + " value exists for this nutrient.");
   job.lineEnd();
+  if (b.standardNumber == kUsRdaStandard && !usRdaFitsClient(b.age, b.pregnancyState)) {
+    job.line(kUsRdaAdultsNotice);
+    job.lineEnd();
+  }
   const auto note = totalsNoteLines(b, [&](int n) { return b.analysisNutrientFlags(n) != 1; });
   if (!note.empty()) printLines(job, note), job.lineEnd();
 }

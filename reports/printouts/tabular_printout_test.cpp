@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/standards.h"
+
 #include "reports/report_screens.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/printed_output.h"
@@ -90,17 +92,41 @@ TEST(TabularPrintout, PrintedTable) {
   EXPECT_EQ(printedLines(t.port->output()), expected);
 }
 
-TEST(TabularPrintout, USRDATableHasNoCalorieNote) {
+TEST(TabularPrintout, USRDATableHasNoCalorieNoteAndSaysWhomItsValuesAreFor) {
+  struct Case {
+    float age;
+    int16_t pregnancy;
+    bool noticed;
+  } cases[] = {{30, 0, false},  {4, 0, false}, {3.95f, 0, true},
+               {0.5f, 0, true}, {25, 1, true}, {25, 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.age);
+    TestMachine t;
+    ScreenRoutines routines(t.console, 7, reportsLook());
+    AnalysisBlock& b = tableAnalysis(t);
+    b.standardNumber = 1;
+    b.age = c.age;
+    b.pregnancyState = c.pregnancy;
+    {
+      PrintJob job(t.printer, routines);
+      printTabular(job, b);
+    }
+    const std::string out = t.port->output();
+    EXPECT_EQ(out.find("Calorie needs"), std::string::npos);
+    EXPECT_NE(out.find("-- Indicates that no RDA value"), std::string::npos);
+    EXPECT_EQ(out.find(std::string(kUsRdaAdultsNotice) + "\r\n") != std::string::npos, c.noticed);
+  }
+  // Another standard never says it.
   TestMachine t;
   ScreenRoutines routines(t.console, 7, reportsLook());
   AnalysisBlock& b = tableAnalysis(t);
-  b.standardNumber = 1;
+  b.standardNumber = 2;
+  b.age = 2;
   {
     PrintJob job(t.printer, routines);
     printTabular(job, b);
   }
-  EXPECT_EQ(t.port->output().find("Calorie needs"), std::string::npos);
-  EXPECT_NE(t.port->output().find("-- Indicates that no RDA value"), std::string::npos);
+  EXPECT_EQ(t.port->output().find(kUsRdaAdultsNotice), std::string::npos);
 }
 
 TEST(TabularPrintout, DataFileIsReplacedWholeAndShowsNoCalorieStandard) {

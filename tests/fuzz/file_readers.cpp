@@ -11,8 +11,10 @@
 #include "formats/format_error.h"
 #include "formats/msgfil.h"
 #include "formats/nutrients.h"
+#include "formats/standard_extras.h"
 #include "formats/standards.h"
 #include "handover/analysis_food_file.h"
+#include "handover/averaging_days.h"
 #include "handover/averaging_file.h"
 #include "handover/client_printout_file.h"
 #include "handover/tabular_file.h"
@@ -31,7 +33,7 @@ const std::string kA = "A:";
 // The nutrient counts a hand-over file may have been written with: that of
 // the NUTRIENT beside it when it reads, and the largest.
 std::vector<int> nutrientCounts(const Drives& d) {
-  std::vector<int> counts = {kFoodValues};
+  std::vector<int> counts = {kMaxNutrients};
   try {
     counts.push_back(static_cast<int>(readNutrients(d, kA + kNutrientFile).size()));
   } catch (const std::exception&) {
@@ -54,6 +56,11 @@ int dataFileNumber(const std::string& name) {
 int standardNumber(const std::string& name) {
   if (name.size() == 4 && name.rfind("RDA", 0) == 0 && name[3] >= '1' && name[3] <= '5')
     return name[3] - '0';
+  return 0;
+}
+
+int extrasNumber(const std::string& name) {
+  if (name.size() == 8 && name.substr(4) == ".XTR") return standardNumber(name.substr(0, 4));
   return 0;
 }
 
@@ -87,7 +94,7 @@ void readDiet(const Drives&, const std::string& path) {
   if (!text) return;
   analysis::DietRecordContext context;
   context.standards.fill(true);
-  context.nutrientCount = kFoodValues;
+  context.nutrientCount = kMaxNutrients;
   context.today = "12/24/26";
   context.foodProblem = [](float code) {
     return code > 4000 ? std::string("PAST THE LAST FOOD") : "";
@@ -144,6 +151,23 @@ const std::vector<FileFormat> kFormats = {
        d.remove("A:RDA2");
        return bytes;
      }},
+    {"standard's extra values", [](const std::string& n) { return extrasNumber(n) > 0; },
+     [](const Drives& d, const std::string& n) {
+       int standard = extrasNumber(n);
+       long records = std::min<long>(recordsIn(d, kA + n, kExtrasRecordLength), 600);
+       for (long r = 2; r <= records; ++r) readExtras(d, standard, r);
+     },
+     "RDA5.XTR",
+     [](Drives& d) {
+       SubgroupExtras extras{18.9f, {{14, 1500}, {29, 15}, {31, 55}}};
+       d.writeRecord("A:RDA5.XTR", kExtrasRecordLength, 1, extrasHeaderRecord(5));
+       for (long r = 2; r <= 4; ++r) {
+         d.writeRecord("A:RDA5.XTR", kExtrasRecordLength, r, extrasRecord(5, extras));
+       }
+       std::string bytes = d.read("A:RDA5.XTR");
+       d.remove("A:RDA5.XTR");
+       return bytes;
+     }},
     {"client printout messages", [](const std::string& n) { return n == kMessageFile; },
      [](const Drives& d, const std::string&) {
        for (int m = 1; m <= kMessageCount; ++m) readMessage(d, m);
@@ -170,6 +194,14 @@ const std::vector<FileFormat> kFormats = {
        f.standardValues = {2200, 46, -1};
        f.summary = testing::sampleSummary();
        return averagingBytes(f);
+     }},
+    {"averaged days", [](const std::string& n) { return n == kAveragingDaysFile; },
+     [](const Drives& d, const std::string&) { readAveragedDays(d, kA); }, kAveragingDaysFile,
+     [](Drives& d) {
+       writeAveragedDays(d, kA, {{"JANE DOE", "12/24/2026 THURSDAY"}, {"JOHN ROE", ""}});
+       std::string bytes = d.read(kA + kAveragingDaysFile);
+       d.remove(kA + kAveragingDaysFile);
+       return bytes;
      }},
     {"analysis stored as a food", [](const std::string& n) { return n == "RFILE"; },
      [](const Drives& d, const std::string&) { readAnalysisFood(d, kA); }, "RFILE",

@@ -74,6 +74,8 @@ class FuzzTerminal : public Terminal {
     }
     return k;
   }
+  // Keys come at once here, so a timed notice is ended by the next one.
+  std::string readKeyWithin(std::chrono::milliseconds) override { return readKey(); }
 
   long keys() const { return keys_; }
   // The program now running, whose key language the stream then speaks.

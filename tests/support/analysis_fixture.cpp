@@ -41,7 +41,7 @@ AnalysisBlock& fillAnalysis(TestMachine& machine) {
 
   NutrientNames nutrients = readNutrients(machine.drives, "A:" + kNutrientFile);
   b.nutrientCount = static_cast<int16_t>(nutrients.size());
-  for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) {
+  for (int n = 1; n <= kMaxNutrients; ++n) {
     bool known = n <= b.nutrientCount;
     if (known) {
       b.nutrientNames(n, 1) = nutrients[static_cast<size_t>(n - 1)].name;
@@ -96,7 +96,7 @@ void setStandard(AnalysisBlock& block, int16_t number, const std::string& name,
                  const std::vector<float>& values) {
   block.standardNumber = number;
   block.standardName = name;
-  for (int n = 1; n <= AnalysisBlock::kMaxNutrients; ++n) {
+  for (int n = 1; n <= kMaxNutrients; ++n) {
     block.standardValues(n) =
         n <= static_cast<int>(values.size()) ? values[static_cast<size_t>(n - 1)] : -1.0f;
   }

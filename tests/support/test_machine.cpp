@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "disks/host_file.h"
 
 namespace fs = std::filesystem;
@@ -35,6 +37,10 @@ TestMachine::TestMachine()
       exports((workspace / "exports").string(), "exports") {}
 
 TestMachine::~TestMachine() {
+  // Keys a test scripted but the program never read: its checks after them
+  // did not run either, so the test proves less than it claims.
+  if (!keys.finished() && ::testing::UnitTest::GetInstance()->current_test_info())
+    ADD_FAILURE() << "the key script has steps the program never reached";
   std::error_code ec;
   fs::remove_all(workspace.parent_path(), ec);
 }

@@ -12,6 +12,7 @@
 
 #include "disks/faulty_drives.h"
 #include "disks/host_drives.h"
+#include "system/export_folder.h"
 #include "system/program.h"
 #include "terminal/scripted_terminal.h"
 
@@ -33,7 +34,7 @@ class TestMachine {
   SharedBlock shared;
   Settings settings;  // the defaults; a test sets what it needs
   HostFolder diets;
-  HostFolder exports;
+  ExportFolder exports;
   Machine machine{console, printer, drives, clock, shared, settings, diets, exports};
 
   Screen& screen() { return console.screen(); }

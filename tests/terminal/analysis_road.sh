@@ -2,7 +2,8 @@
 # (the USDA foods and the five standards): the master menu, the client's data
 # from a diet record, two foods typed at the food list, every printout, the
 # client printout, and out through the proceed options to the master menu.
-# The printer file must hold each printout's title line.
+# The printer file must hold each printout's title line. Each notice on the
+# way is ended by a key.
 source "$(dirname "$0")/pane.bash"
 
 unset TOV2_TEST_SEED  # the seed workspace holds no foods or standards
@@ -41,12 +42,22 @@ type_food() {
   tm send-keys -t tov2 "$3" Enter
   wait_for "food $4 in the list" pane_has "FOODS IN THE LIST: $4 OF 40"
 }
+# shipped_food DESCRIPTION: "CODE|NAME" of the shipped food of that USDA
+# description (a food's code is its line in the shipped food file).
+shipped_food() {
+  awk -F'|' -v d="$1" '/^food /{n++; if ($NF == d) {print n "|" $2; exit}}' \
+    "$(dirname "$0")/../../data/usda-sr26.foods"
+}
 # Cereal for breakfast, chicken for dinner: their names show from disk 2.
-type_food 1001 2 b 1
-type_food 3900 1.5 d 2
-row_has 4 "  1  1001         2  B    CEREALS RTE NATURE VALLEY LOW" || fail "line 1 of the list"
-row_has 5 "  2  3900       1.5  D    CHICKEN CANNED NO BROTH" || fail "line 2 of the list"
+IFS='|' read -r cereal cereal_name <<<"$(shipped_food "Cereals ready-to-eat, GENERAL MILLS, CHEERIOS")"
+IFS='|' read -r chicken chicken_name <<<"$(shipped_food "Chicken, broilers or fryers, breast, meat only, cooked, roasted")"
+((cereal <= 4000 && chicken <= 4000)) || fail "the cereal and the chicken are not on disk 2"
+type_food "$cereal" 2 b 1
+type_food "$chicken" 1.5 d 2
+row_has 4 "$(printf '  1  %4d         2  B    %s' "$cereal" "$cereal_name")" || fail "line 1 of the list"
+row_has 5 "$(printf '  2  %4d       1.5  D    %s' "$chicken" "$chicken_name")" || fail "line 2 of the list"
 tm send-keys -t tov2 Enter
+press_on 5 "< ANALYSIS DATA COMPLETE -- CONTINUING WITH THE PRINTOUTS >"
 
 wait_for "the printout menu" pane_has "Select printouts for this analysis:"
 # Keys reach the program in the order sent: six choices, then RETURN.
@@ -57,11 +68,15 @@ wait_for "the sequence nutrients" pane_has "Press C to choose a nutrient."
 tm send-keys -t tov2 c Enter
 wait_for "the sequence modes again" pane_has "Choose sequencing mode:"
 tm send-keys -t tov2 4 Enter
+press_on 23 "** ANALYSIS SAVED AS exports/JANE-DOE-12-24-26.csv **"
+press_on 23 "** PRINTED TO PRINTER.TXT **"
 
 wait_for "the client printout messages" pane_has "<< CLIENT PRINTOUT MESSAGES >>"
 tm send-keys -t tov2 1 Enter
+press_on 23 "** PRINTED TO PRINTER.TXT **"
 wait_for "the proceed options" pane_has "<< PROCEED OPTIONS >>"
 tm send-keys -t tov2 8 Enter
+press_on 2 "< EXITING >"
 wait_for "the master menu again" master_menu_shown
 tm send-keys -t tov2 4 Enter
 wait_exit 0

@@ -48,9 +48,23 @@ wait_for() {
 }
 
 row_has() { [[ "$(pane_row "$1")" == *"$2"* ]]; }
+row_lacks() { ! row_has "$@"; }
 pane_has() { [[ "$(pane)" == *"$1"* ]]; }
 row_text_is() { [[ "$(row_text "$1" "$2" "${#3}")" == "$3" ]]; }
 file_exists() { [[ -s "$1" ]]; }
+
+# press_on ROW TEXT [KEY]: waits for the timed notice TEXT on ROW and ends it
+# with a key, as a user who has read it does, then waits for it to go; KEY is
+# F12 unless told, a key no screen takes (should the notice end by itself
+# before the key comes, the key goes to the next screen unseen). Leaves in
+# NOTICE_WENT_IN the seconds from the key to the notice gone.
+press_on() {
+  wait_for "the notice \"$2\" on row $1" row_has "$1" "$2"
+  local pressed=$EPOCHREALTIME
+  tm send-keys -t tov2 "${3:-F12}"
+  wait_for "the notice \"$2\" to end" row_lacks "$1" "$2"
+  NOTICE_WENT_IN=$(awk -v a="$pressed" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f", b - a }')
+}
 
 # The pane as its cells, one row a line: each cell as CHAR/FG/BG, a blank as
 # /BG (its foreground cannot be seen), where FG and BG are the SGR codes that

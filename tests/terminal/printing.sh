@@ -1,7 +1,9 @@
 # Printing from the real tov2. With printer = command, a command that fails
 # shows the print error screen with the first line of its error output, and
 # nothing the command writes reaches the screen; RETURN prints the job whole.
-# With printer = pdf the same test print becomes a PDF in printouts/.
+# With printer = pdf the same test print becomes a PDF in printouts/. The
+# notices after the print end at once on a key, which they take: the Q that
+# ends the test print's notice does not leave the message options.
 source "$(dirname "$0")/pane.bash"
 
 # REMARKS: test print of message 30, then out through the utility menu and
@@ -16,11 +18,22 @@ test_print() {
   wait_for "the message options" row_has 15 "Press P to test print"
   tm send-keys -t tov2 p
 }
+# The notice of where the job went, then the test print's own, ended by Q.
+press_on_notices() {
+  press_on 23 "$1"
+  press_on 22 "** TEST PRINT **" q
+  # Unread, the notice stays a second.
+  awk -v s="$NOTICE_WENT_IN" 'BEGIN { exit !(s < 0.6) }' ||
+    fail "the test print's notice took $NOTICE_WENT_IN s to end on a key"
+}
 leave() {
   wait_for "the message options again" row_has 15 "Press P to test print"
+  sleep 0.1
+  row_has 15 "Press P to test print" || fail "the key that ended the notice was passed on"
   tm send-keys -t tov2 q
   wait_for "the message menu" row_has 22 "Enter the number of the message"
   tm send-keys -t tov2 q Enter
+  press_on 1 "< EXITING >"
   wait_for "the utility menu" pane_has "RETURN TO MASTER OPTIONS"
   tm send-keys -t tov2 5 Enter
   wait_for "the master menu" master_menu_shown
@@ -42,6 +55,7 @@ row_has 6 "Printer fault" || fail "the cause is not a printer fault"
 row_has 11 "   lp: printer not ready" || fail "the command's error line is not shown"
 pane_has "noise" && fail "the command's output reached the screen"
 tm send-keys -t tov2 Enter
+press_on_notices "** HANDED TO THE PRINTER COMMAND"
 wait_for "the job to be printed" file_exists "$OUT"
 [[ "$(cat "$OUT")" == $'Test line, printed\r' ]] || fail "printed: $(cat -A "$OUT")"
 leave
@@ -52,6 +66,7 @@ printer = pdf
 SETTINGS
 start_tov2 REMARKS
 test_print
+press_on_notices "** SAVED AS "
 pdf_made() { compgen -G "$WS/printouts/*.pdf" >/dev/null; }
 wait_for "the PDF" pdf_made
 leave

@@ -61,6 +61,7 @@ wait_for "DISK1 in drive A:" row_has 7 "DRIVE A:   DISK1"
 tm send-keys -t tov2 Escape
 wait_for "the request back" row_has 11 "**  IN PROGRAM DRIVE  **"
 tm send-keys -t tov2 Enter
+press_on 1 "< EXITING >"
 wait_for "the utility menu again" row_has 3 "< UTILITY OPTIONS >"
 
 tm send-keys -t tov2 5 Enter

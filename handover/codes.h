@@ -7,9 +7,6 @@
 
 namespace tov2 {
 
-// The colour set of the screens (shared block, settings).
-enum ColourSet : int16_t { kMonochrome = 7, kColour = 11 };
-
 // The client's sex.
 enum Sex : int16_t { kMale = 1, kFemale = 2 };
 
