@@ -43,9 +43,10 @@ type_food() {
   wait_for "food $4 in the list" pane_has "FOODS IN THE LIST: $4 OF 40"
 }
 # shipped_food DESCRIPTION: "CODE|NAME" of the shipped food of that USDA
-# description (a food's code is its line in the shipped food file).
+# description, the sixth field of its line (a food's code is its line in the
+# shipped food file).
 shipped_food() {
-  awk -F'|' -v d="$1" '/^food /{n++; if ($NF == d) {print n "|" $2; exit}}' \
+  awk -F'|' -v d="$1" '/^food /{n++; if ($6 == d) {print n "|" $2; exit}}' \
     "$(dirname "$0")/../../data/usda-sr26.foods"
 }
 # Cereal for breakfast, chicken for dinner: their names show from disk 2.
