@@ -69,11 +69,14 @@ bench: build
 	bash bench/run.sh "bash bench/idle_cpu.sh $(BUILD)/app/tov2" \
 	  "$(BUILD)/bench/category_passes" \
 	  "$(BUILD)/bench/reports_run" \
+	  "$(BUILD)/bench/printout_screens" \
+	  "bash bench/diet_print.sh $(BUILD)/app/tov2 $(BUILD)/bench" \
 	  "$(BUILD)/bench/food_printout" \
 	  "$(BUILD)/bench/food_find" \
 	  "$(BUILD)/bench/bulk_storing" \
 	  "$(BUILD)/bench/disk_store" \
-	  "bash bench/data_import.sh $(BUILD)/app/tov2 $(USDA_DIR)"
+	  "bash bench/data_import.sh $(BUILD)/app/tov2 $(BUILD)/bench $(USDA_DIR)" \
+	  "bash bench/test_length.sh $(BUILD)"
 
 # The compact food file of a new workspace, generated again from the USDA
 # SR26 tables (USDA_DIR).

@@ -2,33 +2,24 @@
 
 #include <algorithm>
 
-#include "advice/findings.h"
+#include "advice/client_page.h"
 #include "formats/format_error.h"
 #include "formats/numbers.h"
+#include "handover/client_findings.h"
+#include "handover/codes.h"
 #include "handover/totals_note.h"
 #include "terminal/keys.h"
+#include "terminal/text.h"
 
 namespace tov2::advice {
 namespace {
 
 constexpr float kFromReports = -69.0f;
 
-// The bars: one "*" for every 5 % of the standard, at most 30 (150 %).
-constexpr int kBarCol = 20;
-constexpr int kPercentPerStar = 5;
-constexpr int kLongestBar = 30;
-constexpr int kBarPercentCol = 53;
-constexpr size_t kNameWidth = 18;
-
-// Sodium, cholesterol and fat have limits, not goals: their lines tell
-// whether the diet stayed under the limit, with no bar to fill.
-constexpr std::array<int, 3> kLimits = {3, 7, 14};
-
 // A sheet of the continuous paper, and what the printout's title (printed
-// by REPORTS before it starts) takes of the first one.
+// by REPORTS before it starts) takes of it.
 constexpr int kPageLines = 66;
 constexpr int kTitleLines = 3;
-constexpr int kHeadingCol = 20;
 
 constexpr int kFirstChoiceRow = 7;
 constexpr size_t kFirstLineWidth = 66;
@@ -65,6 +56,9 @@ bool ClientPrintout::readFiles() {
     showFailure(e.message());
     return false;
   }
+  // The foods to suggest: a workspace filed before they were kept, or a
+  // damaged file, gives a page without suggestions.
+  suggestions_ = suggestionsIfAny(m_.drives, a.programDrivePrefix);
   used_.clear();
   for (int n = 1; n <= a.nutrientCount; ++n) {
     used_.push_back(!a.analysisNutrientFlags.dimensioned() || a.analysisNutrientFlags(n) != 1);
@@ -109,119 +103,82 @@ void ClientPrintout::drawChoice() {
 
 void ClientPrintout::print() {
   showPrinting();
+  const TypesetPage sheet = page();
   try {
     PrintJob job(m_.printer, routines_);
     job.onRetry([this] { showPrinting(); });
-    line_ = kTitleLines;
-    printHeader(job);
-    printNutrientBars(job);
-    for (int n : findingsOf(file_, used_)) printMessage(job, n);
-    for (int k = 0; k < kCustomMessages; ++k) {
-      if (chosen_[k]) printMessage(job, kFirstCustomMessage + k);
+    if (m_.printer.typesets()) {
+      job.typeset(sheet);
+    } else {
+      for (const std::string& line : printedLines(sheet)) job.line(line);
+      job.formFeed();  // the client's page is their own
     }
-    // The bars of totals that leave foods out say so.
-    for (const std::string& line : totalsNoteLines(m_.shared.analysis, [&](int n) {
-           const size_t k = static_cast<size_t>(n - 1);
-           return k < file_.totals.size() && k < used_.size() && used_[k] &&
-                  file_.standardValues[k] > 0.0f;
-         })) {
-      job.line(line);
-    }
-    job.formFeed();  // the client's pages are their own
     job.end();
   } catch (const PrintJobAbandoned&) {
   }
 }
 
-void ClientPrintout::lineEnd(PrintJob& job) {
-  job.lineEnd();
-  ++line_;
-}
-
-// The practice's heading lines and the client's line, at the top of every
-// page of the printout.
-void ClientPrintout::printPageHeading(PrintJob& job, const std::string& more) {
+TypesetPage ClientPrintout::page() const {
   const AnalysisBlock& a = m_.shared.analysis;
+  const AnalysisSummary& s = file_.summary;
+  ClientPageParts parts;
   const int headings = a.headingLines.dimensioned()
                            ? std::clamp<int>(a.headingCount, 0, a.headingLines.maxIndex())
                            : 0;
-  for (int i = 1; i <= headings; ++i) {
-    job.at(kHeadingCol).text(a.headingLines(i));
-    lineEnd(job);
-  }
-  if (headings > 0) lineEnd(job);
-  const AnalysisSummary& s = file_.summary;
-  job.text("CLIENT: " + s.clientName).at(50).text("DATE: " + s.dateText + more);
-  lineEnd(job);
-  lineEnd(job);
-}
-
-void ClientPrintout::printHeader(PrintJob& job) {
-  const AnalysisSummary& s = file_.summary;
-  printPageHeading(job, "");
-  const float eaten = file_.totals.empty() ? 0.0f : file_.totals[0];
-  job.text("CALORIES EATEN").at(22).masked("#####", eaten);
-  lineEnd(job);
-  job.text("CALORIES RECOMMENDED").at(22).masked("#####", s.recommendedCalories);
-  if (s.recommendedCalories > 0.0f) {
-    job.at(33).text("YOU ATE").masked("####_%",
-                                      roundHalfEven(eaten / s.recommendedCalories * 100.0f));
-    job.text(" OF THE CALORIES YOU NEED.");
-  }
-  lineEnd(job);
-  lineEnd(job);
-}
-
-void ClientPrintout::printNutrientBars(PrintJob& job) {
-  job.text("HOW MUCH OF THE " + file_.summary.standardName + " STANDARD YOUR DIET GAVE YOU:");
-  lineEnd(job);
-  lineEnd(job);
-  job.at(kBarCol - 1).text("0%").at(kBarCol + 8).text("50%").at(kBarCol + 18).text("100%");
-  job.at(kBarCol + 28).text("150%");
-  lineEnd(job);
-  job.at(kBarCol).text("+");
-  for (int k = 0; k < 3; ++k) job.rule(9, '-').text("+");
-  lineEnd(job);
-  for (int n = 1; n <= static_cast<int>(file_.totals.size()); ++n) {
-    const float standard = file_.standardValues[n - 1];
-    if (!used_[n - 1] || standard <= 0.0f) continue;
-    const float percent = roundHalfEven(file_.totals[n - 1] / standard * 100.0f);
-    job.text(nutrientName(n).substr(0, kNameWidth)).at(kBarCol);
-    if (std::find(kLimits.begin(), kLimits.end(), n) != kLimits.end()) {
-      job.text(percent > 100.0f ? "OVER THE LIMIT" : "UNDER THE LIMIT");
-    } else {
-      job.rule(
-          std::clamp(static_cast<int>(roundHalfEven(percent / kPercentPerStar)), 0, kLongestBar),
-          '*');
+  for (int i = 1; i <= headings; ++i) parts.heading.push_back(a.headingLines(i));
+  parts.client = s.clientName;
+  parts.date = s.dateText;
+  parts.standardName = s.standardName;
+  parts.eaten = file_.totals.empty() ? 0.0f : file_.totals[0];
+  parts.recommended = s.recommendedCalories;
+  const int nutrients = static_cast<int>(file_.totals.size());
+  auto shown = [&](int n) { return n >= 2 && n <= nutrients && used_[static_cast<size_t>(n - 1)]; };
+  for (int n = 2; n <= nutrients; ++n) {
+    const float standard = file_.standardValues[static_cast<size_t>(n - 1)];
+    const float total = file_.totals[static_cast<size_t>(n - 1)];
+    if (!shown(n)) continue;
+    if (isLimit(n)) {
+      const float most = dayLimit(a, n);
+      if (most > 0.0f) parts.limits.push_back({nutrientName(n), total / most * 100.0f});
+    } else if (standard > 0.0f) {
+      parts.goals.push_back({nutrientName(n), total / standard * 100.0f});
     }
-    job.at(kBarPercentCol).masked("####_%", percent);
-    lineEnd(job);
   }
-  lineEnd(job);
-}
-
-// A message that would run past the sheet starts the next one, under the
-// heading again: no paragraph is split between two sheets.
-void ClientPrintout::printMessage(PrintJob& job, int n) {
-  const MessageLines& m = messages_[n - 1];
-  const int lines = lineCount(m);
-  if (lines == 0) return;
-  if (line_ + lines + 1 > kPageLines) {  // its lines and the empty one after it
-    job.formFeed();
-    line_ = 0;
-    printPageHeading(job, " (CONTINUED)");
+  parts.findings = clientFindings(a, suggestions_);
+  parts.nutrientName = [this](int n) { return nutrientName(n); };
+  parts.unit = [this](int n) { return unit(n); };
+  parts.messages = &messages_;
+  for (int k = 0; k < kCustomMessages; ++k) {
+    if (chosen_[static_cast<size_t>(k)]) parts.custom.push_back(kFirstCustomMessage + k);
   }
-  for (int i = 0; i < lines; ++i) {
-    job.text(m[i]);
-    lineEnd(job);
-  }
-  lineEnd(job);
+  parts.pregnantOrLactating = s.pregnancyState == kPregnant || s.pregnancyState == kLactating;
+  parts.note = missingValuesNote(
+      missingValues(a,
+                    [&](int n) {
+                      return shown(n) && (file_.standardValues[static_cast<size_t>(n - 1)] > 0.0f ||
+                                          (isLimit(n) && dayLimit(a, n) > 0.0f));
+                    }),
+      parts.nutrientName);
+  return clientPage(parts, kPageLines - kTitleLines);
 }
 
 std::string ClientPrintout::nutrientName(int n) const {
   const Array2<std::string>& names = m_.shared.analysis.nutrientNames;
-  if (names.dimensioned() && n <= names.maxRow()) return names(n, 1);
+  if (names.dimensioned() && n <= names.maxRow()) return trimmed(names(n, 1));
   return "NUTRIENT " + std::to_string(n);
+}
+
+// The unit of the short name ("CALCI(MG)"), for a client: "MG", "MCG".
+std::string ClientPrintout::unit(int n) const {
+  if (n == 1) return "KCAL";
+  const Array2<std::string>& names = m_.shared.analysis.nutrientNames;
+  if (!names.dimensioned() || n > names.maxRow()) return "";
+  const std::string& shortName = names(n, 2);
+  const size_t open = shortName.find('(');
+  const size_t close = shortName.find(')', open);
+  if (open == std::string::npos || close == std::string::npos) return "";
+  const std::string code = shortName.substr(open + 1, close - open - 1);
+  return code == "MICG" ? "MCG" : code;
 }
 
 void ClientPrintout::showPrinting() {

@@ -1,9 +1,10 @@
 // ADVICE, the client printout: what the dietitian hands the client after an
 // analysis. Started by REPORTS with the mode code -79 once it has written
-// CPFILE and printed the printout's title; reads CPFILE and the messages of
-// MSGFIL, lets the user add any of the custom messages 30 to 34, prints
-// (under the practice's heading lines, on as many sheets as the messages
-// take, each paragraph whole on one), and
+// CPFILE and printed the printout's title; reads CPFILE, the messages of
+// MSGFIL and the foods it may suggest (SUGGEST, beside them on the program
+// disk; without it the page suggests nothing), lets the user add any of the
+// custom messages 30 to 34, prints the client page (advice/client_page.h) on
+// one sheet, set in its own type by a port that typesets (the PDF), and
 // starts REPORTS with -69 (the proceed options), the analysis block as it
 // found it. A CPFILE or MSGFIL that cannot be read is reported, nothing is
 // printed, and REPORTS follows all the same.
@@ -14,8 +15,10 @@
 #include <vector>
 
 #include "formats/msgfil.h"
+#include "formats/suggestion_file.h"
 #include "handover/client_printout_file.h"
 #include "printing/print_job.h"
+#include "printing/typeset_page.h"
 #include "system/program.h"
 #include "terminal/screen_routines.h"
 
@@ -34,13 +37,9 @@ class ClientPrintout : public Program {
   void chooseCustomMessages();
   void drawChoice();
   void print();
-  void printHeader(PrintJob& job);
-  void printPageHeading(PrintJob& job, const std::string& more);
-  // A line end, counted: line_ is the lines used of the sheet.
-  void lineEnd(PrintJob& job);
-  void printNutrientBars(PrintJob& job);
-  void printMessage(PrintJob& job, int n);
+  TypesetPage page() const;
   std::string nutrientName(int n) const;
+  std::string unit(int n) const;
   void showPrinting();
   void showFailure(const std::string& message);
 
@@ -49,7 +48,7 @@ class ClientPrintout : public Program {
   std::vector<bool> used_;  // nutrients 1 to N: used by the analysis
   std::array<MessageLines, kMessageCount> messages_;
   std::array<bool, kCustomMessages> chosen_{};
-  int line_ = 0;
+  std::vector<SuggestedFood> suggestions_;
 };
 
 }  // namespace tov2::advice

@@ -62,8 +62,10 @@ void AnalysisContext::setFood(int line, const FoodLine& food) {
 // Refused: a code past the last food of the disk of the set that holds it,
 // whatever disk is in the drive.
 std::string AnalysisContext::foodProblem(float code) {
-  int needed = diskOfFile(foodPlace(code).file);
-  if (code > highestStoredCode(machine.drives, needed)) return "NO SUCH FOOD IN THE DATA BASE";
+  const int needed = diskOfFile(foodPlace(code).file);
+  std::optional<float>& highest = highestCodes_.at(static_cast<size_t>(needed));
+  if (!highest) highest = highestStoredCode(machine.drives, needed);
+  if (code > *highest) return "NO SUCH FOOD IN THE DATA BASE";
   return "";
 }
 

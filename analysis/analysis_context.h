@@ -81,6 +81,9 @@ class AnalysisContext {
   std::vector<std::string> help_;
   std::optional<FoodDetails> details_;
   std::optional<FoodIndex> index_;
+  // The last food code of data disks 2 and 3, from their CONFILEs, read once
+  // an analysis: the data disks do not change while it runs.
+  std::array<std::optional<float>, 4> highestCodes_;
 };
 
 template <class Check>

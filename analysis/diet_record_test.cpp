@@ -148,6 +148,7 @@ TEST(DietRecord, EveryErrorIsListedWithItsLineAndNothingIsTaken) {
       {with(14, "food = 12 150 g"),
        {"LINE 14: THE SERVING WEIGHT OF THIS FOOD IS NOT KNOWN: TYPE SERVINGS"}},
       {with(13, "food = 1001 150 kg B"), {"LINE 13: GRAMS ARE THE ONE UNIT OF AN AMOUNT: 150 G"}},
+      {with(13, "food = 1001 2 lunch"), {"LINE 13: THE MEAL CODE IS B, L, D, S OR NONE"}},
       {with(13, "food = 1001 40000 g"), {"LINE 13: SO MANY GRAMS ARE MORE THAN 999 SERVINGS"}},
       {with(13, "food = 1001 150 g B X"),
        {"LINE 13: A FOOD IS A CODE, SERVINGS (OR GRAMS: 150 G) AND AN OPTIONAL MEAL CODE"}},

@@ -18,16 +18,27 @@ bool allLetters(const std::string& text) {
 }  // namespace
 
 bool isAmountUnit(const std::string& word) {
+  // The units a diet record's author may write after the amount; any other
+  // word there is taken for the meal code (and refused as one when it is
+  // none), so "L" stays lunch.
+  static const char* const kUnits[] = {
+      "G",      "GRAM",      "GRAMS",      "KG",   "KILOGRAM", "KILOGRAMS", "MG",
+      "MCG",    "MILLIGRAM", "MILLIGRAMS", "OZ",   "OUNCE",    "OUNCES",    "LB",
+      "LBS",    "POUND",     "POUNDS",     "ML",   "LITRE",    "LITRES",    "LITER",
+      "LITERS", "CUP",       "CUPS",       "TBSP", "TSP",      "SERVING",   "SERVINGS"};
   const std::string w = upperCase(trimmed(word));
-  // One letter is a meal code ("L"), but for grams.
-  return w == "G" || (w.size() > 1 && allLetters(w));
+  for (const char* unit : kUnits) {
+    if (w == unit) return true;
+  }
+  return false;
 }
 
 Checked<FoodAmount> checkAmount(const std::string& text, float servingGrams) {
   const std::string t = upperCase(trimmed(text));
   float number = 0;
   const size_t used = scanDecimal(t, number);
-  const std::string unit = trimmed(t.substr(used));
+  std::string unit = trimmed(t.substr(used));
+  if (unit == "SERVING" || unit == "SERVINGS") unit.clear();  // "2 SERVINGS" is 2
   if (used == 0 || (!unit.empty() && !isGrams(unit))) {
     // A number and a word: a unit the list does not take ("150 KG", "2 CUPS").
     if (used > 0 && allLetters(unit)) return {{}, kGramsOnly};

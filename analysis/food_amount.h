@@ -24,7 +24,7 @@ inline constexpr char kGramsOnly[] = "GRAMS ARE THE ONE UNIT OF AN AMOUNT: 150 G
 // grams are refused with the reason, and servings asked for.
 Checked<FoodAmount> checkAmount(const std::string& text, float servingGrams);
 
-// True for a word that reads as a unit after a number ("KG", "CUPS"), so
+// True for a word that names a unit of an amount ("G", "KG", "CUPS"), so
 // that a diet record's "food = 1001 150 kg" is refused for its unit, not
 // taken for a meal code.
 bool isAmountUnit(const std::string& word);

@@ -251,6 +251,7 @@ TEST(AnalysisFrontEnd, EveryAmountIsTakenOrRefusedAlikeOnTheListAndInADietRecord
       {"150 g", 3.75f, ""},
       {"150G", 3.75f, ""},
       {"150 grams", 3.75f, ""},
+      {"2 servings", 2.0f, ""},
       {"0", 0, aboveZero},
       {"-0", 0, aboveZero},
       {"-2", 0, aboveZero},

@@ -43,7 +43,9 @@ std::unique_ptr<PrinterPort> printerPort(const Settings& settings,
                                                 std::chrono::seconds(settings.printerTimeout));
   }
   if (settings.printer == "pdf") {
-    return std::make_unique<PdfPrinterPort>(workspace / "printouts", settings.printerPdfOpen);
+    return std::make_unique<PdfPrinterPort>(
+        workspace / "printouts", settings.printerPdfOpen, PdfPrinterPort::Now{},
+        PdfPrinterPort::Write{}, settings.paper == "a4" ? PaperSize::kA4 : PaperSize::kLetter);
   }
   return std::make_unique<FilePrinterPort>((workspace / settings.printerFile).string());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <optional>
 
 #include "reports/csv_export.h"
 #include "system/program.h"
@@ -58,10 +59,13 @@ class HeldJobs : public PrinterPort {
   struct Job {
     std::string words;
     std::string bytes;
+    std::optional<TypesetPage> page;
   };
   void send(const std::string& bytes) override { current_.bytes += bytes; }
+  bool typesets() const override { return typesets_; }
+  void typeset(const TypesetPage& page) override { current_.page = page; }
   void endJob() override {
-    if (!current_.bytes.empty()) jobs_.push_back(std::move(current_));
+    if (!current_.bytes.empty() || current_.page) jobs_.push_back(std::move(current_));
     current_ = Job{};
   }
   void discardJob() override {
@@ -73,12 +77,16 @@ class HeldJobs : public PrinterPort {
   void nameJob(const std::string& words) override { current_.words = words; }
   std::string goesTo() const override { return goesTo_; }
   const std::vector<Job>& jobs() const { return jobs_; }
-  void goesLike(const PrinterPort& port) { goesTo_ = port.goesTo(); }
+  void goesLike(const PrinterPort& port) {
+    goesTo_ = port.goesTo();
+    typesets_ = port.typesets();
+  }
 
  private:
   std::vector<Job> jobs_;
   Job current_;
   std::string goesTo_;
+  bool typesets_ = false;
   bool refused_ = false;
 };
 
@@ -109,6 +117,11 @@ std::deque<std::string> keysFor(const std::string& program, float modeCode,
   if (program == "REPORTS") return exitToMasterMenu;
   if (program == "ADVICE") return {key::kEnter};  // no custom messages
   return {};
+}
+
+// "printer fault: PRINTER.TXT is not a regular file".
+std::string printerFailure(const PrinterError& e) {
+  return std::string(describe(e.kind())) + (e.detail().empty() ? "" : ": " + e.detail());
 }
 
 PrintRunResult failed(std::vector<std::string> lines) {
@@ -177,10 +190,19 @@ PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& sha
   }
   if (!reported) return failed({"the diet record does not hold a whole analysis"});
 
-  // The exports first: a file of the workspace that cannot be written stops
-  // the run before the printer has got anything. A printer that fails later
-  // is told with what was saved and printed before it.
+  // The printer is asked first whether it is ready (a printer file that
+  // cannot be opened), then the exports are written: a file of the
+  // workspace that cannot be written stops the run before the printer has
+  // got anything. A printer that fails later is told with what was saved
+  // and printed before it.
   PrintRunResult result{true, {}};
+  if (!held->jobs().empty()) {
+    try {
+      printer.send("");  // the port's check: a printer file opened, nothing written
+    } catch (const PrinterError& e) {
+      return failed({printerFailure(e), "nothing was printed or saved"});
+    }
+  }
   for (const auto& [name, text] : heldExports.held()) {
     const ExportWritten written = exports.write(name, text);
     if (!written.stored()) {
@@ -196,11 +218,11 @@ PrintRunResult runPrintouts(Drives& drives, const Clock& clock, SharedBlock& sha
     try {
       printer.nameJob(job.words);
       printer.send(job.bytes);
+      if (job.page) printer.typeset(*job.page);
       printer.endJob();
     } catch (const PrinterError& e) {
       printer.discardJob();
-      std::vector<std::string> lines = {std::string(describe(e.kind())) +
-                                        (e.detail().empty() ? "" : ": " + e.detail())};
+      std::vector<std::string> lines = {printerFailure(e)};
       if (!result.lines.empty()) lines.push_back("done before it:");
       for (const std::string& l : result.lines) lines.push_back("  " + l);
       return failed(lines);

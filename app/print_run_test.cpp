@@ -4,9 +4,12 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "analysis/standard_fixture.h"
 #include "app/registry.h"
 #include "formats/foodbase.h"
+#include "printing/pdf_printer.h"
 #include "terminal/scripted_terminal.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/test_machine.h"
@@ -133,6 +136,57 @@ TEST(PrintRun, TheClientPrintoutAloneIsOneJobAndARefusedOneFailsTheRun) {
   EXPECT_NE(run.lines[0].find("CLIENT PRINTOUT NOT PRINTED"), std::string::npos) << run.lines[0];
   EXPECT_EQ(refused.t.port->jobsEnded(), 0);
   EXPECT_FALSE(std::filesystem::exists(refused.t.workspace / "exports"));
+}
+
+// On the screens with PDF files: the client printout alone is one file,
+// the job header with it; refused, it makes no file at all.
+TEST(PrintRun, OnTheScreensTheClientPrintoutAloneIsOneFileAndARefusedOneNone) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused);
+    PrintRun r;
+    if (refused) {
+      if (r.t.drives.exists("A:MSGFIL")) r.t.drives.remove("A:MSGFIL");
+      std::filesystem::create_directory(r.t.diskFile("DISK1", "MSGFIL"));
+    }
+    const std::filesystem::path folder = r.t.workspace / "printouts";
+    Printer pdf(std::make_unique<PdfPrinterPort>(folder.string()));
+    Machine machine{r.t.console, pdf,          r.t.drives, r.t.clock,
+                    r.t.shared,  r.t.settings, r.t.diets,  r.t.exports};
+    r.t.keys.key("6").key("\r");  // the client printout alone
+    r.t.keys.key("\r");           // its messages, or the failure screen
+    r.t.keys.key("8").key("\r");  // the proceed options' exit
+    try {
+      runSystem(machine, systemRegistry(r.record()), "ANALYSIS");
+      FAIL() << "the master menu took no keys";
+    } catch (const ScriptExhausted&) {
+    }
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+      files.push_back(entry.path().filename().string());
+    }
+    if (refused) {
+      EXPECT_EQ(files, std::vector<std::string>{});
+    } else {
+      ASSERT_EQ(files.size(), 1u);
+      EXPECT_NE(files[0].find("-JANE-DOE-CLIENT.pdf"), std::string::npos) << files[0];
+    }
+  }
+}
+
+// A printer file that cannot be printed to (a pipe nobody reads) is found
+// before anything is saved or printed, and never waited on.
+TEST(PrintRun, APrinterThatIsNotReadyStopsTheRunBeforeTheExport) {
+  PrintRun r;
+  const std::filesystem::path pipe = r.t.workspace / "PRINTER.TXT";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  FilePrinterPort port(pipe.string());
+  PrintRunResult run = runPrintouts(r.t.drives, r.t.clock, r.t.shared, r.t.settings, r.t.diets,
+                                    r.t.exports, port, systemRegistry(r.record()), {1});
+  EXPECT_FALSE(run.ok);
+  EXPECT_EQ(run.lines, (std::vector<std::string>{"printer fault: PRINTER.TXT is not a regular file",
+                                                 "nothing was printed or saved"}));
+  EXPECT_FALSE(std::filesystem::exists(r.t.workspace / "exports"));
 }
 
 // The export is written before the printer gets a byte: one that cannot be

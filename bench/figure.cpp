@@ -69,18 +69,21 @@ bool printTimedFigure(const std::string& what, const std::vector<Times>& rounds,
 }
 
 bool printRatioFigure(const std::string& what, const std::vector<Times>& a,
-                      const std::vector<Times>& b, double atMost) {
+                      const std::vector<Times>& b, double atMost, RatioOf of) {
   std::vector<double> wall, cpu;
   for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
     wall.push_back(a[i].wall / b[i].wall);
     cpu.push_back(a[i].cpu / b[i].cpu);
   }
   const Spread w = spreadOf(wall), c = spreadOf(cpu);
-  const bool met = w.median <= atMost;
+  const bool byCpu = of == RatioOf::kCpu;
+  const Spread& judged = byCpu ? c : w;
+  const bool met = judged.median <= atMost;
+  const char* kind = byCpu ? "CPU" : "wall";
   printFigure(what + " (paired, " + std::to_string(wall.size()) + " rounds)",
-              atMost > 0 ? "<= " + format("%.2f", atMost) + " wall" : "-",
+              atMost > 0 ? "<= " + format("%.2f", atMost) + " " + kind : "-",
               format("%.2f wall, %.2f CPU", w.median, c.median),
-              format("%.2f-%.2f wall", w.low, w.high),
+              format("%.2f-%.2f ", judged.low, judged.high) + kind,
               atMost > 0 ? (met ? "met" : "NOT MET") : "-");
   return atMost <= 0 || met;
 }

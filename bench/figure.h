@@ -49,9 +49,12 @@ bool printTimedFigure(const std::string& what, const std::vector<Times>& rounds,
 
 // A paired ratio: round i of `a` over round i of `b`, both of the same work
 // in one process; the median and spread of the wall ratios, the CPU ratio's
-// median beside it. The goal (when above 0) is a wall median of at most
-// `atMost`. Returns whether it is met.
+// median beside it. The goal (when above 0) is a median of at most `atMost`
+// of the wall ratios, or of the CPU ratios (`of` kCpu; their spread then
+// shown). Returns whether it is met.
+enum class RatioOf { kWall, kCpu };
 bool printRatioFigure(const std::string& what, const std::vector<Times>& a,
-                      const std::vector<Times>& b, double atMost = 0.0);
+                      const std::vector<Times>& b, double atMost = 0.0,
+                      RatioOf of = RatioOf::kWall);
 
 }  // namespace tov2::bench

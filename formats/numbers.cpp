@@ -289,14 +289,92 @@ int16_t roundToInteger(float value) { return toInteger(roundHalfEven(value)); }
 
 int16_t integerPart(float value) { return toInteger(std::floor(value)); }
 
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+// Decimal rounding by the C library, then the nearest single: the reference
+// the exact arithmetic below keeps to, and its road for the values beyond it.
+float significantDigitsByText(float value, int digits) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+  return std::strtof(text, nullptr);
+}
+
+Wide wideTenTo(int n) {
+  Wide p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  return p;
+}
+
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kExactTens = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A positive finite float between 2^-60 and 2^84 rounded to `digits` decimal
+// digits, a half to even as the C library rounds: n x 10^p exactly, from the
+// float's own bits (m x 2^k) in 128-bit integers. False outside that range.
+bool decimalDigits(float magnitude, int digits, uint32_t& n, int& p) {
+  int exponent = 0;
+  const float fraction = std::frexp(magnitude, &exponent);
+  const auto m = static_cast<uint32_t>(std::ldexp(fraction, 24));
+  const int k = exponent - 24;
+  if (k < -84 || k > 60) return false;
+  int e10 = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
+  const Wide lowest = wideTenTo(digits - 1), highest = lowest * 10;
+  for (int tries = 0; tries < 3; ++tries) {
+    p = e10 - digits + 1;
+    Wide num = k >= 0 ? Wide{m} << k : Wide{m};
+    Wide den = k >= 0 ? Wide{1} : Wide{1} << -k;
+    if (p >= 0) {
+      den *= wideTenTo(p);
+    } else {
+      num *= wideTenTo(-p);
+    }
+    Wide q = num / den;
+    const Wide r = num % den;
+    if (q < lowest) {
+      --e10;
+      continue;
+    }
+    if (q >= highest) {
+      ++e10;
+      continue;
+    }
+    if (2 * r > den || (2 * r == den && (q & 1) != 0)) ++q;
+    n = static_cast<uint32_t>(q);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 float significantDigits(float value, int digits) {
   if (!std::isfinite(value) || value == 0.0f) return value;
   if (digits < 1) digits = 1;
   if (digits > 7) digits = 7;
-  // Decimal rounding by the C library, then the nearest single.
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
-  return std::strtof(text, nullptr);
+  // The decimal rounding exactly in integers, then the nearest single in one
+  // double operation: that double rounds to the right single unless it falls
+  // just on the midpoint of two, which takes the road through text.
+  uint32_t n = 0;
+  int p = 0;
+  const float magnitude = std::fabs(value);
+  if (!decimalDigits(magnitude, digits, n, p) || p > 22 || p < -22) {
+    return significantDigitsByText(value, digits);
+  }
+  const double near = p >= 0 ? static_cast<double>(n) * kExactTens[static_cast<size_t>(p)]
+                             : static_cast<double>(n) / kExactTens[static_cast<size_t>(-p)];
+  const auto single = static_cast<float>(near);
+  if (static_cast<double>(single) != near) {
+    const float other =
+        std::nextafter(single, near > single ? std::numeric_limits<float>::infinity() : 0.0f);
+    if ((static_cast<double>(single) + static_cast<double>(other)) / 2.0 == near) {
+      return significantDigitsByText(value, digits);
+    }
+  }
+  return value < 0.0f ? -single : single;
 }
 
 // --- print masks ---

@@ -1,8 +1,11 @@
 #include "formats/numbers.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -243,6 +246,40 @@ TEST(Rounding, SignificantDigits) {
   for (const auto& c : cases) {
     EXPECT_EQ(significantDigits(c.value, c.digits), c.expected) << c.value << " to " << c.digits;
   }
+}
+
+// The rounding is done in integers; the C library's decimal text read back
+// (the way it was done before, half to even) must give the same single for
+// every value: seeded random magnitudes over the whole range of the foods'
+// values and past it both ways, and the exact halves of multiples of 1/8.
+TEST(Rounding, SignificantDigitsAsTheDecimalTextReadBack) {
+  auto byText = [](float value, int digits) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+    return std::strtof(text, nullptr);
+  };
+  std::vector<float> values;
+  std::mt19937 random(36);
+  std::uniform_real_distribution<float> power(-75.0f, 95.0f);
+  for (int i = 0; i < 150000; ++i) {
+    const float v = std::exp2(power(random));
+    values.push_back(i % 2 ? -v : v);
+  }
+  for (int eighths = 1; eighths < 80000; ++eighths)
+    values.push_back(static_cast<float>(eighths) / 8.0f);
+  for (float v : {1e-30f, 3.4e38f, -1.17549435e-38f, 1e-45f, 16777215.0f, 9.9999995e6f}) {
+    values.push_back(v);
+  }
+  int differing = 0;
+  for (float v : values) {
+    for (int digits = 1; digits <= 7; ++digits) {
+      const float got = significantDigits(v, digits), want = byText(v, digits);
+      if (std::memcmp(&got, &want, sizeof got) != 0 && ++differing <= 10) {
+        ADD_FAILURE() << std::hexfloat << v << " to " << digits << ": " << got << ", not " << want;
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(Rounding, IntegerLimits) {

@@ -23,19 +23,27 @@ std::string listed(const std::vector<std::string>& items, const std::string& las
 
 }  // namespace
 
-std::vector<std::string> totalsNoteLines(const AnalysisBlock& a,
+std::vector<MissingValues> missingValues(const AnalysisBlock& a,
                                          const std::function<bool(int)>& shown) {
   const int foods = std::clamp<int>(roundToInteger(a.foodCount), 0, AnalysisBlock::kMaxFoods);
   const int nutrients = std::clamp<int>(a.nutrientCount, 0, kMaxNutrients);
-  std::vector<std::string> names, counts;
+  std::vector<MissingValues> found;
   if (!a.foodValues.dimensioned() || !a.nutrientNames.dimensioned()) return {};
   for (int n = 1; n <= nutrients; ++n) {
     if (!shown(n)) continue;
     int missing = 0;
     for (int i = 1; i <= foods; ++i) missing += a.foodValues(i, n) < 0.0f;
-    if (missing == 0) continue;
-    names.push_back(trimmed(a.nutrientNames(n, 1)));
-    counts.push_back(std::to_string(missing));
+    if (missing > 0) found.push_back({n, missing});
+  }
+  return found;
+}
+
+std::vector<std::string> totalsNoteLines(const AnalysisBlock& a,
+                                         const std::function<bool(int)>& shown) {
+  std::vector<std::string> names, counts;
+  for (const MissingValues& m : missingValues(a, shown)) {
+    names.push_back(trimmed(a.nutrientNames(m.nutrient, 1)));
+    counts.push_back(std::to_string(m.foods));
   }
   if (names.empty()) return {};
   const bool one = names.size() == 1;

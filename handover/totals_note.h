@@ -16,6 +16,16 @@
 
 namespace tov2 {
 
+// Nutrient n's total leaves out `foods` foods with no value for it.
+struct MissingValues {
+  int nutrient = 0;
+  int foods = 0;
+  bool operator==(const MissingValues&) const = default;
+};
+// Those of the nutrients in use for which `shown(n)` is true, by nutrient.
+std::vector<MissingValues> missingValues(const AnalysisBlock& a,
+                                         const std::function<bool(int)>& shown);
+
 // The note's lines for the nutrients in use for which `shown(n)` is true,
 // counting the foods of the list; no lines when no total leaves a food out.
 std::vector<std::string> totalsNoteLines(const AnalysisBlock& a,

@@ -12,6 +12,7 @@
 #include "formats/items.h"
 #include "formats/nutrients.h"
 #include "importers/food_set_details.h"
+#include "importers/suggestion_choice.h"
 #include "system/disk_probe.h"
 
 namespace fs = std::filesystem;
@@ -122,6 +123,8 @@ FilingSummary writeFoodSet(const FoodSet& set, int nutrientCount, const FoodSetF
     writeHostFile(where.programFile(table[c].file), categoryFileBytes(foods));
   }
   writeHostFile(where.programFile(kSpareNamesFile), spareNamesBytes(set.spareNames));
+  writeHostFile(where.programFile(kSuggestionFile),
+                suggestionFileBytes(suggestionFoods(set, nutrientCount), nutrientCount));
   return summary;
 }
 

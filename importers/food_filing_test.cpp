@@ -20,6 +20,7 @@
 #include "disks/host_file.h"
 #include "disks/staged_set.h"
 #include "formats/nutrients.h"
+#include "formats/suggestion_file.h"
 #include "importers/food_set_details.h"
 #include "importers/usda_food_file.h"
 #include "tests/support/food_by_food.h"
@@ -93,7 +94,10 @@ TEST(FoodSetStoring, EveryFileIsByteForByteWhatTheAddingRoutineLeavesFoodByFood)
     EXPECT_EQ(filed.onDisk3, added.onDisk3);
     EXPECT_EQ(filed.perCategory, added.perCategory);
     const Files expected = disksOf(byFood.workspace);
-    const Files got = disksOf(whole.workspace);
+    Files got = disksOf(whole.workspace);
+    // The suggestions of the client page are the one file the filing adds
+    // to what the adding routine leaves (suggestion_choice_test.cpp).
+    EXPECT_EQ(got.erase("DISK1/" + kSuggestionFile), 1u);
     for (const auto& [name, bytes] : expected) {
       auto it = got.find(name);
       if (it == got.end()) {
@@ -154,8 +158,11 @@ TEST(FoodSetStoring, KilledAtAnyMomentTheWorkspaceHoldsTheOldSetWholeOrTheNew) {
           std::chrono::microseconds(std::uniform_int_distribution<long>(0, us)(random)));
     } else {  // at the swap: once its journal is there, then at most 2 ms on
       const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      // Looked for every 100 us: near enough to the swap, and no CPU taken
+      // from the store.
       while (!fs::exists(journal) && std::chrono::steady_clock::now() < giveUp) {
         if (::waitpid(pid, nullptr, WNOHANG) == pid) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
       }
       if (aim == 2) {
         std::this_thread::sleep_for(

@@ -552,8 +552,10 @@ void expectFullImport(testing::TestMachine& t, int count, const FoodSet& set,
     }
   }
   EXPECT_EQ(static_cast<int>(filed.size()), count);
+  // Each disk goes in once, for all its foods.
   for (int code = 1; code <= count; ++code) {
-    t.drives.insert('B', code <= 4000 ? "DISK2" : "DISK3");
+    if (code == 1) t.drives.insert('B', "DISK2");
+    if (code == 4001) t.drives.insert('B', "DISK3");
     FoodRecord food = readFood(t.drives, "B:", static_cast<float>(code));
     ASSERT_TRUE(filed.count(code)) << code;
     EXPECT_EQ(food.name, padded(filed[code], 30));

@@ -7,19 +7,24 @@
 
 #include "disks/host_file.h"
 #include "printing/shell_command.h"
+#include "printing/typeset_drawing.h"
 #include "terminal/cp437.h"
 #include "terminal/text.h"
 
 namespace tov2 {
 namespace {
 
-// The sheet in points (1/72 inch): 8.5 x 11 inches, 6 lines and 10
-// characters to the inch, the 8 inches of a line centred.
-constexpr double kPageWidth = 612.0;
-constexpr double kPageHeight = 792.0;
+// The sheet in points (1/72 inch): Letter 8.5 x 11 inches or A4 210 x 297
+// mm; 6 lines and 10 characters to the inch, the 8 x 11 inches of the lines
+// centred.
+struct Sheet {
+  double width, height;
+};
+Sheet sheetOf(PaperSize paper) {
+  return paper == PaperSize::kA4 ? Sheet{595.276, 841.89} : Sheet{612.0, 792.0};
+}
 constexpr double kLineHeight = 12.0;
 constexpr double kCharWidth = 7.2;
-constexpr double kLeftMargin = (kPageWidth - Printer::kWidth * kCharWidth) / 2.0;
 // From the top of a line to its baseline: the font's full height (a little
 // more than a line) centred on the line, so the line-drawing characters of
 // one line meet those of the next.
@@ -38,9 +43,32 @@ std::string utf8Of(const std::string& line) {
 }
 
 // Draws the pages into `out`; returns "" or what went wrong.
-std::string drawPages(const std::vector<PrintedPage>& pages, std::string& out) {
+std::string finish(cairo_t* cr, cairo_surface_t* surface) {
+  cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status == CAIRO_STATUS_SUCCESS) return "";
+  return cairo_status_to_string(status);
+}
+
+std::string drawTypeset(const TypesetPage& page, PaperSize paper, std::string& out) {
+  const Sheet sheet = sheetOf(paper);
   cairo_surface_t* surface =
-      cairo_pdf_surface_create_for_stream(appendTo, &out, kPageWidth, kPageHeight);
+      cairo_pdf_surface_create_for_stream(appendTo, &out, sheet.width, sheet.height);
+  cairo_t* cr = cairo_create(surface);
+  drawTypesetPage(cr, page, sheet.width, sheet.height);
+  cairo_show_page(cr);
+  return finish(cr, surface);
+}
+
+std::string drawPages(const std::vector<PrintedPage>& pages, PaperSize paper, std::string& out) {
+  const Sheet sheet = sheetOf(paper);
+  const double leftMargin = (sheet.width - Printer::kWidth * kCharWidth) / 2.0;
+  const double topMargin = (sheet.height - kPrintedPageLines * kLineHeight) / 2.0;
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(appendTo, &out, sheet.width, sheet.height);
   cairo_t* cr = cairo_create(surface);
   cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   // Unhinted metrics: every character exactly one column wide.
@@ -58,18 +86,12 @@ std::string drawPages(const std::vector<PrintedPage>& pages, std::string& out) {
   for (const PrintedPage& page : pages) {
     for (size_t i = 0; i < page.size(); ++i) {
       if (page[i].empty()) continue;
-      cairo_move_to(cr, kLeftMargin, static_cast<double>(i) * kLineHeight + kBaseline);
+      cairo_move_to(cr, leftMargin, topMargin + static_cast<double>(i) * kLineHeight + kBaseline);
       cairo_show_text(cr, utf8Of(page[i]).c_str());
     }
     cairo_show_page(cr);
   }
-  cairo_status_t status = cairo_status(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
-  if (status == CAIRO_STATUS_SUCCESS) return "";
-  return cairo_status_to_string(status);
+  return finish(cr, surface);
 }
 
 std::tm localNow() {
@@ -81,14 +103,16 @@ std::tm localNow() {
 
 }  // namespace
 
-PdfPrinterPort::PdfPrinterPort(std::string folder, std::string openCommand, Now now, Write write)
+PdfPrinterPort::PdfPrinterPort(std::string folder, std::string openCommand, Now now, Write write,
+                               PaperSize paper)
     : folder_(std::move(folder)),
       openCommand_(std::move(openCommand)),
       now_(now ? std::move(now) : Now(localNow)),
       write_(write ? std::move(write)
                    : Write([](const std::string& file, const std::string& bytes) {
                        writeHostFile(file, bytes);
-                     })) {}
+                     })),
+      paper_(paper) {}
 
 PdfPrinterPort::~PdfPrinterPort() {
   try {
@@ -114,13 +138,15 @@ std::string PdfPrinterPort::goesTo() const {
 void PdfPrinterPort::nameJob(const std::string& words) { words_ = fileNameWords(words, 48); }
 
 std::string PdfPrinterPort::whereJobWent() const {
-  return lastFile_.empty() ? "" : "SAVED AS " + hostFileName(lastFile_);
+  // With its folder, as the exports are named: the file is found where it says.
+  return lastFile_.empty() ? ""
+                           : "SAVED AS " + hostFileName(folder_) + "/" + hostFileName(lastFile_);
 }
 
 void PdfPrinterPort::endJob() {
-  if (job_.empty()) return;
-  const std::vector<PrintedPage> pages = pagesOfJob(job_);
-  if (pages.empty()) {  // form feeds only: no sheet printed on
+  if (job_.empty() && !page_) return;
+  const std::vector<PrintedPage> pages = page_ ? std::vector<PrintedPage>{} : pagesOfJob(job_);
+  if (!page_ && pages.empty()) {  // form feeds only: no sheet printed on
     job_.clear();
     words_.clear();
     lastFile_.clear();
@@ -138,7 +164,8 @@ void PdfPrinterPort::endJob() {
   }
   const std::string name = freeName();
   std::string bytes;
-  const std::string problem = drawPages(pages, bytes);
+  const std::string problem =
+      page_ ? drawTypeset(*page_, paper_, bytes) : drawPages(pages, paper_, bytes);
   if (!problem.empty()) throw fault(name, problem);
   try {
     write_(name, bytes);
@@ -146,6 +173,7 @@ void PdfPrinterPort::endJob() {
     throw fault(name, e.reason());
   }
   job_.clear();
+  page_.reset();
   words_.clear();
   lastFile_ = name;
   if (!openCommand_.empty()) {

@@ -3,10 +3,13 @@
 // end of the last job (or the opening of the port) to the end of this one:
 // the end of a printout's print job, or a hand-over between programs. Its
 // pages are sheets of continuous paper: 66 lines of 80 columns at 6 lines to
-// the inch on an 8.5 x 11 inch sheet, in DejaVu Sans Mono, each CP437 byte
-// drawn as its Unicode character. A form feed starts a new page, and so does
-// a 67th line; a page with nothing printed on it (after a closing form feed)
-// is not made.
+// the inch, on a Letter or A4 sheet (the 11 inches of the lines centred), in
+// DejaVu Sans Mono, each CP437 byte drawn as its Unicode character. A form
+// feed starts a new page, and so does a 67th line; a page with nothing
+// printed on it (after a closing form feed) is not made. A job given a
+// typeset page (the client page) is that one page instead, set in DejaVu
+// Sans with its bars drawn as a chart, made smaller as a whole where it
+// would not fit the sheet.
 //
 // The file goes into the port's folder named by the time the job ended and
 // the words the job was named by, the client and the printout
@@ -21,6 +24,7 @@
 
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +45,8 @@ class PdfPrinterPort : public PrinterPort {
 
   // `openCommand`: run on each finished file, its name as "$1", in the
   // background (for example "xdg-open"); empty for none.
-  PdfPrinterPort(std::string folder, std::string openCommand = "", Now now = {}, Write write = {});
+  PdfPrinterPort(std::string folder, std::string openCommand = "", Now now = {}, Write write = {},
+                 PaperSize paper = PaperSize::kLetter);
   // A job still held is made into a file, its failures unreported.
   ~PdfPrinterPort() override;
 
@@ -50,7 +55,10 @@ class PdfPrinterPort : public PrinterPort {
   void discardJob() override {
     job_.clear();
     words_.clear();
+    page_.reset();
   }
+  bool typesets() const override { return true; }
+  void typeset(const TypesetPage& page) override { page_ = page; }
   std::string whereJobWent() const override;
   std::string goesTo() const override;
   // The file name takes fileNameWords of `words` (at most 48 characters).
@@ -66,7 +74,9 @@ class PdfPrinterPort : public PrinterPort {
   std::string openCommand_;
   Now now_;
   Write write_;
+  PaperSize paper_;
   std::string job_;
+  std::optional<TypesetPage> page_;
   std::string words_;
   std::string lastFile_;
 };

@@ -16,6 +16,7 @@
 #include "disks/host_file.h"
 #include "printing/print_job.h"
 #include "terminal/cp437.h"
+#include "tests/support/command_output.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2 {
@@ -53,16 +54,7 @@ std::tm christmasEve() {
   return tm;
 }
 
-std::string output(const std::string& command) {
-  std::string text;
-  std::FILE* p = ::popen(command.c_str(), "r");
-  if (!p) return text;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) text.append(buffer, n);
-  ::pclose(p);
-  return text;
-}
+using testing::commandOutput;
 
 std::string attribute(const std::string& tag, const std::string& name) {
   auto at = tag.find(name + "=\"");
@@ -84,7 +76,7 @@ std::string unescaped(std::string s) {
 // line and column its position on the sheet gives (12 points a line, 7.2 a
 // column from the margin of 18), as UTF-8 lines without trailing blanks.
 Pages readBack(const fs::path& pdf) {
-  std::istringstream in(output("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null"));
+  std::istringstream in(commandOutput("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null"));
   Pages pages;
   std::map<int, std::map<int, std::string>> cells;  // line -> column -> character
   auto flush = [&] {
@@ -195,8 +187,10 @@ TEST(PdfPrinterPort, AJobIsOneFileWhosePagesReadBackLineForLine) {
   for (size_t i = 0; i < rest.size(); ++i) expected[i < 66 ? 1 : 2].push_back(utf8(rest[i]));
   const fs::path pdf = dir.printouts / "2026-12-24-1432-07.pdf";
   EXPECT_EQ(readBack(pdf), expected);
-  EXPECT_NE(output("pdffonts '" + pdf.string() + "'").find("DejaVuSansMono"), std::string::npos);
-  EXPECT_NE(output("pdfinfo '" + pdf.string() + "'").find("612 x 792 pts"), std::string::npos);
+  EXPECT_NE(commandOutput("pdffonts '" + pdf.string() + "'").find("DejaVuSansMono"),
+            std::string::npos);
+  EXPECT_NE(commandOutput("pdfinfo '" + pdf.string() + "'").find("612 x 792 pts"),
+            std::string::npos);
 
   // The next job of the same second gets a name of its own.
   printer.printLine("SECOND");
@@ -214,7 +208,8 @@ TEST(PdfPrinterPort, AJobNamedByClientAndPrintoutCarriesTheirWords) {
   printer.nameJob("Jane O'Doe, Jr.  ANALYSIS");
   printer.printLine("ONE");
   printer.endJob();
-  EXPECT_EQ(printer.whereJobWent(), "SAVED AS 2026-12-24-1432-07-JANE-O-DOE-JR-ANALYSIS.pdf");
+  EXPECT_EQ(printer.whereJobWent(),
+            "SAVED AS printouts/2026-12-24-1432-07-JANE-O-DOE-JR-ANALYSIS.pdf");
   // The words were this job's: the next one is named by the time alone.
   printer.printLine("TWO");
   printer.endJob();
@@ -224,7 +219,47 @@ TEST(PdfPrinterPort, AJobNamedByClientAndPrintoutCarriesTheirWords) {
   printer.nameJob("../../\x82\xA0 ");
   printer.printLine("THREE");
   printer.endJob();
-  EXPECT_EQ(printer.whereJobWent(), "SAVED AS 2026-12-24-1432-07-2.pdf");
+  EXPECT_EQ(printer.whereJobWent(), "SAVED AS printouts/2026-12-24-1432-07-2.pdf");
+}
+
+// A typeset page is the job's one page on the paper of the settings, its
+// texts in proportional type; the monospaced pages take the same paper.
+TEST(PdfPrinterPort, ATypesetPageIsOneSheetOfTheChosenPaper) {
+  for (const PaperSize paper : {PaperSize::kLetter, PaperSize::kA4}) {
+    Folder dir;
+    PdfPrinterPort port(dir.printouts, "", christmasEve, {}, paper);
+    EXPECT_TRUE(port.typesets());
+    port.send("\f\r\n==< CLIENT PRINTOUT >\r\n");
+    TypesetPage page;
+    page.client = "JANE DOE";
+    page.intro = "You ate 1850 kcal.";
+    page.goalsTitle = "How much of the RDA standard your day gave you";
+    for (int k = 0; k < 30; ++k)
+      page.goals.push_back({"NUTRIENT " + std::to_string(k), 20.0f * static_cast<float>(k)});
+    page.limitsTitle = "Limits";
+    page.limits = {{"SODIUM", 130}};
+    for (int k = 0; k < 40; ++k) {
+      page.paragraphs.push_back({"Finding " + std::to_string(k) + ".", std::string(300, 'x'), {}});
+    }
+    port.typeset(page);
+    port.endJob();
+    const std::string info = commandOutput("pdfinfo '" + port.lastFile() + "'");
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    EXPECT_NE(info.find(paper == PaperSize::kA4 ? "595.276 x 841.89" : "612 x 792"),
+              std::string::npos)
+        << info;
+    const std::string text = commandOutput("pdftotext '" + port.lastFile() + "' -");
+    EXPECT_NE(text.find("Finding 39."), std::string::npos);  // made smaller, never cut
+    EXPECT_EQ(text.find("CLIENT PRINTOUT"), std::string::npos);
+    EXPECT_NE(commandOutput("pdffonts '" + port.lastFile() + "'").find("DejaVuSans-Bold"),
+              std::string::npos);
+
+    port.send("ONE\r\n");
+    port.endJob();
+    EXPECT_NE(commandOutput("pdfinfo '" + port.lastFile() + "'")
+                  .find(paper == PaperSize::kA4 ? "595.276 x 841.89" : "612 x 792"),
+              std::string::npos);
+  }
 }
 
 TEST(PdfPrinterPort, AFaultAtTheWriteIsAPrinterFaultAndLeavesNoPdf) {

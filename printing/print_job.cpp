@@ -62,6 +62,10 @@ PrintJob& PrintJob::number(float value) {
   return text(number_);
 }
 
+PrintJob& PrintJob::typeset(const TypesetPage& page) {
+  return attempt([&] { printer_.typeset(page); });
+}
+
 PrintJob& PrintJob::check() {
   return attempt([&] { printer_.check(); });
 }

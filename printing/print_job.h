@@ -58,6 +58,9 @@ class PrintJob {
   PrintJob& masked(std::string_view mask, float value);
   PrintJob& masked(const PrintMask& mask, float value);
   PrintJob& number(float value);
+  // The job as one typeset page, for a port that sets its own type
+  // (Printer::typesets()).
+  PrintJob& typeset(const TypesetPage& page);
   // Asks the printer whether it is ready, sending nothing (the printer test).
   PrintJob& check();
   // Names the job's file, for a port that makes one: the client and the

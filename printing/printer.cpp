@@ -114,7 +114,11 @@ FilePrinterPort::~FilePrinterPort() {
 }
 
 void FilePrinterPort::send(const std::string& bytes) {
-  if (bytes.empty()) return;
+  if (bytes.empty()) {
+    // Nothing to print: the printer's check, whether the file can be opened.
+    if (fd_ < 0) open();
+    return;
+  }
   const size_t before = pending_.size();
   pending_ += bytes;
   if (pending_.size() < kFlushAt) return;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "printing/typeset_page.h"
+
 namespace tov2 {
 
 enum class PrinterErrorKind { kTimeOut, kFault, kOutOfPaper };
@@ -49,6 +51,12 @@ class PrinterPort {
   // Words for the name of the current job's file (client, printout); a port
   // that makes no files has no use for them.
   virtual void nameJob(const std::string& /*words*/) {}
+  // A port that sets its own type (a PDF) draws a typeset page as it is;
+  // a printer prints the page's lines instead.
+  virtual bool typesets() const { return false; }
+  // The job becomes this one page: what the job printed before it (the
+  // printout's title) is not drawn. Throws PrinterError like send().
+  virtual void typeset(const TypesetPage& /*page*/) {}
 };
 
 class Printer {
@@ -96,6 +104,8 @@ class Printer {
   std::string whereJobWent() const { return port_->whereJobWent(); }
   std::string goesTo() const { return port_->goesTo(); }
   void nameJob(const std::string& words) { port_->nameJob(words); }
+  bool typesets() const { return port_->typesets(); }
+  void typeset(const TypesetPage& page) { port_->typeset(page); }
 
   PrinterPort& port() { return *port_; }
 
@@ -207,6 +217,14 @@ class TestPrinterPort : public PrinterPort {
   // The words the last job was named by.
   const std::string& jobName() const { return jobName_; }
   void nameJob(const std::string& words) override { jobName_ = words; }
+  // Takes typeset pages, as the PDF port does, when a test asks for it.
+  void setTypesetting(bool on) { typesetting_ = on; }
+  bool typesets() const override { return typesetting_; }
+  void typeset(const TypesetPage& page) override {
+    send("");
+    pages_.push_back(page);
+  }
+  const std::vector<TypesetPage>& typesetPages() const { return pages_; }
 
  private:
   // Bytes are taken into blocks of this size and joined to output_ when
@@ -220,6 +238,8 @@ class TestPrinterPort : public PrinterPort {
   std::string where_;
   std::string goesTo_;
   std::string jobName_;
+  bool typesetting_ = false;
+  std::vector<TypesetPage> pages_;
   bool failing_ = false;
   int failAfter_ = 0;
   PrinterErrorKind failure_ = PrinterErrorKind::kFault;

@@ -1,9 +1,12 @@
 #include "reports/csv_export.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "formats/csv_writer.h"
+#include "formats/format_error.h"
+#include "handover/client_findings.h"
 #include "reports/computations.h"
 #include "terminal/text.h"
 
@@ -39,7 +42,33 @@ bool inUse(const AnalysisBlock& a, int n) { return a.analysisNutrientFlags(n) ==
 
 }  // namespace
 
-std::string analysisCsv(const AnalysisBlock& a) {
+// The findings of the client page, one row each under a heading row of
+// their own, as wide as the rows above: kind, nutrient, percent of its
+// standard or limit, the day's foods that gave most of it with their
+// shares, the suggestions with the servings that close the gap.
+std::string findingsCsv(const AnalysisBlock& a, const std::vector<SuggestedFood>& foods,
+                        size_t width) {
+  auto record = [width](std::vector<std::string> fields) {
+    fields.resize(std::max(width, fields.size()));
+    return csvRecord(fields);
+  };
+  std::string csv = record({"FINDING", "NUTRIENT", "PERCENT", "TOP FOODS", "SUGGESTION"});
+  for (const Finding& f : clientFindings(a, foods)) {
+    std::string top, suggested;
+    for (const FoodShare& s : f.sources) {
+      top += (top.empty() ? "" : "; ") + s.name + " " + amountText(s.share * 100.0f) + " %";
+    }
+    for (const Suggestion& s : f.suggestions) {
+      suggested += (suggested.empty() ? "" : "; ") + servingsText(s.serving, s.servings) + " " +
+                   s.name + " ADDS " + amountText(s.adds);
+    }
+    csv += record({f.kind == FindingKind::kShort ? "SHORT" : "PAST THE LIMIT",
+                   nutrientHeading(a, f.nutrient), numberField(f.percent()), top, suggested});
+  }
+  return csv;
+}
+
+std::string analysisCsv(const AnalysisBlock& a, const std::vector<SuggestedFood>& foods) {
   const int nutrients = nutrientsInUse(a);
   std::vector<std::string> fields = {"CODE", "FOOD", "SERVINGS", "MEAL"};
   for (int n = 1; n <= nutrients; ++n) {
@@ -65,7 +94,8 @@ std::string analysisCsv(const AnalysisBlock& a) {
     percent.push_back(
         value > 0.0f ? valueField(std::round(a.standardFractions(n) * 1000.0f) / 10.0f) : "");
   }
-  return csv + csvRecord(totals) + csvRecord(standard) + csvRecord(percent);
+  return csv + csvRecord(totals) + csvRecord(standard) + csvRecord(percent) +
+         findingsCsv(a, foods, totals.size());
 }
 
 std::string csvExportName(const AnalysisBlock& a) {

@@ -8,6 +8,7 @@
 #include "reports/report_writer.h"
 #include "terminal/keys.h"
 #include "tests/support/analysis_fixture.h"
+#include "tests/support/client_day.h"
 #include "tests/support/csv_reader.h"
 
 namespace tov2::reports {
@@ -45,7 +46,10 @@ TEST(CsvExport, EveryRunWritesTheAnalysisForASpreadsheetAndNamesIt) {
     const std::string name = "MARY-O-SMITH-JR-12-24-2026.csv";
     EXPECT_EQ(told, "** ANALYSIS SAVED AS exports/" + name + " **");
     const tov2::testing::CsvRows rows = tov2::testing::readCsvFile(t.workspace / "exports" / name);
-    ASSERT_EQ(rows.size(), 1u + 2u + 3u) << printing;
+    // The foods, the three rows of totals, the findings' heading and a row
+    // each: the U.S.RDA day of an apple and some cheese is short of all 14
+    // nutrients the standard gives (the workspace keeps no suggestions).
+    ASSERT_EQ(rows.size(), 1u + 2u + 3u + 1u + 14u) << printing;
     for (const auto& row : rows) EXPECT_EQ(row.size(), 4u + 31u);
     EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 6),
               (std::vector<std::string>{"CODE", "FOOD", "SERVINGS", "MEAL", "CALORIES (KCAL)",
@@ -68,7 +72,27 @@ TEST(CsvExport, EveryRunWritesTheAnalysisForASpreadsheetAndNamesIt) {
     EXPECT_EQ(rows[5][4], "10.8");
     EXPECT_EQ(rows[5][4 + 19], "26.7");  // 16 of the 60 mg of vitamin C
     EXPECT_EQ(rows[5][4 + 13], "");
+    EXPECT_EQ(
+        std::vector<std::string>(rows[6].begin(), rows[6].begin() + 5),
+        (std::vector<std::string>{"FINDING", "NUTRIENT", "PERCENT", "TOP FOODS", "SUGGESTION"}));
+    // The farthest from its standard first: calcium, of which no food gave
+    // any; protein, 4.1 of the 65 g, after the twelve nutrients with none.
+    EXPECT_EQ(std::vector<std::string>(rows[7].begin(), rows[7].begin() + 5),
+              (std::vector<std::string>{"SHORT", "CALCIUM (MG)", "0", "", ""}));
+    EXPECT_EQ(std::vector<std::string>(rows[19].begin(), rows[19].begin() + 5),
+              (std::vector<std::string>{"SHORT", "PROTEIN (G)", "6",
+                                        "CHEESE, \"LITE\" 85 %; APPLE 15 %", ""}));
   }
+}
+
+// The suggestions of the findings, with the servings that close the gap.
+TEST(CsvExport, TheFindingsRowsNameTheSuggestions) {
+  const std::string csv = analysisCsv(testing::clientDay(), testing::clientDaySuggestions());
+  EXPECT_NE(csv.find("SHORT,CALCIUM (MG),65,MILK 46 %; CHEESE 31 %,1 CUP YOGURT PLAIN ADDS 415; "
+                     "2 CUP KALE COOKED ADDS 360; 3 CUP LENTILS COOKED ADDS 114"),
+            std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find("PAST THE LIMIT,SODIUM (MG),120,HAM 80 %; BREAD 10 %,"), std::string::npos);
 }
 
 // The rows follow the food list even after a sequence printout has ranked

@@ -59,7 +59,7 @@ std::string PrintoutRun::run(bool printing) {
         [&](PrintJob& job) { printFoodsAnalyzed(job, a); });  // 12
   // The export's rows follow the food list: taken before the sequence
   // printouts sort the foods of the block by their values.
-  const std::string csv = analysisCsv(a);
+  const std::string csv = analysisCsv(a, suggestionsIfAny(c_.machine.drives, a.programDrivePrefix));
   if (printing && c_.selected(kSequence) && c_.job) sequencePrintouts();  // 13
   exportCsv(c_, csv);
   return ClientPrintoutHandOff(c_).run();  // 14

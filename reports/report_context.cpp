@@ -51,12 +51,27 @@ void ReportContext::printPart(int from, const std::function<void(PrintJob&)>& pr
                                          "LIST OF FOODS ANALYZED",
                                          "SEQUENCE PRINTOUT",
                                          "CLIENT PRINTOUT"};
-    std::string notPrinted = piece;
+    std::vector<std::string> notPrinted;
+    if (!piece.empty()) notPrinted.push_back(piece);
     for (int p = std::max(from, 1); p <= kClientPrintout; ++p) {
-      if (!selected(static_cast<Printout>(p))) continue;
-      notPrinted += (notPrinted.empty() ? "" : ", ") + std::string(kNames[p]);
+      if (selected(static_cast<Printout>(p))) notPrinted.emplace_back(kNames[p]);
     }
-    failureScreen("** PRINTING GIVEN UP - NOT PRINTED: " + notPrinted + " **");
+    // The names one after another, a row broken between two of them.
+    routines.titleBar();
+    routines.beep();
+    routines.printAt(5, 1, "** PRINTING GIVEN UP **");
+    int row = 7;
+    std::string line = "NOT PRINTED:";
+    for (size_t k = 0; k < notPrinted.size(); ++k) {
+      const std::string name = notPrinted[k] + (k + 1 < notPrinted.size() ? "," : "");
+      if (line.size() + 1 + name.size() >= static_cast<size_t>(kCols)) {
+        routines.printAt(row++, 1, line);
+        line = "  ";
+      }
+      line += " " + name;
+    }
+    routines.printAt(row, 1, line);
+    routines.returnWait();
   }
 }
 

@@ -294,9 +294,8 @@ TEST_F(ReportsTest, QOnThePrintErrorScreenGivesTheJobUpAndNamesWhatIsNotPrinted)
   expectRow(5, "** ERROR DURING PRINT **");
   t.keys.key("q");
   t.keys.then([this] {
-    EXPECT_EQ(
-        t.row(5) + t.row(6),
-        "** PRINTING GIVEN UP - NOT PRINTED: SPREADSHEET, GRAPHIC PRINTOUT, CLIENT PRINTOUT **");
+    EXPECT_EQ(t.row(5), "** PRINTING GIVEN UP **");
+    EXPECT_EQ(t.row(7), "NOT PRINTED: SPREADSHEET, GRAPHIC PRINTOUT, CLIENT PRINTOUT");
   });
   t.keys.key(kEnter);
   expectRow(5, kProceedTitle);

@@ -60,6 +60,13 @@ const std::vector<SettingKey> kKeys = {
        return true;
      },
      [](const Settings& s) { return s.printerPdfOpen; }},
+    {"paper", "letter or a4: the sheet each page of a PDF is made on",
+     [](Settings& s, const std::string& v) {
+       if (v != "letter" && v != "a4") return false;
+       s.paper = v;
+       return true;
+     },
+     [](const Settings& s) { return s.paper; }},
     {"disk-changer",
      "auto or off: a prompt for a TOV2 disk puts the one disk of that number into "
      "its drive (auto), or leaves every change to the user (off)",

@@ -17,6 +17,7 @@ struct Settings {
   std::string printerCommand = "lp";        // printer-command
   int printerTimeout = 30;                  // printer-timeout: seconds a command may take
   std::string printerPdfOpen;               // printer-pdf-open: run on each PDF, or none
+  std::string paper = "letter";             // paper: letter or a4, the sheet of a PDF
   bool diskChanger = true;                  // disk-changer: "auto" (true) or "off"
   // heading, one line each: the practice's name and address lines printed at
   // the top of every analysis print job, at most kMaxHeadingLines.

@@ -12,8 +12,15 @@ namespace fs = std::filesystem;
 namespace tov2::testing {
 namespace {
 
+// A memory-backed folder where the machine has one, else the temporary
+// folder: the syncs of the stores guard against a machine that stops, which
+// no test does, and on a disk shared with other work they would set the
+// pace of the tests.
 fs::path makeTempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "tov2-test-XXXXXX").string();
+  fs::path under = fs::temp_directory_path();
+  std::error_code ec;
+  if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) under = "/dev/shm";
+  std::string pattern = (under / "tov2-test-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test workspace");
   return pattern;
 }

@@ -1,6 +1,7 @@
 // A machine for program tests: a fresh workspace of its own (removed
-// afterwards) in drives that fail as a test sets, a scripted terminal, a clock that never waits and
-// an in-memory printer whose faults a test can set.
+// afterwards, in memory where the machine has a memory-backed folder) in drives that fail as a test
+// sets, a scripted terminal, a clock that never waits and an in-memory printer whose faults a test
+// can set.
 #pragma once
 
 #include <filesystem>
