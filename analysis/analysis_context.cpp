@@ -70,14 +70,19 @@ std::string AnalysisContext::foodProblem(float code) {
 }
 
 const FoodDetails& AnalysisContext::details() {
-  if (!details_) details_ = readFoodDetails(machine.drives);
+  if (!details_) {
+    try {
+      details_ = readFoodDetails(machine.drives);
+    } catch (const FormatError& e) {
+      // The analysis goes on without them: amounts are then taken in servings.
+      details_.emplace();
+      detailsProblem_ = e.message();
+    }
+  }
   return *details_;
 }
 
-float AnalysisContext::servingGrams(float code) {
-  auto at = details().find(static_cast<int>(code));
-  return at == details().end() || static_cast<float>(at->first) != code ? 0.0f : at->second.grams;
-}
+float AnalysisContext::servingGrams(float code) { return tov2::servingGrams(details(), code); }
 
 const FoodIndex& AnalysisContext::foodIndex() {
   if (!index_)

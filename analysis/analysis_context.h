@@ -58,6 +58,11 @@ class AnalysisContext {
   // The weight of the food's serving in grams; 0 when it is not known.
   float servingGrams(float code);
   const FoodDetails& details();
+  // Why the food details could not be read ("" when they could), once read.
+  const std::string& detailsProblem() {
+    details();
+    return detailsProblem_;
+  }
   const FoodIndex& foodIndex();
 
   // A full screen of `message` that waits for RETURN.
@@ -80,6 +85,7 @@ class AnalysisContext {
   std::vector<std::pair<int, std::string>> shown_;
   std::vector<std::string> help_;
   std::optional<FoodDetails> details_;
+  std::string detailsProblem_;
   std::optional<FoodIndex> index_;
   // The last food code of data disks 2 and 3, from their CONFILEs, read once
   // an analysis: the data disks do not change while it runs.

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_screens.h"
 #include "analysis/fixed_items.h"
+#include "system/disk_requests.h"
 
 namespace tov2::analysis {
 
@@ -38,6 +39,12 @@ Next AnalysisFrontEnd::freshStart() {
   AnalysisBlock& b = context_.block();
   b = AnalysisBlock{};
   b.dimension();
+  // The drive file and the nutrient names are on TOV2 disk 1: a start with
+  // drive A: empty, or with a user disk left in it, asks for it first.
+  if (!DiskRequests(context_.routines, m_.drives)
+           .programDiskAtStart(std::string(1, Drives::kProgramDrive) + ":")) {
+    return Next::kStart;
+  }
   if (std::string problem = putFixedItems(b, m_.drives, m_.settings); !problem.empty()) {
     context_.notice(problem);
     return Next::kStart;
@@ -45,6 +52,9 @@ Next AnalysisFrontEnd::freshStart() {
   useEveryNutrient(b);
   b.reenterFlag = "N";
   context_.findStandards();
+  if (const std::string& problem = context_.detailsProblem(); !problem.empty()) {
+    context_.notice(problem);
+  }
   if (diet_) {
     DietRecordFile file = std::move(*diet_);
     diet_.reset();

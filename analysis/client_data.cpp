@@ -15,20 +15,6 @@ namespace {
 constexpr float kKilogramsPerPound = 0.45359237f;
 constexpr float kCentimetresPerInch = 2.54f;
 
-template <class T>
-Checked<T> refused(std::string why) {
-  Checked<T> c;
-  c.error = std::move(why);
-  return c;
-}
-
-template <class T>
-Checked<T> taken(T value) {
-  Checked<T> c;
-  c.value = std::move(value);
-  return c;
-}
-
 // A choice typed as its number or its word: the position (from 1) of the
 // answer in `words`, 0 when it is neither.
 int16_t choiceOf(const std::string& text, std::initializer_list<const char*> words) {
@@ -65,18 +51,10 @@ bool hasControlCharacter(const std::string& text) {
 
 }  // namespace
 
-std::string numberText(float value) { return trimmed(plainNumber(value)); }
-
 std::string dateText(const CalendarDate& date) {
   char text[32];
   std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.month, date.day, date.year);
   return text;
-}
-
-bool wholeNumber(const std::string& text, float& value) {
-  std::string t = trimmed(text);
-  size_t used = scanDecimal(t, value);
-  return used > 0 && used == t.size() && std::isfinite(value);
 }
 
 Checked<std::string> checkName(const std::string& text) {

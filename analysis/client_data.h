@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/food_amount.h"
 #include "handover/shared_block.h"
 #include "terminal/clock.h"
 
@@ -17,13 +18,6 @@ namespace tov2::analysis {
 inline constexpr int kStandards = 5;
 inline constexpr int16_t kLowProtein = 1;
 inline constexpr int16_t kHighProtein = 2;
-
-template <class T>
-struct Checked {
-  T value{};
-  std::string error;  // empty when the value is taken
-  bool ok() const { return error.empty(); }
-};
 
 // A height or weight with the unit it was given in.
 struct Measure {
@@ -57,14 +51,6 @@ struct FoodLine {
 inline constexpr int kNameWidth = 30;
 inline constexpr int kDateWidth = 20;
 inline constexpr float kOldestAge = 120.0f;
-// The most servings of one food line; more is taken for a typing slip.
-inline constexpr float kMaxServings = 999.0f;
-// The fewest: less is no amount the printouts could show.
-inline constexpr float kMinServings = 0.001f;
-
-// A number as the plain number form writes it, without its blanks: "2", ".5".
-std::string numberText(float value);
-
 // "12/24/2026".
 std::string dateText(const CalendarDate& date);
 
@@ -94,10 +80,6 @@ Checked<float> checkFoodCode(const std::string& text);
 Checked<std::string> checkMealCode(const std::string& text);
 // Nutrient numbers 1 to `nutrientCount`, separated by blanks or commas.
 Checked<std::vector<int16_t>> checkLeaveOut(const std::string& text, int nutrientCount);
-
-// The whole of a text as a number, blanks around it allowed; false when any
-// of it is not part of the number.
-bool wholeNumber(const std::string& text, float& value);
 
 // The client items of the block: name, date, data-for type, age, sex,
 // pregnancy state, both heights, both weights (weight A always in pounds),

@@ -3,7 +3,7 @@
 #include <map>
 #include <sstream>
 
-#include "analysis/food_amount.h"
+#include "formats/food_amount.h"
 #include "formats/key_value.h"
 #include "formats/numbers.h"
 #include "formats/standards.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "analysis/analysis_screens.h"
-#include "analysis/food_amount.h"
+#include "formats/food_amount.h"
 #include "formats/foodbase.h"
 #include "formats/format_error.h"
 #include "formats/numbers.h"

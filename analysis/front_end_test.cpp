@@ -653,6 +653,43 @@ TEST(AnalysisFrontEnd, AMissingDriveOrNutrientFileSendsTheUserBackToTheMasterMen
   }
 }
 
+// Drive A: empty, or a user disk left in it: the start asks for TOV2 disk 1
+// (Q gives up), or the changer puts it in, before the drive file is read.
+TEST(AnalysisFrontEnd, AStartWithoutTov2Disk1InDriveAAsksForIt) {
+  struct Case {
+    const char* inA;  // "" empty
+    bool changer;
+    bool quit;
+  } cases[] = {{"", false, false}, {"USER", false, true}, {"USER", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.inA) + (c.changer ? " changer" : "") + (c.quit ? " quit" : ""));
+    FrontEnd e;
+    e.t.drives.setDiskChanger(c.changer);
+    if (*c.inA) {
+      e.t.drives.insert('A', c.inA);
+    } else {
+      e.t.drives.eject('A');
+    }
+    if (!c.changer) {
+      e.t.keys.then([&] {
+        EXPECT_EQ(e.t.row(5), " *** Insert TOV2 DISK 1 in the PROGRAM DRIVE and press RETURN ***");
+        if (!c.quit) e.t.drives.insert('A', "DISK1");
+      });
+      e.t.keys.key(c.quit ? "q" : "\r");
+    }
+    if (!c.quit) {
+      e.t.keys.then(
+          [&] { EXPECT_EQ(e.t.row(3), "                            < DIET ANALYSIS OPTIONS >"); });
+    }
+    const std::string next = e.run();
+    if (c.quit) {
+      EXPECT_EQ(next, "START");
+    } else {
+      EXPECT_EQ(e.t.drives.diskIn('A'), "DISK1");
+    }
+  }
+}
+
 TEST(AnalysisFrontEnd, TheEnergyAnalyzerKeepsTheDayToTwentyFourHours) {
   FrontEnd e;
   e.janeDoe();

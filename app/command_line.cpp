@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "disks/drives.h"
+#include "system/disk_probe.h"
 #include "system/settings.h"
 #include "terminal/screen_routines.h"
 #include "terminal/text.h"
@@ -145,6 +146,21 @@ void applyDriveBay(Drives& drives, const CommandLine& command) {
     }
     drives.insert(drive, disk);
   }
+}
+
+void needProgramDisk(Drives& drives) {
+  if (probeDrive(drives, "A:").holds(1)) return;
+  if (changeDisk(drives, "A:", 1).outcome == DiskChange::kInserted) return;
+  std::string programDisks;
+  for (const std::string& disk : drives.disks()) {
+    if (probeDisk(drives, disk).holds(1)) programDisks += (programDisks.empty() ? "" : ", ") + disk;
+  }
+  const std::string inA = drives.diskIn('A').value_or("");
+  std::string message = "drive A: holds no TOV2 DISK 1 (" +
+                        (inA.empty() ? std::string("it is empty") : "it holds " + inA) + "): ";
+  if (programDisks.empty()) throw UsageError(message + "the workspace has none");
+  throw UsageError(message +
+                   "put it in with --insert A:=" + programDisks.substr(0, programDisks.find(',')));
 }
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {

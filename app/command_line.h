@@ -55,6 +55,12 @@ class Drives;
 // a disk the workspace does not have, with the disks it has.
 void applyDriveBay(Drives& drives, const CommandLine& command);
 
+// For the runs without screens (--list-data, --find, --print, the imports),
+// which read the program disk's files in drive A: and have nobody to ask for
+// TOV2 DISK 1: the disk changer puts it in when the drive holds another disk
+// or none; otherwise UsageError says which disk to insert and how.
+void needProgramDisk(Drives& drives);
+
 // The usage text of --help: the command line, the programs that can be
 // started by name, then the settings keys; no line is wider than 80 columns.
 std::string usageText(const std::vector<std::string>& programs);

@@ -44,6 +44,19 @@ TEST_F(AddingFoods, ANewFoodTakesTheServingWeightItsServingSizeGives) {
   EXPECT_FALSE(details.count(1159));
 }
 
+// A details file that cannot be read is left as it is: rewritten from what
+// could be read, every other food would lose its details.
+TEST_F(AddingFoods, AnUnreadableDetailsFileIsNotRewritten) {
+  setControlFile("DISK2", 12, 0, 57);
+  const std::string huge = "1|100|Big\n" + std::string(kMaxFoodDetailsBytes, '#');
+  t.drives.writeFoodDetailsFile(huge);
+  t.keys.key("1").key(key::kEnter);
+  typeAndStore("HOUSE SOUP", "1 BOWL 300 G");
+  t.keys.key("q");
+  run();
+  EXPECT_EQ(readHostFile(t.workspace / kFoodDetailsFile), huge);
+}
+
 // Another seat stores onto the same disk: the store waits, saying so; Q stops
 // it with the food kept on the screen, and once the other seat is done the
 // store goes through.

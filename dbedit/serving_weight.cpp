@@ -7,6 +7,7 @@
 
 #include "formats/food_details.h"
 #include "formats/foodbase.h"
+#include "formats/format_error.h"
 #include "terminal/text.h"
 
 namespace tov2::dbedit {
@@ -17,7 +18,12 @@ void noteServingWeight(Drives& drives, float code, const std::string& servingSiz
   const float weight = servingWeightOf(size);
   if (weight <= 0.0f && size == trimmed(before)) return;
   const int at = static_cast<int>(code);
-  FoodDetails details = readFoodDetails(drives);
+  FoodDetails details;
+  try {
+    details = readFoodDetails(drives);
+  } catch (const FormatError&) {
+    return;  // rewritten from what could be read, the other foods would lose theirs
+  }
   FoodDetail& detail = details[at];
   if (before.empty() && !detail.description.empty()) {
     detail = {};  // details left by a food of the code before: not this one's

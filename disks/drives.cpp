@@ -1,6 +1,9 @@
 #include "disks/drives.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <limits>
 
 #include <unistd.h>
 
@@ -49,6 +52,16 @@ bool isPlainDosName(const std::string& name) {
     if (!ok) return false;
   }
   return true;
+}
+
+std::int64_t recordStart(const std::string& file, int length, long n) {
+  std::int64_t start = 0;
+  if (length <= 0 || n < 1 ||
+      __builtin_mul_overflow(static_cast<std::int64_t>(n) - 1, length, &start) ||
+      start > std::numeric_limits<std::int64_t>::max() - length) {
+    throw DiskError(DiskErrorKind::kDeviceError, file, std::strerror(EFBIG));
+  }
+  return start;
 }
 
 }  // namespace tov2

@@ -23,6 +23,9 @@ namespace tov2 {
 
 // The food details file beside the disks (food_details.h).
 inline const std::string kFoodDetailsFile = "food-details";
+// A food details file past this is refused: 8000 foods with long
+// descriptions take about a tenth of it.
+inline constexpr std::size_t kMaxFoodDetailsBytes = 4 * 1024 * 1024;
 
 // True for a name a user may type for a file of their own: 1 to 8 letters and
 // digits, nothing else (no drive, path, dot or extension).
@@ -34,6 +37,11 @@ bool isPlainDosName(const std::string& name);
 bool isDosName(const std::string& name);
 bool isDiskName(const std::string& name);
 char namedDrive(const std::string& file);
+
+// Where record n (from 1) of `length` bytes begins in a random file. Throws
+// kDeviceError for a length or number no file can hold (below 1, or a place
+// past the largest offset a host file has).
+std::int64_t recordStart(const std::string& file, int length, long n);
 
 // The drives as the programs see them. HostDrives keeps the disks as folders
 // of the workspace, MemoryDrives in memory for tests, and FaultyDrives wraps
@@ -97,8 +105,9 @@ class Drives {
 
   // --- beside the disks ---
   // The text of the food details file (food_details.h), "" when there is
-  // none or it cannot be read; replaced whole in one step (throws when it
-  // cannot be, the old text then as it was).
+  // none; a file that cannot be read or is larger than kMaxFoodDetailsBytes
+  // throws kDeviceError with the reason. Replaced whole in one step (throws
+  // when it cannot be, the old text then as it was).
   virtual std::string readFoodDetailsFile() const = 0;
   virtual void writeFoodDetailsFile(const std::string& text) = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -66,6 +68,8 @@ TEST_P(EveryDrives, FailureKinds) {
   EXPECT_EQ(failureOf([&] { d.read("NOFILE"); }), DiskErrorKind::kFileNotFound);
   EXPECT_EQ(failureOf([&] { d.remove("NOFILE"); }), DiskErrorKind::kFileNotFound);
   EXPECT_EQ(failureOf([&] { d.readRecord("NOFILE", 16, 1); }), DiskErrorKind::kFileNotFound);
+  // A record no file can have is an error, not a record never written.
+  EXPECT_EQ(failureOf([&] { d.readRecord("B:ONE", 16, LONG_MAX); }), DiskErrorKind::kDeviceError);
   EXPECT_EQ(failureOf([&] { d.rename("B:ONE", "B:CONFILE"); }), DiskErrorKind::kFileAlreadyExists);
   EXPECT_EQ(failureOf([&] { d.read("C:SANDD"); }), DiskErrorKind::kDiskNotReady);
   d.eject('B');

@@ -268,17 +268,23 @@ void HostDrives::append(const std::string& file, const std::string& bytes) {
 
 std::string HostDrives::readRecord(const std::string& file, int length, long n) const {
   Located at = locate(file);
-  if (length <= 0 || n < 1) throw DiskError(DiskErrorKind::kDeviceError, file);
+  const off_t start = static_cast<off_t>(recordStart(file, length, n));
   int fd = openDiskFile(at.path, O_RDONLY);
   if (fd < 0) throw DiskError(openFailure(errno), file, std::strerror(errno));
+  // Past the end of the file a record was never written and reads as blanks;
+  // a read the host refuses is an error, never taken for such a record.
   std::string record(static_cast<size_t>(length), ' ');
-  off_t at_ = static_cast<off_t>(n - 1) * length;
   size_t got = 0;
   while (got < record.size()) {
     ssize_t r =
-        ::pread(fd, record.data() + got, record.size() - got, at_ + static_cast<off_t>(got));
+        ::pread(fd, record.data() + got, record.size() - got, start + static_cast<off_t>(got));
     if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) break;
+    if (r < 0) {
+      const int err = errno;
+      ::close(fd);
+      throw DiskError(openFailure(err), file, std::strerror(err));
+    }
+    if (r == 0) break;
     got += static_cast<size_t>(r);
   }
   ::close(fd);
@@ -288,12 +294,11 @@ std::string HostDrives::readRecord(const std::string& file, int length, long n) 
 void HostDrives::writeRecord(const std::string& file, int length, long n,
                              const std::string& bytes) {
   Located at = locate(file);
-  if (length <= 0 || n < 1) throw DiskError(DiskErrorKind::kDeviceError, file);
+  const off_t start = static_cast<off_t>(recordStart(file, length, n));
   std::uintmax_t old = sizeOf(at.path);
-  std::uintmax_t end = static_cast<std::uintmax_t>(n) * static_cast<std::uintmax_t>(length);
+  std::uintmax_t end = static_cast<std::uintmax_t>(start) + static_cast<std::uintmax_t>(length);
   std::string record = bytes.substr(0, static_cast<size_t>(length));
   record.resize(static_cast<size_t>(length), ' ');
-  off_t start = static_cast<off_t>(n - 1) * length;
   // A new file appears whole or not at all, never as an empty file.
   if (isAbsent(at.path)) {
     return writeWhole(at.path, file, std::string(static_cast<size_t>(start), ' ') + record);
@@ -335,9 +340,10 @@ void HostDrives::rename(const std::string& from, const std::string& to) {
 
 std::string HostDrives::readFoodDetailsFile() const {
   try {
-    return readHostFile(workspace_ / kFoodDetailsFile);
-  } catch (const HostFileError&) {
-    return "";
+    return readHostFile(workspace_ / kFoodDetailsFile, kMaxFoodDetailsBytes);
+  } catch (const HostFileError& e) {
+    if (e.error() == ENOENT) return "";
+    throw DiskError(DiskErrorKind::kDeviceError, kFoodDetailsFile, e.reason());
   }
 }
 

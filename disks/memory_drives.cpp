@@ -97,10 +97,9 @@ void MemoryDrives::append(const std::string& file, const std::string& bytes) {
 
 std::string MemoryDrives::readRecord(const std::string& file, int length, long n) const {
   locate(file);
-  if (length <= 0 || n < 1) throw DiskError(DiskErrorKind::kDeviceError, file);
+  const auto start = static_cast<size_t>(recordStart(file, length, n));
   const std::string bytes = read(file);
   std::string record(static_cast<size_t>(length), ' ');
-  size_t start = static_cast<size_t>(n - 1) * static_cast<size_t>(length);
   if (start < bytes.size()) {
     std::string there = bytes.substr(start, record.size());
     record.replace(0, there.size(), there);
@@ -111,11 +110,10 @@ std::string MemoryDrives::readRecord(const std::string& file, int length, long n
 void MemoryDrives::writeRecord(const std::string& file, int length, long n,
                                const std::string& bytes) {
   Located at = locate(file);
-  if (length <= 0 || n < 1) throw DiskError(DiskErrorKind::kDeviceError, file);
+  const auto start = static_cast<size_t>(recordStart(file, length, n));
   std::string record = bytes.substr(0, static_cast<size_t>(length));
   record.resize(static_cast<size_t>(length), ' ');
   std::string& stored = files(at)[at.name];
-  size_t start = static_cast<size_t>(n - 1) * static_cast<size_t>(length);
   if (stored.size() < start + record.size()) stored.resize(start + record.size(), ' ');
   stored.replace(start, record.size(), record);
 }

@@ -37,7 +37,12 @@ class MemoryDrives : public Drives {
   // One process holds everything in memory: the hold is always granted.
   DiskLock lockDisk(const std::string& prefix, const InUseHandler& whileInUse) const override;
 
-  std::string readFoodDetailsFile() const override { return foodDetails_; }
+  std::string readFoodDetailsFile() const override {
+    if (foodDetails_.size() > kMaxFoodDetailsBytes) {
+      throw DiskError(DiskErrorKind::kDeviceError, kFoodDetailsFile, "File too large");
+    }
+    return foodDetails_;
+  }
   void writeFoodDetailsFile(const std::string& text) override { foodDetails_ = text; }
 
  private:

@@ -3,15 +3,26 @@
 // one step, so that a stop at any moment leaves the old data whole or the new.
 //
 // The step is the journal: once everything is built and synced, the list of
-// what goes where is written whole to <workspace>/staged/JOURNAL. Before it
-// exists nothing of the workspace has changed and a stop undoes the set
-// (the staged folder is removed); once it exists the set counts as installed
-// and the moves that follow (a folder's old copy to staged/old, the new one
-// into its place; a file renamed over the old one) are finished by whoever
-// comes next: install() itself, or finishStagedSet() at the next start.
+// what goes where is written whole to <workspace>/staged/JOURNAL, its last
+// line the count of its entries. Before it exists nothing of the workspace
+// has changed and a stop undoes the set (the staged folder is removed); once
+// it exists the set counts as installed and the moves that follow are
+// finished by whoever comes next: install() itself, or finishStagedSet() at
+// the next start.
+//
+// Each move keeps what it replaces: the old folder or file goes to
+// staged/before (one name per entry), and an entry that had nothing in its
+// place is marked in staged/added before the new one goes in. So a start that
+// finds the set without a readable journal (removed, emptied, damaged) can
+// still put the workspace back as it was. When every move is done the staged
+// folder is renamed to staged-finished in one step and then removed, so a
+// stop while clearing up never leaves a half-removed old copy that looks like
+// one to put back.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,13 +65,28 @@ class StagedSet {
   bool installed_ = false;
 };
 
-// What finishStagedSet found.
-enum class StagedSetOutcome { kNone, kFinished, kUndone };
+// What finishStagedSet found: nothing; a swap it finished; a set it undid
+// (stopped before its journal, or with the journal lost); a finished swap
+// stopped while clearing up, whose leftovers it removed.
+enum class StagedSetOutcome { kNone, kFinished, kUndone, kClearedUp };
+
+// Raised when a set can be neither finished nor undone safely (a set of an
+// earlier version without its journal): everything is kept as found, and the
+// text says what the user can do.
+class StagedSetStuck : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // Finishes a set whose journal was written (every move it lists that is not
-// done yet) or removes a set stopped before its journal, and says which. Run
-// at the start, while the workspace is held, before the disks are used.
+// done yet), puts back what a set without a readable journal moved, or
+// removes a set stopped before its journal, and says which. Run at the start,
+// while the workspace is held, before the disks are used.
 StagedSetOutcome finishStagedSet(const std::filesystem::path& workspace);
+
+// Called before every rename and removal of a swap, its undoing and its
+// clearing up (tests stop the process there); none by default.
+void setStagedSetStepHook(std::function<void()> hook);
 
 // The line for the user about what finishStagedSet did ("" for kNone).
 std::string stagedSetNotice(StagedSetOutcome outcome);

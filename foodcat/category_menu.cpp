@@ -1,17 +1,14 @@
-// The category menu of the food name update, in its two modes: filing mode
-// (a pending food's name is shown and RETURN files it into the highlighted
-// category) and normal mode (RETURN edits the category's list, C names the
-// spare categories); Q returns to the data base editor in both.
-#include "foodcat/food_name_update.h"
+#include "foodcat/category_menu.h"
+
 #include "terminal/keys.h"
 
 namespace tov2::foodcat {
 
-FoodNameUpdate::MenuChoice FoodNameUpdate::categoryMenu(int pendingFood) {
-  bool filing = pendingFood > 0;
-  drawCategoryMenu(pendingFood);
+MenuChoice CategoryMenuScreen::run() {
+  bool filing = pendingFood_ > 0;
+  draw();
   for (;;) {
-    std::string key = m_.console.readKey();
+    std::string key = c_.machine.console.readKey();
     if (key.empty()) continue;
     if (isLetter(key, 'C')) {
       if (!filing) return MenuChoice::kSpares;
@@ -21,40 +18,40 @@ FoodNameUpdate::MenuChoice FoodNameUpdate::categoryMenu(int pendingFood) {
       } else {
         generalHelp();
       }
-      drawCategoryMenu(pendingFood);
+      draw();
     } else if (isLetter(key, 'Q')) {
       return MenuChoice::kQuit;
     } else if (key == key::kEnter) {
-      if (!menu_.choosable()) continue;
-      chosenFile_ = menu_.current().file;
+      if (!c_.menu.choosable()) continue;
+      c_.chosenFile = c_.menu.current().file;
       return MenuChoice::kCategory;
     } else {
-      menu_.move(key);
+      c_.menu.move(key);
     }
   }
 }
 
-void FoodNameUpdate::drawCategoryMenu(int pendingFood) {
-  Screen& s = screen();
-  routines_.titleBar();
-  routines_.commandBar(
+void CategoryMenuScreen::draw() {
+  Screen& s = c_.screen();
+  c_.routines.titleBar();
+  c_.routines.commandBar(
       24, "RETURN-Select category  \x18-Cursor up  \x19-Cursor down   Q-Return to Editor  < H >");
-  if (pendingFood == 0) {
-    routines_.commandBar(23, "C - add or change name of spare food categories");
+  if (pendingFood_ == 0) {
+    c_.routines.commandBar(23, "C - add or change name of spare food categories");
   }
-  routines_.normalColours();
-  if (pendingFood > 0) {
+  c_.routines.normalColours();
+  if (pendingFood_ > 0) {
     s.locate(20, 1);
-    s.printLine("Food name to be added - " + m_.shared.names.pendingNames(pendingFood, 1));
+    s.printLine("Food name to be added - " + c_.machine.shared.names.pendingNames(pendingFood_, 1));
     s.newLine();
     s.print("Highlight the category to which this food name will be added, then press RETURN.");
   }
-  menu_.draw();
+  c_.menu.draw();
 }
 
-void FoodNameUpdate::generalHelp() {
-  routines_.titleBar();
-  routines_.helpText(
+void CategoryMenuScreen::generalHelp() {
+  c_.routines.titleBar();
+  c_.routines.helpText(
       5, {
              "This function is used to add, delete, or change information stored in the food  "
              "name category files.  These are the files that contain the food names used when "
@@ -73,9 +70,9 @@ void FoodNameUpdate::generalHelp() {
          });
 }
 
-void FoodNameUpdate::filingHelp() {
-  routines_.titleBar();
-  routines_.helpText(
+void CategoryMenuScreen::filingHelp() {
+  c_.routines.titleBar();
+  c_.routines.helpText(
       5, {
              "Whenever you add a food item to the TOV2 Data Base, you must update the food    "
              "name category files with the name of the newly added food, along with its       "

@@ -1,49 +1,48 @@
-// The list editor of one category: the whole file in memory, shown in pages
-// of 20; A, D and C open the add, delete and change screens; Q leaves,
-// offering to store the edited list as the new file.
+#include "foodcat/list_editor.h"
+
 #include "disks/disk_error.h"
-#include "foodcat/food_name_update.h"
+#include "foodcat/list_entries.h"
 #include "formats/format_error.h"
 #include "formats/numbers.h"
 #include "terminal/keys.h"
 
 namespace tov2::foodcat {
 
-void FoodNameUpdate::listEditor() {
+void ListEditor::run() {
   if (!loadCategory()) return;
-  cursor_ = ListCursor{};
+  list_.cursor = ListCursor{};
   drawList();
   for (;;) {
-    std::string key = m_.console.readKey();
+    std::string key = c_.machine.console.readKey();
     if (key.empty()) continue;
-    int total = static_cast<int>(list_.size());
+    int total = static_cast<int>(list_.foods.size());
     // Delete and change need a food on the cursor line: on an empty list
     // they are ignored.
-    bool onFood = cursor_.entry() <= total;
+    bool onFood = list_.cursor.entry() <= total;
     if (isLetter(key, 'A')) {
-      addFood();
+      ListEntries(c_, list_).addFood();
     } else if (isLetter(key, 'D')) {
       if (!onFood) continue;
-      deleteFood();
+      ListEntries(c_, list_).deleteFood();
     } else if (isLetter(key, 'C')) {
       if (!onFood) continue;
-      changeFood();
+      ListEntries(c_, list_).changeFood();
     } else if (isLetter(key, 'H')) {
       listHelp();
     } else if (isLetter(key, 'N')) {
-      if (cursor_.pageOffset + 20 >= total) continue;
-      cursor_.pageOffset += 20;
+      if (list_.cursor.pageOffset + 20 >= total) continue;
+      list_.cursor.pageOffset += 20;
     } else if (isLetter(key, 'P')) {
-      if (cursor_.pageOffset < 20) continue;
-      cursor_.pageOffset -= 20;
+      if (list_.cursor.pageOffset < 20) continue;
+      list_.cursor.pageOffset -= 20;
     } else if (isLetter(key, 'Q')) {
       leaveList();
       return;
     } else {
       ListKey k = decodeListKey(key);
-      if (k.kind == ListKey::kUp) cursor_.move(screen(), -1);
-      if (k.kind == ListKey::kDown) cursor_.move(screen(), 1);
-      cursor_.mark(screen());
+      if (k.kind == ListKey::kUp) list_.cursor.move(c_.screen(), -1);
+      if (k.kind == ListKey::kDown) list_.cursor.move(c_.screen(), 1);
+      list_.cursor.mark(c_.screen());
       continue;
     }
     drawList();
@@ -53,51 +52,49 @@ void FoodNameUpdate::listEditor() {
 // Reads the chosen file whole. A missing file is an empty list. A file of
 // more than 600 foods is not loaded at all (the user is told so): editing
 // part of it and storing that would drop the rest of the file.
-bool FoodNameUpdate::loadCategory() {
-  Screen& s = screen();
-  changed_ = false;
-  routines_.normalColours();
+bool ListEditor::loadCategory() {
+  Screen& s = c_.screen();
+  list_.changed = false;
+  c_.routines.normalColours();
   s.clear();
   s.locate(7, 1);
   s.print("** Loading food information **");
-  m_.console.show();
+  c_.machine.console.show();
   std::string message;
   try {
-    list_ = readCategory(m_.drives, chosenFile_);
-    if (static_cast<int>(list_.size()) <= kMaxListFoods) return true;
-    message = "** " + chosenFile_ + " HOLDS MORE THAN 600 FOODS - IT CANNOT BE EDITED HERE **";
+    list_.foods = readCategory(c_.machine.drives, c_.chosenFile);
+    if (static_cast<int>(list_.foods.size()) <= kMaxListFoods) return true;
+    message = "** " + c_.chosenFile + " HOLDS MORE THAN 600 FOODS - IT CANNOT BE EDITED HERE **";
   } catch (const DiskError& e) {
     message = diskErrorMessage(e.kind(), "CATEGORY NOT LOADED");
   } catch (const FormatError& e) {
     message = e.message();
   }
-  list_.clear();
-  routines_.failureNotice(7, message);
+  list_.foods.clear();
+  c_.routines.failureNotice(7, message);
   return false;
 }
 
-void FoodNameUpdate::categoryBar() {
-  routines_.titleBar("Category name: " + menu_.current().displayName,
-                     "Total foods in file -" + plainNumber(static_cast<float>(list_.size())), 50);
-}
+void ListEditor::categoryBar() { c_.categoryBar(static_cast<int>(list_.foods.size())); }
 
 // The page at the page offset with the cursor on its first line. When the
 // last food of the last page was deleted, the page before is shown instead
 // of an empty one.
-void FoodNameUpdate::drawList() {
-  Screen& s = screen();
-  int total = static_cast<int>(list_.size());
-  if (cursor_.pageOffset >= total && cursor_.pageOffset > 0) cursor_.pageOffset -= 20;
+void ListEditor::drawList() {
+  Screen& s = c_.screen();
+  int total = static_cast<int>(list_.foods.size());
+  if (list_.cursor.pageOffset >= total && list_.cursor.pageOffset > 0)
+    list_.cursor.pageOffset -= 20;
   categoryBar();
-  cursor_.fitPage(total);
+  list_.cursor.fitPage(total);
   s.locate(2, 65);
-  s.printLine("List page -" + plainNumber(static_cast<float>((cursor_.pageOffset + 20) / 20)));
-  if (cursor_.pageOffset > 0) {
+  s.printLine("List page -" + plainNumber(static_cast<float>((list_.cursor.pageOffset + 20) / 20)));
+  if (list_.cursor.pageOffset > 0) {
     s.locate(2, 2);
     s.print("< More >");
   }
-  for (int k = 1; k <= cursor_.pageLines; ++k) {
-    const CategoryFood& f = list_[k + cursor_.pageOffset - 1];
+  for (int k = 1; k <= list_.cursor.pageLines; ++k) {
+    const CategoryFood& f = list_.foods[k + list_.cursor.pageOffset - 1];
     s.locate(k + 2, 4);
     s.print(" " + f.name);
     s.locate(k + 2, 42);
@@ -105,16 +102,16 @@ void FoodNameUpdate::drawList() {
     s.locate(k + 2, 56);
     s.printLine(plainNumber(f.code));
   }
-  if (total > cursor_.pageOffset + 20) s.print(" < More >");
-  cursor_.cursorLine = 1;
-  routines_.commandBar(
+  if (total > list_.cursor.pageOffset + 20) s.print(" < More >");
+  list_.cursor.cursorLine = 1;
+  c_.routines.commandBar(
       25, "N-Next pg  P-Prev pg  A-Add D-Delete C-Change  \x18-up  \x19-dn  Q-Categories < H >");
-  cursor_.mark(s);
+  list_.cursor.mark(s);
 }
 
-void FoodNameUpdate::listHelp() {
+void ListEditor::listHelp() {
   categoryBar();
-  routines_.helpText(
+  c_.routines.helpText(
       5, {
              "This is a list of all of the foods in the category you have selected.  The name "
              "of the category is shown on the bar at the top of the display along with the    "
@@ -133,7 +130,7 @@ void FoodNameUpdate::listHelp() {
              "Press Q to return to  the food category menu.",
          });
   categoryBar();
-  routines_.helpText(
+  c_.routines.helpText(
       5, {
              "To ADD a food name to the list, place the cursor next to the food in front of   "
              "which you wish to insert the new name, serving size, and code number.  Press A  "
@@ -155,36 +152,36 @@ void FoodNameUpdate::listHelp() {
 }
 
 // Q on the list: an edited list may be stored, or its edits dropped.
-void FoodNameUpdate::leaveList() {
-  Screen& s = screen();
-  while (changed_) {
+void ListEditor::leaveList() {
+  Screen& s = c_.screen();
+  while (list_.changed) {
     categoryBar();
     s.locate(5, 1);
     s.printLine("Do you wish to store this category as edited?");
     s.newLine();
     s.printLine("Press Y to store the category.");
     s.print("Press N to return to the category menu with no changes.");
-    if (routines_.waitForLetter("YN") == 'N') return;
+    if (c_.routines.waitForLetter("YN") == 'N') return;
     if (storeCategory()) return;
   }
 }
 
 // Rewrites the category file with the list, whole; a failure leaves the old
 // file as it was, is reported, and the store question comes back.
-bool FoodNameUpdate::storeCategory() {
-  Screen& s = screen();
+bool ListEditor::storeCategory() {
+  Screen& s = c_.screen();
   s.locate(20, 1);
   s.print("** STORING CATEGORY **");
-  m_.console.show();
+  c_.machine.console.show();
   try {
-    rewriteCategory(m_.drives, chosenFile_, list_);
+    rewriteCategory(c_.machine.drives, c_.chosenFile, list_.foods);
   } catch (const DiskError& e) {
-    routines_.failureNotice(20, diskErrorMessage(e.kind(), "CATEGORY NOT STORED"));
+    c_.routines.failureNotice(20, diskErrorMessage(e.kind(), "CATEGORY NOT STORED"));
     return false;
   }
   s.locate(20, 1);
   s.print("** STORAGE PROCESS COMPLETE **");
-  m_.console.pause(500);
+  c_.machine.console.pause(500);
   return true;
 }
 

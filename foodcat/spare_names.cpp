@@ -1,19 +1,18 @@
-// The spare category screen: names the next unnamed spare, renames a named
-// one, and saves the names to SPFILES. The names edited here reach the menus
-// when FOODCAT or FOODFIND next starts.
+#include "foodcat/spare_names.h"
+
 #include "disks/disk_error.h"
-#include "foodcat/food_name_update.h"
 #include "formats/format_error.h"
 #include "formats/numbers.h"
 
 namespace tov2::foodcat {
-void FoodNameUpdate::spareScreen() {
+
+void SpareScreen::run() {
   // Names not read at start-up are read now; without them the screen is not
   // shown, so that S never saves a list without the names on the disk.
-  if (!sparesRead_ && !readSpares()) return;
-  drawSpareScreen();
+  if (!c_.sparesRead && !c_.readSpares()) return;
+  draw();
   for (;;) {
-    std::string key = m_.console.readKey();
+    std::string key = c_.machine.console.readKey();
     if (key.empty()) continue;
     if (isLetter(key, 'Q')) return;
     if (isLetter(key, 'S')) {
@@ -27,21 +26,21 @@ void FoodNameUpdate::spareScreen() {
     } else {
       continue;
     }
-    drawSpareScreen();
+    draw();
   }
 }
 
-void FoodNameUpdate::drawSpareScreen() {
-  Screen& s = screen();
-  routines_.titleBar();
+void SpareScreen::draw() {
+  Screen& s = c_.screen();
+  c_.routines.titleBar();
   s.locate(3, 1);
-  if (spareNames_.empty()) {
+  if (c_.spareNames.empty()) {
     s.print("None of the 5 spare food name category files are in use.");
   } else {
     s.print("The following food name category files are in use:");
-    for (size_t k = 1; k <= spareNames_.size(); ++k) {
+    for (size_t k = 1; k <= c_.spareNames.size(); ++k) {
       s.locate(static_cast<int>(k) + 4, 10);
-      s.print("SPARE" + plainNumber(static_cast<float>(k)) + "  -  " + spareNames_[k - 1]);
+      s.print("SPARE" + plainNumber(static_cast<float>(k)) + "  -  " + c_.spareNames[k - 1]);
     }
   }
   s.locate(12, 1);
@@ -56,73 +55,73 @@ void FoodNameUpdate::drawSpareScreen() {
 // typed, in upper case and cut to what SPFILES holds (13 characters, fewer
 // for a name that must be quoted there), or nothing for Q. An empty line
 // names nothing and is asked again.
-std::optional<std::string> FoodNameUpdate::askSpareName(int row, const std::string& question) {
-  Screen& s = screen();
+std::optional<std::string> SpareScreen::askSpareName(int row, const std::string& question) {
+  Screen& s = c_.screen();
   for (;;) {
-    routines_.fieldLine(row, 1, 240, question);
+    c_.routines.fieldLine(row, 1, 240, question);
     s.printLine("or enter Q to abort.");
     s.print("->");
-    std::string line = m_.console.readLine(kCols - s.col());
+    std::string line = c_.machine.console.readLine(kCols - s.col());
     if (isLetter(line, 'Q')) return std::nullopt;
     if (!line.empty()) return fittedSpareName(upperCase(line));
   }
 }
 
-void FoodNameUpdate::assignSpare() {
-  Screen& s = screen();
-  if (spareNames_.size() >= static_cast<size_t>(kSpareCategories)) {
+void SpareScreen::assignSpare() {
+  Screen& s = c_.screen();
+  if (c_.spareNames.size() >= static_cast<size_t>(kSpareCategories)) {
     s.locate(17, 1);
     s.print("There are no additional spare categories available.");
-    m_.console.pause(500);
+    c_.machine.console.pause(500);
     return;
   }
   s.locate(12, 1);
   s.print(std::string(330, ' '));
   auto name = askSpareName(12, "Enter the name you would like to assign to SPARE" +
-                                   plainNumber(static_cast<float>(spareNames_.size() + 1)));
-  if (name) spareNames_.push_back(*name);
+                                   plainNumber(static_cast<float>(c_.spareNames.size() + 1)));
+  if (name) c_.spareNames.push_back(*name);
 }
 
-void FoodNameUpdate::changeSpare() {
-  Screen& s = screen();
-  routines_.fieldLine(12, 1, 330, "Press the number of the spare category you wish to change.");
+void SpareScreen::changeSpare() {
+  Screen& s = c_.screen();
+  c_.routines.fieldLine(12, 1, 330, "Press the number of the spare category you wish to change.");
   s.print("Press Q to abort.");
   size_t k = 0;
   while (k == 0) {
-    std::string key = m_.console.readKey();
+    std::string key = c_.machine.console.readKey();
     if (isLetter(key, 'Q')) return;
     if (key.size() == 1 && key[0] >= '1' && key[0] <= '5' &&
-        static_cast<size_t>(key[0] - '0') <= spareNames_.size()) {
+        static_cast<size_t>(key[0] - '0') <= c_.spareNames.size()) {
       k = static_cast<size_t>(key[0] - '0');
     }
   }
-  auto name = askSpareName(16, "Enter the new name for the " + spareNames_[k - 1] + " category");
-  if (name) spareNames_[k - 1] = *name;
+  auto name = askSpareName(16, "Enter the new name for the " + c_.spareNames[k - 1] + " category");
+  if (name) c_.spareNames[k - 1] = *name;
 }
 
 // SPFILES is rewritten whole; a failure leaves the old file and is reported.
-void FoodNameUpdate::saveSpares() {
-  screen().locate(17, 1);
-  screen().print("** SAVING CATEGORY NAMES **");
-  m_.console.show();
+void SpareScreen::saveSpares() {
+  c_.screen().locate(17, 1);
+  c_.screen().print("** SAVING CATEGORY NAMES **");
+  c_.machine.console.show();
   std::string message;
   try {
-    writeSpareNames(m_.drives, spareNames_);
+    writeSpareNames(c_.machine.drives, c_.spareNames);
     // Held a moment: the spare screen drawn at once would hide that the
     // names were saved.
-    routines_.completionPause();
+    c_.routines.completionPause();
     return;
   } catch (const DiskError& e) {
     message = diskErrorMessage(e.kind(), "NAMES NOT SAVED");
   } catch (const FormatError& e) {
     message = e.message();
   }
-  routines_.failureNotice(17, message);
+  c_.routines.failureNotice(17, message);
 }
 
-void FoodNameUpdate::spareHelp() {
-  routines_.titleBar();
-  routines_.helpText(
+void SpareScreen::spareHelp() {
+  c_.routines.titleBar();
+  c_.routines.helpText(
       3, {
              "There are 5 spare food name category files.  You may use these files to store   "
              "food names for use when choosing foods for analysis.  The 5 files are marked    "

@@ -1,7 +1,5 @@
-// The correction screen: the whole analysis list in pages of 20, where foods
-// are deleted, their servings and meal code changed, more foods added
-// through the category menu, and Q hands the list back to the analysis.
-#include "foodfind/food_find.h"
+#include "foodfind/correction_screen.h"
+
 #include "formats/numbers.h"
 #include "terminal/keys.h"
 
@@ -14,52 +12,52 @@ const std::string kCorrectionBar =
 }  // namespace
 
 // The screen opens on page 1, however it was left before.
-FoodFind::Stage FoodFind::correctionScreen() {
-  ListCursor& v = correctionView_;
+Stage CorrectionScreen::run() {
+  ListCursor& v = view_;
   v = ListCursor{};
-  drawCorrectionScreen();
-  v.mark(screen());
+  draw();
+  v.mark(c_.screen());
   for (;;) {
-    std::string key = m_.console.readKey();
+    std::string key = c_.machine.console.readKey();
     if (key.empty()) continue;
     if (isLetter(key, 'A')) {
-      if (foodCount() < AnalysisBlock::kMaxFoods) return Stage::kCategoryMenu;
+      if (c_.foodCount() < AnalysisBlock::kMaxFoods) return Stage::kCategoryMenu;
       refuseAdd();
     } else if (isLetter(key, 'D')) {
       if (!deleteFood()) return Stage::kCategoryMenu;
-      drawCorrectionScreen();
+      draw();
     } else if (isLetter(key, 'C')) {
       changeFood();
     } else if (isLetter(key, 'N')) {
-      if (foodCount() > 20) {
+      if (c_.foodCount() > 20) {
         v.pageOffset = 20;
-        drawCorrectionScreen();
+        draw();
       }
     } else if (isLetter(key, 'H')) {
-      correctionHelp();
+      help();
       v.pageOffset = 0;
-      drawCorrectionScreen();
+      draw();
     } else if (isLetter(key, 'P')) {
       if (v.pageOffset >= 20) {
         v.pageOffset -= 20;
-        drawCorrectionScreen();
+        draw();
       }
     } else if (isLetter(key, 'Q')) {
       return Stage::kHandBack;
     } else {
       ListKey k = decodeListKey(key);
-      if (k.kind == ListKey::kUp) v.move(screen(), -1);
-      if (k.kind == ListKey::kDown) v.move(screen(), 1);
+      if (k.kind == ListKey::kUp) v.move(c_.screen(), -1);
+      if (k.kind == ListKey::kDown) v.move(c_.screen(), 1);
     }
-    v.mark(screen());
+    v.mark(c_.screen());
   }
 }
 
-void FoodFind::drawCorrectionScreen() {
-  Screen& s = screen();
-  ListCursor& v = correctionView_;
-  correctionRoutines_.titleBar();
-  v.fitPage(foodCount());
+void CorrectionScreen::draw() {
+  Screen& s = c_.screen();
+  ListCursor& v = view_;
+  c_.correctionRoutines.titleBar();
+  v.fitPage(c_.foodCount());
   s.locate(2, 65);
   s.printLine("List page -" + plainNumber(static_cast<float>((v.pageOffset + 20) / 20)));
   if (v.pageOffset > 0) {
@@ -67,52 +65,51 @@ void FoodFind::drawCorrectionScreen() {
     s.print("< More >");
   }
   for (int k = 1; k <= v.pageLines; ++k) drawCorrectionLine(k);
-  if (foodCount() > v.pageOffset + 20) {
+  if (c_.foodCount() > v.pageOffset + 20) {
     s.locate(v.pageLines + 3, 1);
     s.print(" < More >");
   }
   v.cursorLine = 1;
-  routines_.commandBar(25, kCorrectionBar);
+  c_.routines.commandBar(25, kCorrectionBar);
 }
 
 // Line k: the name chosen here (none for the foods passed in), the code, the
 // serving size with the servings, and the meal code.
-void FoodFind::drawCorrectionLine(int k) {
-  const AnalysisBlock& a = m_.shared.analysis;
-  int i = k + correctionView_.pageOffset;
-  const SelectedName& n = selectedNames_[i];
-  screen().locate(k + 2, 4);
+void CorrectionScreen::drawCorrectionLine(int k) {
+  const AnalysisBlock& a = c_.machine.shared.analysis;
+  int i = k + view_.pageOffset;
+  const SelectedName& n = c_.selectedNames[i];
+  c_.screen().locate(k + 2, 4);
   // Fields padded to the next one's column: a redraw clears what a box left.
   std::string portion = n.servingSize + "  (" + plainNumber(a.foodArray(i, 2)) + ")";
-  screen().print(padded(n.name, 42 - 4) + padded(plainNumber(a.foodArray(i, 1)), 50 - 42) +
-                 padded(portion, 75 - 50) + padded(a.mealCodes(i), 80 - 75));
+  c_.screen().print(padded(n.name, 42 - 4) + padded(plainNumber(a.foodArray(i, 1)), 50 - 42) +
+                    padded(portion, 75 - 50) + padded(a.mealCodes(i), 80 - 75));
 }
 
 // A with the list full: the refusal stands for a moment, then goes.
-void FoodFind::refuseAdd() {
-  Screen& s = screen();
+void CorrectionScreen::refuseAdd() {
+  Screen& s = c_.screen();
   s.locate(23, 20);
-  routines_.beep();
+  c_.routines.beep();
   s.print("* MAXIMUM FOODS ENTERED - NO ADD POSSIBLE *");
-  m_.console.pause(500);
-  s.locate(23, 20);
-  s.print(std::string(50, ' '));
+  c_.machine.console.pause(500);
+  c_.routines.field(23, 20, 50, "");
 }
 
 // Deletes the food on the cursor line and moves the foods after it up one
 // place. False when no food is left: the user is sent back to choose.
-bool FoodFind::deleteFood() {
-  AnalysisBlock& a = m_.shared.analysis;
-  ListCursor& v = correctionView_;
+bool CorrectionScreen::deleteFood() {
+  AnalysisBlock& a = c_.machine.shared.analysis;
+  ListCursor& v = view_;
   int i = v.entry();
   a.foodCount -= 1;
-  int count = foodCount();
+  int count = c_.foodCount();
   if (count == 0) {
-    routines_.titleBar();
-    screen().locate(5, 2);
-    routines_.beep();
-    screen().print("** NO FOODS REMAIN SELECTED -- Forced return to selection process **");
-    m_.console.pause(1000);
+    c_.routines.titleBar();
+    c_.screen().locate(5, 2);
+    c_.routines.beep();
+    c_.screen().print("** NO FOODS REMAIN SELECTED -- Forced return to selection process **");
+    c_.machine.console.pause(1000);
     return false;
   }
   if (i > count) {
@@ -123,28 +120,28 @@ bool FoodFind::deleteFood() {
     a.foodArray(j, 1) = a.foodArray(j + 1, 1);
     a.foodArray(j, 2) = a.foodArray(j + 1, 2);
     a.mealCodes(j) = a.mealCodes(j + 1);
-    selectedNames_[j] = selectedNames_[j + 1];
+    c_.selectedNames[j] = c_.selectedNames[j + 1];
   }
   return true;
 }
 
 // New servings (not 0; there is no withdrawing here) and meal code for the
 // food on the cursor line.
-void FoodFind::changeFood() {
-  AnalysisBlock& a = m_.shared.analysis;
-  const ListCursor& v = correctionView_;
+void CorrectionScreen::changeFood() {
+  AnalysisBlock& a = c_.machine.shared.analysis;
+  const ListCursor& v = view_;
   int k = v.cursorLine;
   int i = k + v.pageOffset;
-  a.foodArray(i, 2) = servingsEntry(k, false);
+  a.foodArray(i, 2) = boxes_.servingsEntry(k, a.foodArray(i, 1), false);
   drawCorrectionLine(k);
-  a.mealCodes(i) = mealCodeEntry(k);
-  repaintUnderBox(k, v, &FoodFind::drawCorrectionLine);
+  a.mealCodes(i) = boxes_.mealCodeEntry(k);
+  boxes_.repaintUnderBox(k, v, [this](int line) { drawCorrectionLine(line); });
 }
 
-void FoodFind::correctionHelp() {
-  routines_.titleBar();
-  routines_.commandBar(25, kCorrectionBar);
-  Screen& s = screen();
+void CorrectionScreen::help() {
+  c_.routines.titleBar();
+  c_.routines.commandBar(25, kCorrectionBar);
+  Screen& s = c_.screen();
   s.locate(3, 1);
   for (const std::string& line : std::vector<std::string>{
            "This display is used to make corrections to your food choices.  A bar like the  "
@@ -169,7 +166,7 @@ void FoodFind::correctionHelp() {
        }) {
     s.printLine(line);
   }
-  routines_.returnWait();
+  c_.routines.returnWait();
 }
 
 }  // namespace tov2::foodfind

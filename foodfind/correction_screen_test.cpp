@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foodfind/search_test_support.h"
+#include "formats/food_details.h"
 
 namespace tov2::foodfind {
 namespace {
@@ -111,22 +112,38 @@ TEST(CorrectionScreen, DeletingTheOnlyFoodForcesAReturnToTheCategories) {
   EXPECT_EQ(s.t.clock.steps(), 1000);
 }
 
-TEST(CorrectionScreen, ChangeAsksServingsUntilNotZeroThenTheMealCode) {
+// Zero, Q (no withdrawing here) and negative servings are asked again.
+TEST(CorrectionScreen, ChangeAsksServingsUntilAnAmountThenTheMealCode) {
   SearchTest s;
   s.passIn(3);
   s.key("q").down(1).key("c");
-  s.t.keys.line("0").line("Q").then([&] {
+  s.t.keys.line("0").line("Q").line("-1").then([&] {
     EXPECT_EQ(s.shown(6, 23, "\xBA Number of servings ->"), "\xBA Number of servings ->");
+    EXPECT_EQ(s.t.row(24).substr(11),
+              "AN AMOUNT IS A NUMBER ABOVE 0: SERVINGS (1.5) OR GRAMS (150 G)");
   });
-  s.t.keys.line("-1").then([&] {
-    EXPECT_EQ(s.t.row(4), placed({{1, "\xB0"}, {42, " 502"}, {50, "  (-1 )"}, {75, "B"}}));
+  s.t.keys.line("2.5").then([&] {
+    EXPECT_EQ(s.t.row(4), placed({{1, "\xB0"}, {42, " 502"}, {50, "  ( 2.5 )"}, {75, "B"}}));
   });
   s.t.keys.key("s").then([&] {
-    EXPECT_EQ(s.t.row(4), placed({{1, "\xB0"}, {42, " 502"}, {50, "  (-1 )"}, {75, "S"}}));
+    EXPECT_EQ(s.t.row(4), placed({{1, "\xB0"}, {42, " 502"}, {50, "  ( 2.5 )"}, {75, "S"}}));
     EXPECT_EQ(s.t.row(6), "");  // the box under the last line is gone
   });
   s.run();
-  EXPECT_EQ(s.servings(2), -1);
+  EXPECT_EQ(s.servings(2), 2.5f);
+  EXPECT_EQ(s.meal(2), "S");
+}
+
+TEST(CorrectionScreen, ChangeTakesGramsByTheServingWeight) {
+  SearchTest s;
+  s.passIn(2);
+  writeFoodDetails(s.t.drives, {{502, {50.0f, ""}}});
+  s.key("q").down(1).key("c");
+  s.t.keys.line("1 cup").then(
+      [&] { EXPECT_EQ(s.t.row(24).substr(11), "GRAMS ARE THE ONE UNIT OF AN AMOUNT: 150 G"); });
+  s.t.keys.line("125G").key("s").then([&] { EXPECT_EQ(s.t.row(24), ""); });
+  s.run();
+  EXPECT_EQ(s.servings(2), 2.5f);
   EXPECT_EQ(s.meal(2), "S");
 }
 

@@ -1,7 +1,5 @@
-// The found list: the foods of the pass whose names hold the typed text, in
-// pages of 20; C marks a food with servings and a meal code, D unmarks it,
-// Q (or the 40th food) stores the marked foods in the analysis list.
-#include "foodfind/food_find.h"
+#include "foodfind/found_list.h"
+
 #include "formats/numbers.h"
 #include "terminal/keys.h"
 
@@ -13,20 +11,23 @@ const std::string kFoundBar =
 
 }  // namespace
 
-FoodFind::Stage FoodFind::foundList() {
-  ListCursor& v = foundView_;
-  int entries = static_cast<int>(found_.size());
+FoundList::FoundList(FindContext& c)
+    : c_(c), boxes_(c), servings_(c.found.size(), 0.0f), mealCodes_(c.found.size()) {}
+
+Stage FoundList::run() {
+  ListCursor& v = view_;
+  int entries = static_cast<int>(c_.found.size());
   drawFoundList();
-  v.mark(screen());
+  v.mark(c_.screen());
   for (;;) {
-    std::string key = m_.console.readKey();
+    std::string key = c_.machine.console.readKey();
     if (key.empty()) continue;
     if (isLetter(key, 'C')) {
       if (chooseEntry(v.cursorLine)) return storeChosenFoods();
     } else if (isLetter(key, 'D')) {
       int e = v.entry() - 1;
-      rowServings_[e] = 0;
-      rowMealCodes_[e] = "";
+      servings_[e] = 0;
+      mealCodes_[e] = "";
       drawFoundLine(v.cursorLine);
       if (remainingItems()) return storeChosenFoods();
     } else if (isLetter(key, 'N')) {
@@ -43,20 +44,20 @@ FoodFind::Stage FoodFind::foundList() {
       return storeChosenFoods();
     } else {
       ListKey k = decodeListKey(key);
-      if (k.kind == ListKey::kUp) v.move(screen(), -1);
-      if (k.kind == ListKey::kDown) v.move(screen(), 1);
+      if (k.kind == ListKey::kUp) v.move(c_.screen(), -1);
+      if (k.kind == ListKey::kDown) v.move(c_.screen(), 1);
     }
-    v.mark(screen());
+    v.mark(c_.screen());
   }
 }
 
-void FoodFind::drawFoundList() {
-  Screen& s = screen();
-  ListCursor& v = foundView_;
-  int entries = static_cast<int>(found_.size());
-  routines_.normalColours();
+void FoundList::drawFoundList() {
+  Screen& s = c_.screen();
+  ListCursor& v = view_;
+  int entries = static_cast<int>(c_.found.size());
+  c_.routines.normalColours();
   s.clear();
-  categoryHeader();
+  c_.categoryHeader();
   v.fitPage(entries);
   s.locate(2, 35);
   s.print("Foods located -" + plainNumber(static_cast<float>(entries)));
@@ -72,113 +73,112 @@ void FoodFind::drawFoundList() {
     s.print(" < More >");
   }
   v.cursorLine = 1;
-  routines_.commandBar(25, kFoundBar);
+  c_.routines.commandBar(25, kFoundBar);
 }
 
 // Line k: name, serving size and code of the food; a marked food in the
 // highlight colours with its servings and meal code. Each field is padded to
 // the column of the next, so a redraw also clears what a box left there.
-void FoodFind::drawFoundLine(int k) {
-  Screen& s = screen();
-  int e = k + foundView_.pageOffset - 1;
-  const CategoryFood& f = loadedFoods_[found_[e]];
-  bool marked = rowServings_[e] > 0;
+void FoundList::drawFoundLine(int k) {
+  Screen& s = c_.screen();
+  int e = k + view_.pageOffset - 1;
+  const CategoryFood& f = c_.loadedFoods[c_.found[e]];
+  bool marked = servings_[e] > 0;
   s.locate(k + 2, 4);
-  if (marked) routines_.highlightColours();
+  if (marked) c_.routines.highlightColours();
   s.print(padded(" " + f.name, 42 - 4) + padded(f.servingSize, 56 - 42) +
           padded(plainNumber(f.code), 62 - 56));
   if (marked) {
-    s.print(padded("Srvs -" + plainNumber(rowServings_[e]), 77 - 62) +
-            padded(rowMealCodes_[e] + " ", 80 - 77));
+    s.print(padded("Srvs -" + plainNumber(servings_[e]), 77 - 62) +
+            padded(mealCodes_[e] + " ", 80 - 77));
   } else {
     s.print(std::string(18, ' '));
   }
-  routines_.normalColours();
+  c_.routines.normalColours();
 }
 
 // Marks the entry on line k. True when the list is full and the marked foods
 // are to be stored. A choice that would make a 41st food (the analysis list
 // came in full) is refused.
-bool FoodFind::chooseEntry(int k) {
-  int e = k + foundView_.pageOffset - 1;
-  if (rowServings_[e] <= 0 && remaining() < 1) {
-    Screen& s = screen();
+bool FoundList::chooseEntry(int k) {
+  int e = k + view_.pageOffset - 1;
+  if (servings_[e] <= 0 && remaining() < 1) {
+    Screen& s = c_.screen();
     s.locate(24, 12);
-    routines_.highlightColours();
-    routines_.beep();
+    c_.routines.highlightColours();
+    c_.routines.beep();
     s.print("* MAXIMUM FOODS ENTERED - NO CHOICE POSSIBLE *");
-    routines_.normalColours();
-    m_.console.pause(500);
-    s.locate(24, 12);
-    s.print(std::string(60, ' '));
+    c_.routines.normalColours();
+    c_.machine.console.pause(500);
+    c_.routines.field(24, 12, 60, "");
     return false;
   }
-  rowServings_[e] = 1;
+  servings_[e] = 1;
   drawFoundLine(k);
-  float servings = servingsEntry(k, true);
-  rowServings_[e] = servings;
+  float servings = boxes_.servingsEntry(k, c_.loadedFoods[c_.found[e]].code, true);
+  servings_[e] = servings;
   drawFoundLine(k);
-  if (servings != 0) rowMealCodes_[e] = mealCodeEntry(k);
-  repaintUnderBox(k, foundView_, &FoodFind::drawFoundLine);
+  if (servings != 0) mealCodes_[e] = boxes_.mealCodeEntry(k);
+  boxes_.repaintUnderBox(k, view_, [this](int line) { drawFoundLine(line); });
   return remainingItems();
 }
 
 // Places left in the analysis list after the foods marked now.
-int FoodFind::remaining() const {
+int FoundList::remaining() const {
   int chosen = 0;
-  for (float servings : rowServings_) chosen += servings > 0 ? 1 : 0;
-  return AnalysisBlock::kMaxFoods - foodCount() - chosen;
+  for (float servings : servings_) chosen += servings > 0 ? 1 : 0;
+  return AnalysisBlock::kMaxFoods - c_.foodCount() - chosen;
 }
 
 // The line under the list that warns of the last places left; true when none
 // is left.
-bool FoodFind::remainingItems() {
-  Screen& s = screen();
+bool FoundList::remainingItems() {
+  Screen& s = c_.screen();
   int left = remaining();
-  s.locate(24, 12);
   if (left > 5) {
-    s.print(std::string(60, ' '));
+    c_.routines.field(24, 12, 60, "");
     return false;
   }
+  s.locate(24, 12);
   if (left >= 1) {
-    routines_.barColours();
-    routines_.beep();
+    c_.routines.barColours();
+    c_.routines.beep();
     s.print("** WARNING -" + plainNumber(static_cast<float>(left)) +
             "ITEMS REMAIN TO MAXIMUM OF 40 **");
-    routines_.normalColours();
+    c_.routines.normalColours();
     return false;
   }
-  routines_.highlightColours();
-  routines_.beep();
+  c_.routines.highlightColours();
+  c_.routines.beep();
   s.print("** MAXIMUM OF 40 ITEMS REACHED - INPUT TERMINATED **");
-  routines_.normalColours();
-  m_.console.pause(500);
+  c_.routines.normalColours();
+  c_.machine.console.pause(500);
   return true;
 }
 
 // Appends the marked foods to the analysis list in found-list order, then
 // asks for the next name, or opens the corrections when the list is full.
-FoodFind::Stage FoodFind::storeChosenFoods() {
-  Screen& s = screen();
-  AnalysisBlock& a = m_.shared.analysis;
-  routines_.normalColours();
+Stage FoundList::storeChosenFoods() {
+  Screen& s = c_.screen();
+  AnalysisBlock& a = c_.machine.shared.analysis;
+  c_.routines.normalColours();
   s.clear();
-  categoryHeader();
+  c_.categoryHeader();
   s.locate(3, 5);
   s.print("** PLEASE WAIT **");
-  for (size_t e = 0; e < found_.size(); ++e) {
-    if (rowServings_[e] <= 0) continue;
+  for (size_t e = 0; e < c_.found.size(); ++e) {
+    if (servings_[e] <= 0) continue;
     a.foodCount += 1;
-    int i = foodCount();
-    const CategoryFood& f = loadedFoods_[found_[e]];
+    int i = c_.foodCount();
+    const CategoryFood& f = c_.loadedFoods[c_.found[e]];
     a.foodArray(i, 1) = f.code;
-    a.foodArray(i, 2) = rowServings_[e];
-    a.mealCodes(i) = rowMealCodes_[e];
-    selectedNames_[i] = {f.name, f.servingSize};
+    a.foodArray(i, 2) = servings_[e];
+    a.mealCodes(i) = mealCodes_[e];
+    c_.selectedNames[i] = {f.name, f.servingSize};
   }
-  std::fill(rowServings_.begin(), rowServings_.end(), 0.0f);
-  std::fill(rowMealCodes_.begin(), rowMealCodes_.end(), "");
-  if (foodCount() >= AnalysisBlock::kMaxFoods) return Stage::kCorrection;
+  std::fill(servings_.begin(), servings_.end(), 0.0f);
+  std::fill(mealCodes_.begin(), mealCodes_.end(), "");
+  if (c_.foodCount() >= AnalysisBlock::kMaxFoods) return Stage::kCorrection;
   s.clear();
   return Stage::kNamePrompt;
 }

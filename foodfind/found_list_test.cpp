@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foodfind/search_test_support.h"
+#include "formats/food_details.h"
 
 namespace tov2::foodfind {
 namespace {
@@ -78,8 +79,8 @@ TEST(FoundList, ChosenFoodsAreStoredAfterThoseAlreadyInTheList) {
     EXPECT_EQ(s.shown(4, 77, "L "), "L ");
   });
   s.choose(".5", "D");
-  // Negative servings ask a meal code, but the food is not chosen.
-  s.down(1).choose("-1", "S").then([&] {
+  // Negative servings are no amount: asked again, then Q withdraws the choice.
+  s.down(1).t.keys.key("C").line("-1").line("Q").then([&] {
     EXPECT_EQ(s.t.screen().cell(5, 5).bg, 0);
     EXPECT_EQ(s.shown(5, 62, std::string(18, ' ')), std::string(18, ' '));
   });
@@ -215,6 +216,34 @@ TEST(FoundList, TheServingsFieldTakesSixCharactersKeyByKey) {
     EXPECT_EQ(s.shown(3, 62, "Srvs - 12      L "), "Srvs - 12      L ");
   });
   s.run();
+}
+
+// Grams as the food list takes them, by the food's serving weight; an
+// amount that cannot be read is asked again with its reason, never taken
+// as servings.
+TEST(FoundList, ServingsOrGramsAndAnAmountNotReadIsAskedAgain) {
+  SearchTest s;
+  writeFoodDetails(s.t.drives, {{10, {200.0f, ""}}});
+  s.category("DAIRY", {{"WHOLE MILK", "1 CUP", 10}, {"SKIM MILK", "1 CUP", 11}});
+  s.chooseCategory(10).search("milk");
+  s.choose("150 g", "B").down(1);
+  const std::string reasonAt24 = std::string(11, ' ');
+  s.t.keys.key("C").line("150 g").then([&] {
+    EXPECT_EQ(s.t.row(24),
+              reasonAt24 + "THE SERVING WEIGHT OF THIS FOOD IS NOT KNOWN: TYPE SERVINGS");
+    EXPECT_EQ(s.shown(6, 23, kServingsLine), kServingsLine);  // asked again
+  });
+  s.t.keys.line("2x").then(
+      [&] { EXPECT_EQ(s.t.row(24), reasonAt24 + "GRAMS ARE THE ONE UNIT OF AN AMOUNT: 150 G"); });
+  s.t.keys.line("2").key("L").then([&] { EXPECT_EQ(s.t.row(24), ""); });
+  s.t.keys.key("q").line("Q").key("Q").key("q");
+  EXPECT_EQ(s.run(), "ANALYSIS");
+  ASSERT_EQ(s.count(), 2);
+  EXPECT_EQ(s.code(1), 10);
+  EXPECT_EQ(s.servings(1), .75f);
+  EXPECT_EQ(s.code(2), 11);
+  EXPECT_EQ(s.servings(2), 2);
+  EXPECT_EQ(s.meal(2), "L");
 }
 
 TEST(FoundList, DeleteUnmarksTheLine) {

@@ -1,8 +1,6 @@
-// Loading a category in passes of 200 foods, the category header, the name
-// prompt with its search, and the question whether to search the foods
-// beyond the current pass.
+#include "foodfind/name_search.h"
+
 #include "disks/disk_error.h"
-#include "foodfind/food_find.h"
 #include "foodfind/name_match.h"
 #include "formats/format_error.h"
 #include "terminal/keys.h"
@@ -14,90 +12,73 @@ namespace tov2::foodfind {
 // again and skips the foods of the passes before. A missing or empty file
 // loads no food, so every search of it finds "** NO MATCH **"; a file that
 // cannot be read is reported and the category menu comes back.
-FoodFind::Stage FoodFind::loadPass(bool first) {
-  Screen& s = screen();
-  routines_.normalColours();
+Stage NameSearch::loadPass(bool first) {
+  Screen& s = c_.screen();
+  c_.routines.normalColours();
   s.clear();
   if (first) {
-    foodsBeforeNextPass_ = 0;
+    c_.foodsBeforeNextPass = 0;
   } else {
     s.locate(7, 1);
-    s.print("** Reading " + chosenFile_ + " **");
+    s.print("** Reading " + c_.chosenFile + " **");
   }
   s.locate(7, 1);
   s.print("** Loading food information **");
-  m_.console.show();
+  c_.machine.console.show();
   std::string message;
   try {
-    CategoryPass pass = readCategoryPass(m_.drives, chosenFile_, foodsBeforeNextPass_);
-    loadedFoods_ = std::move(pass.foods);
-    foodsBeforeNextPass_ = pass.foodsBeforeNextPass;
+    CategoryPass pass = readCategoryPass(c_.machine.drives, c_.chosenFile, c_.foodsBeforeNextPass);
+    c_.loadedFoods = std::move(pass.foods);
+    c_.foodsBeforeNextPass = pass.foodsBeforeNextPass;
     return Stage::kNamePrompt;
   } catch (const DiskError& e) {
     message = diskErrorMessage(e.kind(), "FOODS NOT LOADED");
   } catch (const FormatError& e) {
     message = e.message();
   }
-  loadedFoods_.clear();
-  foodsBeforeNextPass_ = 0;
-  routines_.failureNotice(7, message);
+  c_.loadedFoods.clear();
+  c_.foodsBeforeNextPass = 0;
+  c_.routines.failureNotice(7, message);
   return Stage::kCategoryMenu;
 }
 
-void FoodFind::categoryHeader() {
-  Screen& s = screen();
-  routines_.clearLine(7);
-  routines_.barColours();
-  s.locate(1, 1);
-  s.print(std::string(79, ' '));
-  s.locate(1, 1);
-  s.print(" Category name: " + menu_.current().displayName);
-  if (foodsBeforeNextPass_ > 0) {
-    s.locate(1, 43);
-    s.print("* MORE FOODS ARE IN THIS CATEGORY *");
-  }
-  routines_.normalColours();
-}
-
-FoodFind::Stage FoodFind::namePrompt() {
-  Screen& s = screen();
+Stage NameSearch::namePrompt() {
+  Screen& s = c_.screen();
   for (;;) {
-    categoryHeader();
-    routines_.commandBar(24,
-                         "NOTE: For best search results, use CAPS LOCK when entering food name.");
-    routines_.clearLine(5);
+    c_.categoryHeader();
+    c_.routines.commandBar(24,
+                           "NOTE: For best search results, use CAPS LOCK when entering food name.");
+    c_.routines.clearLine(5);
     s.printLine("Enter a food name:");
     s.printLine("(Enter Q to return to the food categories menu");
     s.printLine("or press RETURN to list all foods in this category.)   < H >");
     s.print("->");
-    std::string typed = m_.console.readLine(kCols - s.col());
+    std::string typed = c_.machine.console.readLine(kCols - s.col());
     if (isLetter(typed, 'Q')) {
-      return foodsBeforeNextPass_ != 0 ? Stage::kAdditionalFoods : Stage::kCategoryMenu;
+      return c_.foodsBeforeNextPass != 0 ? Stage::kAdditionalFoods : Stage::kCategoryMenu;
     }
     if (isLetter(typed, 'H')) {
       namePromptHelp();
-      routines_.normalColours();
+      c_.routines.normalColours();
       s.clear();
       continue;
     }
     s.locate(5, 1);
     s.print(std::string(320, ' '));
-    found_ = matchingFoods(loadedFoods_, typed);
-    if (found_.empty()) {
+    c_.found = matchingFoods(c_.loadedFoods, typed);
+    if (c_.found.empty()) {
       s.locate(3, 1);
-      routines_.beep();
+      c_.routines.beep();
       s.print("** NO MATCH **");
       continue;
     }
-    rowServings_.assign(found_.size(), 0);
-    rowMealCodes_.assign(found_.size(), "");
-    foundView_ = ListCursor{};
     return Stage::kFoundList;
   }
 }
 
-void FoodFind::namePromptHelp() {
-  helpPage(3, {
+void NameSearch::namePromptHelp() {
+  c_.helpPage(3,
+              {
                   "NOTE: Use CAPS LOCK when searching for food names.",
                   "",
                   "Enter the name of a food you wish to analyze that is found in this category.    "
@@ -121,18 +102,18 @@ void FoodFind::namePromptHelp() {
               });
 }
 
-FoodFind::Stage FoodFind::additionalFoods() {
-  Screen& s = screen();
+Stage NameSearch::additionalFoods() {
+  Screen& s = c_.screen();
   for (;;) {
-    routines_.normalColours();
+    c_.routines.normalColours();
     s.clear();
-    categoryHeader();
+    c_.categoryHeader();
     s.locate(5, 1);
     s.print(
         "There are additional food items in this category.  Do you wish to select from   "
         "these additional foods? (Y/N)    < H >");
     for (;;) {
-      std::string key = m_.console.readKey();
+      std::string key = c_.machine.console.readKey();
       const YesNo answer = yesNoAnswer(key);
       if (answer == YesNo::kNo) return Stage::kCategoryMenu;
       if (answer == YesNo::kYes) return Stage::kNextPass;
@@ -142,8 +123,9 @@ FoodFind::Stage FoodFind::additionalFoods() {
   }
 }
 
-void FoodFind::additionalFoodsHelp() {
-  helpPage(5, {
+void NameSearch::additionalFoodsHelp() {
+  c_.helpPage(5,
+              {
                   "There are more foods in this category than could be shown on the list you have  "
                   "just searched.  If you have found all of the foods you need from this category, "
                   "press N and you will return to the food category menu.  If you did not find all",

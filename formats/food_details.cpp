@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "formats/format_error.h"
 #include "formats/numbers.h"
 #include "terminal/text.h"
 
@@ -51,7 +52,10 @@ FoodDetails parseFoodDetails(const std::string& text) {
     }
     FoodDetail d;
     std::string grams = line.substr(bar1 + 1, bar2 - bar1 - 1);
-    if (grams != "-" && (!numberOnly(grams, d.grams) || d.grams <= 0.0f)) continue;
+    if (grams != "-" &&
+        (!numberOnly(grams, d.grams) || d.grams <= 0.0f || d.grams > kMaxServingGrams)) {
+      continue;
+    }
     std::vector<std::string> rest;
     for (size_t at = bar2 + 1;;) {
       const size_t bar = line.find('|', at);
@@ -79,7 +83,11 @@ FoodDetails parseFoodDetails(const std::string& text) {
 }
 
 FoodDetails readFoodDetails(const Drives& drives) {
-  return parseFoodDetails(drives.readFoodDetailsFile());
+  try {
+    return parseFoodDetails(drives.readFoodDetailsFile());
+  } catch (const DiskError& e) {
+    throw FormatError(kFoodDetailsFile, "CANNOT BE READ - " + upperCase(e.reason()));
+  }
 }
 
 void writeFoodDetails(Drives& drives, const FoodDetails& details) {
@@ -95,10 +103,17 @@ float servingWeightOf(const std::string& servingSize) {
     size_t start = amount.find_last_of(' ');
     amount = start == std::string::npos ? amount : amount.substr(start + 1);
     float value = 0;
-    if (numberOnly(amount, value) && value > 0.0f) return value * grams;
+    if (numberOnly(amount, value) && value > 0.0f && value * grams <= kMaxServingGrams) {
+      return value * grams;
+    }
     return 0.0f;
   }
   return 0.0f;
+}
+
+float servingGrams(const FoodDetails& details, float code) {
+  auto at = details.find(static_cast<int>(code));
+  return at == details.end() || static_cast<float>(at->first) != code ? 0.0f : at->second.grams;
 }
 
 }  // namespace tov2

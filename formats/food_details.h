@@ -44,12 +44,20 @@ using FoodDetails = std::map<int, FoodDetail>;
 
 std::string foodDetailsText(const FoodDetails& details);
 // Lines that are not a food's details (damaged, a code outside 1 to 8000, a
-// weight that is no positive number) are passed over: the details only add
+// weight that is no positive number or past kMaxServingGrams) are passed over: the details only add
 // to the data base, so a damaged line costs that food its details, no more.
 FoodDetails parseFoodDetails(const std::string& text);
 
+// A serving weight past this is no serving (a damaged line, a typing slip).
+inline constexpr float kMaxServingGrams = 10000.0f;
+
+// The weight of one serving of the food of `code`, 0 when it is not known
+// (a code with a fraction names no food of the file).
+float servingGrams(const FoodDetails& details, float code);
+
 // The workspace's file, read through the drives (it lies beside the disks);
-// none at all when it is missing or cannot be read.
+// none at all when it is missing. Throws FormatError naming the file when it
+// cannot be read or is past kMaxFoodDetailsBytes.
 FoodDetails readFoodDetails(const Drives& drives);
 // Replaces the workspace's file whole (the old or the new one at any stop).
 // Throws HostFileError when it cannot.
@@ -57,7 +65,7 @@ void writeFoodDetails(Drives& drives, const FoodDetails& details);
 
 // The weight a serving size text gives at its end, as a practice writes it
 // for a food of its own: "150 G", "1 CUP 240G", "4 OZ" (28.35 g an ounce);
-// 0 when it names no weight.
+// 0 when it names no weight or one past kMaxServingGrams.
 float servingWeightOf(const std::string& servingSize);
 
 }  // namespace tov2

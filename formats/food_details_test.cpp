@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "disks/host_file.h"
+#include "formats/format_error.h"
 #include "tests/support/test_machine.h"
+
+namespace fs = std::filesystem;
 
 namespace tov2 {
 namespace {
@@ -32,12 +36,14 @@ TEST(FoodDetails, ReadBackAsWrittenAndPassOverDamagedLines) {
 
   FoodDetails damaged = parseFoodDetails(
       "# comment\n12|100|Kept, with | inside\r\n0|5|code 0\n8001|5|too high\n1.5|5|half\nx|5|word\n"
-      "13|-3|negative\n14|abc|no number\n15 no bars\n16|-|no weight\n"
-      "17|5|Oats|rolled oats|08120|3|\n18|5|a|b|c|many|Y\n");
-  ASSERT_EQ(damaged.size(), 4u);
-  EXPECT_EQ(damaged[17].description, "Oats");
-  expectTableFields(damaged[17], "rolled oats", "08120", 3, false);
-  EXPECT_EQ(damaged[18].description, "a|b|c|many|Y") << "no count of measures: all description";
+      "13|-3|negative\n14|abc|no number\n15 no bars\n16|-|no weight\n17|1e30|huge\n"
+      "18|10001|past the largest serving\n19|10000|the largest\n"
+      "20|5|Oats|rolled oats|08120|3|\n21|5|a|b|c|many|Y\n");
+  ASSERT_EQ(damaged.size(), 5u);
+  EXPECT_EQ(damaged[19].grams, 10000.0f);
+  EXPECT_EQ(damaged[20].description, "Oats");
+  expectTableFields(damaged[20], "rolled oats", "08120", 3, false);
+  EXPECT_EQ(damaged[21].description, "a|b|c|many|Y") << "no count of measures: all description";
   EXPECT_EQ(damaged[12].description, "Kept, with | inside");
   EXPECT_EQ(damaged[16].grams, 0.0f);
   EXPECT_EQ(damaged[16].description, "no weight");
@@ -51,6 +57,24 @@ TEST(FoodDetails, TheWorkspaceFileIsReplacedWholeAndMissingReadsEmpty) {
   FoodDetails back = readFoodDetails(t.drives);
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(back[6].description, "Six");
+}
+
+// A file past the size any data base needs, or something else in its place,
+// is refused with the file named.
+TEST(FoodDetails, AFileTooLargeOrNoFileIsRefusedAndKept) {
+  testing::TestMachine t;
+  const fs::path file = t.workspace / kFoodDetailsFile;
+  const std::string huge = "1|100|Big\n" + std::string(kMaxFoodDetailsBytes, '#');
+  writeHostFile(file, huge);
+  try {
+    readFoodDetails(t.drives);
+    ADD_FAILURE() << "read";
+  } catch (const FormatError& e) {
+    EXPECT_EQ(e.message(), "** BAD DATA IN food-details - CANNOT BE READ - FILE TOO LARGE **");
+  }
+  fs::remove(file);
+  fs::create_directory(file);
+  EXPECT_THROW(readFoodDetails(t.drives), FormatError);
 }
 
 TEST(FoodDetails, ServingWeightOfTheServingSizeText) {
@@ -68,7 +92,10 @@ TEST(FoodDetails, ServingWeightOfTheServingSizeText) {
                {"G", 0.0f},
                {"0 G", 0.0f},
                {"", 0.0f},
-               {"1 EGG", 0.0f}};
+               {"1 EGG", 0.0f},
+               {"1E30 G", 0.0f},
+               {"400 OZ", 0.0f},
+               {"10000 G", 10000.0f}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(servingWeightOf(c.text), c.grams) << c.text;
 }
 

@@ -208,6 +208,86 @@ TEST(PrintMask, Table) {
 
 // A mask kept for many values appends each text to what the buffer holds,
 // also a field wider than the usual ones.
+// The mask's field for `value` worked out the slow way from its seven digits:
+// rounded in the field's last place, a half away from zero, then laid out in
+// the field ("" when it does not fit, where the quick road gives way too).
+std::string fieldBySevenDigits(float value, int places, int decimals) {
+  const SevenDigits d = sevenDigits(value);
+  std::string digits = d.digits == 0 ? "" : std::to_string(d.digits);
+  const int x = d.pointAt - 7 + decimals;  // the 7 digits' last place in field units
+  if (x >= 0) {
+    digits.append(static_cast<size_t>(x), '0');
+  } else if (x >= -7) {
+    const uint64_t p = static_cast<uint64_t>(std::pow(10.0, -x));
+    const uint64_t n = (d.digits + p / 2) / p;
+    digits = n == 0 ? "" : std::to_string(n);
+  } else {
+    digits = "";
+  }
+  digits.insert(0,
+                digits.size() < static_cast<size_t>(decimals + 1)
+                    ? static_cast<size_t>(decimals + 1) - digits.size()
+                    : 0,
+                '0');
+  std::string whole = digits.substr(0, digits.size() - static_cast<size_t>(decimals));
+  const std::string fraction = digits.substr(whole.size());
+  const bool zero = digits.find_first_not_of('0') == std::string::npos;
+  const std::string sign = d.negative && !zero ? "-" : "";
+  if (whole == "0" && sign.size() >= static_cast<size_t>(places)) whole = "";  // no place for it
+  if (sign.size() + whole.size() > static_cast<size_t>(places)) return "";
+  return std::string(static_cast<size_t>(places) - sign.size() - whole.size(), ' ') + sign + whole +
+         (decimals > 0 ? "." + fraction : "");
+}
+
+// The quick road of the masks (one multiply in double precision, the seven
+// digits only near a half) against the seven-digit road over a seeded sweep:
+// values of every size the printouts meet, and values a hair from a half of
+// the field's last place, where the two roads could part.
+TEST(PrintMask, QuickRoadAgreesWithTheSevenDigitsOverASeededSweep) {
+  struct Field {
+    const char* mask;
+    int places, decimals;
+  } fields[] = {{"###.##", 3, 2}, {"#####", 5, 0}, {"#.###", 1, 3},
+                {"####.#", 4, 1}, {".##", 0, 2},   {"#########.######", 9, 6},
+                {"##.####", 2, 4}};
+  std::mt19937 random(20270105);
+  std::uniform_real_distribution<double> exponent(-8.0, 8.0);
+  std::uniform_int_distribution<int> units(0, 2000000);
+  int quick = 0;
+  for (const Field& f : fields) {
+    SCOPED_TRACE(f.mask);
+    const PrintMask mask(f.mask);
+    for (int i = 0; i < 20000; ++i) {
+      float value = static_cast<float>(std::pow(10.0, exponent(random)));
+      if (i % 2 == 1) {  // a half of the last place, nudged to a neighbouring float
+        const float half = (static_cast<float>(units(random)) + 0.5f) /
+                           static_cast<float>(std::pow(10.0, f.decimals));
+        value = i % 4 == 1   ? std::nextafter(half, 0.0f)
+                : i % 4 == 3 ? std::nextafter(half, 1e9f)
+                             : half;
+      }
+      if (i % 3 == 0) value = -value;
+      char text[PrintMask::kRoom];
+      if (!mask.put(text, value)) continue;
+      ++quick;
+      ASSERT_EQ(std::string(text, mask.width()), fieldBySevenDigits(value, f.places, f.decimals))
+          << "value " << value;
+    }
+  }
+  EXPECT_GT(quick, 40000);  // the sweep went through the quick road, not around it
+}
+
+// Whole numbers below 10^7 take a quick road of their own in the plain form.
+TEST(PlainNumber, WholeNumbersQuickRoadOverASeededSweep) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> whole(-9999999, 9999999);
+  for (int i = 0; i < 100000; ++i) {
+    const int n = whole(random);
+    ASSERT_EQ(plainNumber(static_cast<float>(n)),
+              (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " ");
+  }
+}
+
 TEST(PrintMask, AppendsToTheBuffer) {
   const PrintMask amount("###.##");
   std::string out = "COST:";

@@ -18,8 +18,8 @@ std::string ClientPrintoutHandOff::run() {
   // user tries again, with the program disk asked for first, or goes on
   // without it. The client printout then is not made: it would print from
   // the CPFILE of an older analysis.
-  const bool stored = c_.storeOrGiveUp("CLIENT DATA NOT STORED", [this] {
-    c_.disks.programDiskCheck(c_.a.programDrivePrefix);
+  const bool stored = !c_.programDiskGivenUp && c_.storeOrGiveUp("CLIENT DATA NOT STORED", [this] {
+    c_.disks.programDiskCheck(c_.a.programDrivePrefix, kProgramDiskPrompt, kGiveUpLine);
     writeClientPrintoutFile(c_.machine.drives, c_.a.programDrivePrefix, clientPrintoutOf(c_.a));
   });
   if (!stored && c_.selected(kClientPrintout)) {

@@ -52,9 +52,18 @@ std::string PrintoutRun::run(bool printing) {
   }
 
   a.standardValues(kCalories) = -1.0f;  // 10
-  c_.disks.programDiskCheck(a.programDrivePrefix);
+  try {
+    c_.disks.programDiskCheck(a.programDrivePrefix, kProgramDiskPrompt, kGiveUpLine);
+  } catch (const DiskError& e) {
+    // Given up: the printouts go on, the files of the program disk are not
+    // stored, and the run ends at the proceed options.
+    c_.programDiskGivenUp = true;
+    if (printing && c_.selected(kTabular)) c_.reportDiskFailure(e, "TABULAR.DAT NOT STORED");
+    c_.reportDiskFailure(e, "CLIENT DATA NOT STORED");
+    if (printing) c_.showPrinting();
+  }
 
-  if (printing && c_.selected(kTabular)) writeTabularFile();  // 11
+  if (printing && c_.selected(kTabular) && !c_.programDiskGivenUp) writeTabularFile();  // 11
   print(printing && c_.selected(kListOfFoods), kListOfFoods,
         [&](PrintJob& job) { printFoodsAnalyzed(job, a); });  // 12
   // The export's rows follow the food list: taken before the sequence

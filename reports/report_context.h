@@ -43,6 +43,9 @@ class ReportContext {
   std::optional<PrintJob> job;         // the run's print job, when printing
   bool storedForAveraging = false;
   bool storedForWeekly = false;
+  // The user gave up waiting for TOV2 disk 1 after the printouts: the run's
+  // files of the program disk are not stored.
+  bool programDiskGivenUp = false;
 
   Screen& screen() { return machine.console.screen(); }
   bool selected(Printout p) const { return selection[static_cast<size_t>(p)] == 1; }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "handover/client_printout_file.h"
 #include "reports/printout_menu.h"
 #include "terminal/keys.h"
@@ -174,6 +178,53 @@ TEST_F(ReportsTest, AClientFileTheProgramDiskRefusesIsReportedAndWrittenOnceItTa
   exitToMaster();
   EXPECT_EQ(run(), "START");
   EXPECT_EQ(lineCount(clientFile()), 2 * 31 + 22);
+}
+
+// A program disk whose CONFILE cannot be read is no trap either: the disk
+// error screen names the file and the fault, and Q gives up the client data.
+TEST_F(ReportsTest, AProgramDiskCONFILEThatCannotBeReadIsNamedAndQGivesUp) {
+  struct Case {
+    const char* how;
+    const char* fault;
+  } cases[] = {{"removed", "FILE NOT FOUND"},
+               {"emptied", "BAD DATA"},
+               {"damaged", "BAD DATA"},
+               {"folder", "FOLDER IN PLACE OF THE FILE"},
+               {"fifo", "FILE NOT FOUND"}};
+  const std::filesystem::path confile = t.diskFile("DISK1", "CONFILE");
+  const std::string kept = t.drives.read("A:CONFILE");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    std::filesystem::remove(confile);
+    const std::string how = c.how;
+    if (how == "emptied") t.drives.rewrite("A:CONFILE", "");
+    if (how == "damaged") t.drives.rewrite("A:CONFILE", "ZZ\r\n");
+    if (how == "folder") std::filesystem::create_directory(confile);
+    if (how == "fifo") {
+      ASSERT_EQ(::mkfifo(confile.c_str(), 0644), 0);
+    }
+    t.keys.key(kEnter).key("c");
+    expectRow(5, "** DISK ERROR **");
+    t.keys.then([&] {
+      EXPECT_EQ(t.row(9).rfind(std::string("A:CONFILE - ") + c.fault, 0), 0u) << t.row(9);
+      EXPECT_EQ(t.row(11), "Or press Q to give up.");
+    });
+    t.keys.key(kEnter);  // not corrected: asked again
+    expectRow(5, "** DISK ERROR **");
+    t.keys.key("q");
+    t.keys.then([&] {
+      EXPECT_EQ(t.row(5).rfind("** DISK ERROR - ", 0), 0u) << t.row(5);
+      EXPECT_NE(t.row(5).find("- CLIENT DATA NOT STORED **"), std::string::npos) << t.row(5);
+    });
+    t.keys.key(kEnter);
+    expectRow(5, kProceedTitle);
+    t.keys.then([&] {
+      std::filesystem::remove(confile);
+      t.drives.rewrite("A:CONFILE", kept);
+    });
+    exitToMaster();
+    EXPECT_EQ(run(), "START");
+  }
 }
 
 // A program disk that never takes CPFILE is no trap: Q goes on without it,

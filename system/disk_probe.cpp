@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "formats/format_error.h"
+#include "terminal/text.h"
 
 namespace tov2 {
 namespace {
@@ -21,14 +22,18 @@ void identify(DriveContents& c, Read&& read) {
     c.identity = read();
     c.state = DriveContents::kIdentified;
   } catch (const DiskError& e) {
+    c.failure = e.kind();
+    c.fault = upperCase(describe(e.kind()));
     if (e.kind() == DiskErrorKind::kDiskNotReady)
       c.state = DriveContents::kEmpty;
     else if (e.kind() == DiskErrorKind::kFileNotFound)
       c.state = DriveContents::kNoControlFile;
     else
       c.state = DriveContents::kDamaged;
-  } catch (const FormatError&) {
+  } catch (const FormatError& e) {
     c.state = DriveContents::kDamaged;
+    c.failure = DiskErrorKind::kDeviceError;
+    c.fault = "BAD DATA - " + e.problem();
   }
 }
 
@@ -37,7 +42,10 @@ void identify(DriveContents& c, Read&& read) {
 DriveContents probeDrive(const Drives& drives, const std::string& prefix) {
   DriveContents c;
   auto disk = drives.diskIn(driveOf(prefix));
-  if (!disk) return c;
+  if (!disk) {
+    c.fault = "NO DISK IN THE DRIVE";
+    return c;
+  }
   c.disk = *disk;
   identify(c, [&] { return readDiskIdentity(drives, prefix); });
   return c;

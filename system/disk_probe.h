@@ -18,6 +18,10 @@ struct DriveContents {
   } state = kEmpty;
   DiskIdentity identity;  // when identified
   std::string disk;       // the workspace disk in the drive, "" when empty
+  // Why it is not identified, for the disk error screen ("FILE NOT FOUND",
+  // "BAD DATA - ..."); "" when identified.
+  std::string fault;
+  DiskErrorKind failure = DiskErrorKind::kDiskNotReady;
 
   // 1 (program disk), 2 or 3 when identified; 0 otherwise.
   int diskNumber() const { return state == kIdentified ? identity.diskNumber() : 0; }

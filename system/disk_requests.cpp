@@ -5,6 +5,7 @@
 #include "handover/system_files.h"
 #include "system/disk_probe.h"
 #include "terminal/keys.h"
+#include "terminal/text.h"
 
 namespace tov2 {
 namespace {
@@ -29,7 +30,7 @@ float DiskRequests::diskNumber() {
   for (;;) {
     DriveContents c = probeDrive(drives_, prefix_);
     if (c.state == DriveContents::kIdentified) return c.identity.currentFile;
-    diskErrorScreen();
+    diskErrorScreen(c);
   }
 }
 
@@ -66,8 +67,14 @@ void DiskRequests::diskCheck(int file, const std::string& dataPrefix, int16_t& d
   }
 }
 
-void DiskRequests::programDiskCheck(const std::string& programPrefix, const std::string& prompt) {
+void DiskRequests::programDiskCheck(const std::string& programPrefix, const std::string& prompt,
+                                    const std::string& giveUp) {
   prefix_ = programPrefix;
+  giveUp_ = giveUp;
+  struct Reset {
+    std::string& s;
+    ~Reset() { s.clear(); }
+  } reset{giveUp_};
   Screen& s = routines_.screen();
   for (;;) {
     offerDiskChanger(prefix_, 1, 5);
@@ -76,7 +83,35 @@ void DiskRequests::programDiskCheck(const std::string& programPrefix, const std:
     s.locate(5, 1);
     s.print(prompt);
     routines_.beep();
-    plainReturnWait();
+    if (!giveUp_.empty()) routines_.printAt(7, 1, giveUp_);
+    returnOrGiveUp(DiskErrorKind::kFileNotFound);
+  }
+}
+
+bool DiskRequests::programDiskAtStart(const std::string& programPrefix) {
+  prefix_ = programPrefix;
+  giveUp_ = kGiveUpLine;
+  struct Reset {
+    std::string& s;
+    ~Reset() { s.clear(); }
+  } reset{giveUp_};
+  bool askChanger = true;
+  for (;;) {
+    const bool changed = askChanger && offerDiskChanger(prefix_, 1, 5);
+    askChanger = !changed;
+    const DriveContents in = probeDrive(drives_, prefix_);
+    if (in.holds(1)) return true;
+    routines_.titleBar();
+    routines_.printAt(5, 1, kProgramDiskPrompt);
+    routines_.beep();
+    routines_.printAt(7, 1,
+                      in.disk.empty() ? "The drive is empty." : "The drive holds " + in.disk + ".");
+    routines_.printAt(8, 1, giveUp_);
+    try {
+      returnOrGiveUp(DiskErrorKind::kDiskNotReady);
+    } catch (const DiskError&) {
+      return false;
+    }
   }
 }
 
@@ -180,7 +215,9 @@ bool DiskRequests::offerDiskChanger(const std::string& prefix, int number, int r
   return true;
 }
 
-void DiskRequests::diskErrorScreen() {
+// Below the screen's own lines, the file and what is wrong with it, so the
+// user knows what to correct.
+void DiskRequests::diskErrorScreen(const DriveContents& found) {
   Screen& s = routines_.screen();
   routines_.titleBar();
   s.locate(5, 1);
@@ -188,11 +225,24 @@ void DiskRequests::diskErrorScreen() {
   s.printLine(kDiskErrorText);
   s.newLine();
   s.print("Please correct this problem then press RETURN.");
-  plainReturnWait();
+  const std::string drive = prefix_.empty() ? std::string(1, Drives::kProgramDrive) + ":" : prefix_;
+  routines_.printAt(9, 1, drive + kControlFile + " - " + found.fault);
+  if (!giveUp_.empty()) routines_.printAt(11, 1, giveUp_);
+  returnOrGiveUp(found.failure);
 }
 
 void DiskRequests::plainReturnWait() {
   while (routines_.console().readKey() != key::kEnter) {
+  }
+}
+
+void DiskRequests::returnOrGiveUp(DiskErrorKind failure) {
+  for (;;) {
+    const std::string k = routines_.console().readKey();
+    if (k == key::kEnter) return;
+    if (!giveUp_.empty() && (isLetter(k, 'Q') || k == std::string(1, key::kEscape))) {
+      throw DiskError(failure, prefix_ + kControlFile);
+    }
   }
 }
 

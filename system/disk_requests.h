@@ -17,6 +17,7 @@
 #include "disks/disk_error.h"
 #include "disks/drives.h"
 #include "printing/print_job.h"
+#include "system/disk_probe.h"
 #include "terminal/screen_routines.h"
 
 namespace tov2 {
@@ -26,6 +27,7 @@ inline const std::string kProgramDiskPrompt =
     " *** Insert TOV2 DISK 1 in the PROGRAM DRIVE and press RETURN ***";
 inline const std::string kReplaceDisk1Prompt =
     "NOW REPLACE TOV2 DISK 1 IN PROGRAM DRIVE AND PRESS RETURN.";
+inline const std::string kGiveUpLine = "Or press Q to give up.";
 inline const std::string kNotATovDisk = "** NOT AN TOV DISK **";
 inline const std::string kIllegalFileName = "** ILLEGAL FILE NAME **";
 inline const std::string kProgramDiskIsNoUserDisk =
@@ -71,8 +73,17 @@ class DiskRequests {
   // Returns once TOV2 disk 1 (disk number 0) is in the drive of
   // `programPrefix`, which becomes the current prefix. `prompt` is the text
   // of the insert screen's row 5 (the proceed options have their own).
+  // With `giveUp` (the line that says what Q does), Q or ESC at the insert
+  // prompt or the disk error screen gives up: DiskError for CONFILE there.
   void programDiskCheck(const std::string& programPrefix,
-                        const std::string& prompt = kProgramDiskPrompt);
+                        const std::string& prompt = kProgramDiskPrompt,
+                        const std::string& giveUp = "");
+
+  // At a program's start, before it reads the program disk's files: true
+  // once TOV2 disk 1 is in the drive of `programPrefix` (the changer's turn
+  // first, then the insert prompt, saying what the drive holds instead);
+  // false when the user gives up with Q or ESC.
+  bool programDiskAtStart(const std::string& programPrefix);
 
   // After a user disk was used in the drive of the current prefix: asks on
   // row 5 until disk 1 is back there ("** NOT AN TOV DISK **" on row 14 for a
@@ -104,13 +115,16 @@ class DiskRequests {
   bool offerDiskChanger(const std::string& prefix, int number, int row);
 
  private:
-  void diskErrorScreen();
+  void diskErrorScreen(const DriveContents& found);
   void plainReturnWait();
+  // RETURN: true; Q or ESC while giving up is allowed: throws `failure`.
+  void returnOrGiveUp(DiskErrorKind failure);
   std::string readName(int row, const std::string& prompt);
 
   ScreenRoutines& routines_;
   Drives& drives_;
   std::string prefix_;
+  std::string giveUp_;  // while a caller lets the user give up: what Q does
 };
 
 // The printer test line before each print job: one blank and a line end,

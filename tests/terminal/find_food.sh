@@ -14,6 +14,21 @@ found=$("$TOV2" --workspace "$WS" --find CHEDD chee) || fail "--find found no ch
   fail "the first food of --find: $(head -1 <<<"$found")"
 "$TOV2" --workspace "$WS" --find chee zebra >/dev/null && fail "--find of a word of no food did not end with 1"
 
+# The drive bay of the command line counts for --find and --list-data too
+# (they read the program disk in drive A:): a disk the workspace lacks is
+# refused; with drive A: empty the changer puts TOV2 DISK 1 in, and with the
+# changer off they say which disk to insert.
+out=$("$TOV2" --workspace "$WS" --insert A:=NODISK --find chee 2>&1) && fail "--insert of no disk was taken"
+[[ "$out" == *"the workspace has no disk NODISK"* ]] || fail "--insert of no disk: $out"
+"$TOV2" --workspace "$WS" --eject A: --list-data >/dev/null || fail "the changer did not put DISK1 in"
+grep -q "^disk-changer" "$WS/settings" || fail "no disk-changer line in the settings"
+sed -i 's/^disk-changer.*/disk-changer = off/' "$WS/settings"
+out=$("$TOV2" --workspace "$WS" --eject A: --find chee 2>&1) && fail "--find ran without TOV2 DISK 1"
+[[ "$out" == *"drive A: holds no TOV2 DISK 1 (it is empty): put it in with --insert A:=DISK1"* ]] ||
+  fail "--find without TOV2 DISK 1: $out"
+"$TOV2" --workspace "$WS" --insert A:=DISK1 --find chee >/dev/null || fail "--insert A:=DISK1 with --find"
+sed -i 's/^disk-changer.*/disk-changer = auto/' "$WS/settings"
+
 write_roe_record
 
 # --diet finds the record by its name in the diets folder, without ".diet".

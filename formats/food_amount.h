@@ -1,13 +1,26 @@
-// The amount of a food in the food list and in a diet record: servings
-// ("1.5"), or grams ("150 G", "150g") turned into servings by the weight of
-// the food's serving.
+// The amount of a food as typed on the food list, the name search and in a
+// diet record: servings ("1.5"), or grams ("150 G", "150g") turned into
+// servings by the weight of the food's serving. One reader for all of them,
+// so that each takes and refuses the same amounts.
 #pragma once
 
 #include <string>
 
-#include "analysis/client_data.h"
+#include "formats/checked.h"
 
-namespace tov2::analysis {
+namespace tov2 {
+
+// The most servings of one food line; more is taken for a typing slip.
+inline constexpr float kMaxServings = 999.0f;
+// The fewest: less is no amount the printouts could show.
+inline constexpr float kMinServings = 0.001f;
+
+// A number as the plain number form writes it, without its blanks: "2", ".5".
+std::string numberText(float value);
+
+// The whole of a text as a number, blanks around it allowed; false when any
+// of it is not part of the number.
+bool wholeNumber(const std::string& text, float& value);
 
 struct FoodAmount {
   float servings = 0.0f;
@@ -32,4 +45,4 @@ bool isAmountUnit(const std::string& word);
 // "150 G = 1.5 SERVINGS"; "" for an amount given in servings.
 std::string amountText(const FoodAmount& amount);
 
-}  // namespace tov2::analysis
+}  // namespace tov2

@@ -1,9 +1,11 @@
-#include "analysis/food_amount.h"
+#include "formats/food_amount.h"
+
+#include <cmath>
 
 #include "formats/numbers.h"
 #include "terminal/text.h"
 
-namespace tov2::analysis {
+namespace tov2 {
 namespace {
 
 bool isGrams(const std::string& unit) { return unit == "G" || unit == "GRAM" || unit == "GRAMS"; }
@@ -16,6 +18,14 @@ bool allLetters(const std::string& text) {
 }
 
 }  // namespace
+
+std::string numberText(float value) { return trimmed(plainNumber(value)); }
+
+bool wholeNumber(const std::string& text, float& value) {
+  std::string t = trimmed(text);
+  size_t used = scanDecimal(t, value);
+  return used > 0 && used == t.size() && std::isfinite(value);
+}
 
 bool isAmountUnit(const std::string& word) {
   // The units a diet record's author may write after the amount; any other
@@ -67,4 +77,4 @@ std::string amountText(const FoodAmount& amount) {
          (amount.servings == 1.0f ? " SERVING" : " SERVINGS");
 }
 
-}  // namespace tov2::analysis
+}  // namespace tov2

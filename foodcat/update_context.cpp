@@ -1,0 +1,39 @@
+#include "foodcat/update_context.h"
+
+#include "formats/numbers.h"
+
+namespace tov2::foodcat {
+namespace {
+
+Look updateLook() {
+  Look look;
+  look.band = 80;
+  look.title = "Food Name Update Function";
+  look.titleCol = 53;
+  look.waitRow = 24;
+  look.waitCol = 1;
+  return look;
+}
+
+}  // namespace
+
+UpdateContext::UpdateContext(Machine& m)
+    : machine(m),
+      routines(m.console, m.shared.colourSet, updateLook()),
+      categories(categoryTable()) {}
+
+bool UpdateContext::readSpares() {
+  std::optional<std::vector<std::string>> names = spareNamesOrReport(machine.drives, routines);
+  if (!names) return false;
+  spareNames = std::move(*names);
+  sparesRead = true;
+  nameSpares(categories, spareNames);
+  return true;
+}
+
+void UpdateContext::categoryBar(int foods) {
+  routines.titleBar("Category name: " + menu.current().displayName,
+                    "Total foods in file -" + plainNumber(static_cast<float>(foods)), 50);
+}
+
+}  // namespace tov2::foodcat
