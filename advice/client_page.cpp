@@ -15,7 +15,11 @@ constexpr int kBarPlaces = 15;     // one a tenth of the target, to 150 %
 constexpr int kHundredPlace = 10;  // the mark of 100 %
 constexpr size_t kSecondBarColumn = 41;
 
-std::string percentText(float percent) { return amountText(roundHalfEven(percent)) + " %"; }
+// A percent in whole numbers, as a client reads it.
+std::string wholePercent(float percent) {
+  return std::to_string(static_cast<long>(roundHalfEven(std::clamp(percent, -1e6f, 1e6f))));
+}
+std::string percentText(float percent) { return wholePercent(percent) + " %"; }
 
 // Words broken into lines of at most `width` characters (a longer word is cut).
 void wrapInto(std::vector<std::string>& out, const std::string& text, size_t width = kWidth) {
@@ -51,7 +55,7 @@ std::string barText(const ChartBar& bar) {
     if (i == kHundredPlace + 1) places += '|';
     places += i <= stars ? '*' : ' ';
   }
-  std::string percent = amountText(roundHalfEven(bar.percent)) + "%";
+  std::string percent = wholePercent(bar.percent) + "%";
   if (percent.size() < 5) percent.insert(0, 5 - percent.size(), ' ');
   return name + " " + places + " " + percent;
 }
@@ -217,15 +221,21 @@ TypesetPage clientPage(const ClientPageParts& parts, int lines) {
     for (size_t k = 0; k < custom.size(); ++k) {
       if (custom[k]) p.paragraphs.push_back(messageParagraph(*message(parts.custom[k])));
     }
-    std::string rest;
+    std::string shortOf, pastLimit;
     for (size_t k = 0; k < findings; ++k) {
       if (finding[k]) continue;
       const Finding& f = parts.findings[k];
-      rest += (rest.empty() ? "Also " : ", ") + inSentence(parts.nutrientName(f.nutrient)) + " " +
-              percentText(f.percent()) +
-              (f.kind == FindingKind::kShort ? " of the standard" : " of the most for a day");
+      std::string& list = f.kind == FindingKind::kShort ? shortOf : pastLimit;
+      list += (list.empty() ? "" : ", ") + inSentence(parts.nutrientName(f.nutrient)) + " " +
+              percentText(f.percent());
     }
-    if (!rest.empty()) p.notes.push_back(rest + ".");
+    std::string rest;
+    if (!shortOf.empty()) rest = "Also short of the standard: " + shortOf + ".";
+    if (!pastLimit.empty()) {
+      rest += (rest.empty() ? "" : " ") + std::string("Also past the most for a day: ") +
+              pastLimit + ".";
+    }
+    if (!rest.empty()) p.notes.push_back(rest);
     for (size_t k = 0; k < custom.size(); ++k) {
       if (!custom[k]) {
         p.notes.push_back("Message " + std::to_string(parts.custom[k]) + " left out for room.");

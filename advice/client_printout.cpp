@@ -8,6 +8,7 @@
 #include "handover/client_findings.h"
 #include "handover/codes.h"
 #include "handover/totals_note.h"
+#include "system/program_looks.h"
 #include "terminal/keys.h"
 #include "terminal/text.h"
 
@@ -29,7 +30,7 @@ constexpr size_t kFirstLineWidth = 66;
 ClientPrintout::ClientPrintout(Machine& machine)
     : Program(machine),
       routines_(machine.console, machine.shared.colourSet,
-                Look{.title = "Client Printout", .titleCol = 65}) {}
+                programLook(ProgramLook::kClientPrintout)) {}
 
 std::string ClientPrintout::run() {
   if (readFiles()) {

@@ -6,6 +6,7 @@
 #include "formats/format_error.h"
 #include "formats/standards.h"
 #include "system/disk_probe.h"
+#include "system/program_looks.h"
 #include "terminal/text.h"
 
 namespace tov2::analysis {
@@ -18,7 +19,7 @@ constexpr int kCommandRow = 24;
 
 AnalysisContext::AnalysisContext(Machine& m)
     : machine(m),
-      routines(m.console, m.shared.colourSet, Look{.title = "Diet Analysis", .titleCol = 66}) {}
+      routines(m.console, m.shared.colourSet, programLook(ProgramLook::kDietAnalysis)) {}
 
 void AnalysisContext::findStandards() {
   for (int s = 1; s <= kStandards; ++s) {

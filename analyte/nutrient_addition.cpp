@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "formats/format_error.h"
+#include "system/program_looks.h"
 
 namespace tov2::analyte {
 
 NutrientAddition::NutrientAddition(Machine& machine)
     : Program(machine),
       routines_(machine.console, machine.shared.colourSet,
-                Look{.title = "Nutrient Addition Utility", .titleCol = 53}) {
+                programLook(ProgramLook::kNutrientAddition)) {
   table_.resize(kMaxNutrients);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "system/program_looks.h"
 #include "terminal/keys.h"
 
 namespace tov2::dbedit {
@@ -20,15 +21,7 @@ const char* optionTitle(int option) {
 
 }  // namespace
 
-Look editorLook() {
-  Look look;
-  look.band = 79;
-  look.tag = "TOV2 Data Base File Editor";
-  look.waitRow = 24;
-  look.waitCol = 25;
-  look.waitLineEnd = false;
-  return look;
-}
+Look editorLook() { return programLook(ProgramLook::kDataBaseEditor); }
 
 bool isQuit(const std::string& entry) {
   auto first = entry.find_first_not_of(' ');

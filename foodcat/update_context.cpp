@@ -1,25 +1,12 @@
 #include "foodcat/update_context.h"
 
 #include "formats/numbers.h"
+#include "system/program_looks.h"
 
 namespace tov2::foodcat {
-namespace {
-
-Look updateLook() {
-  Look look;
-  look.band = 80;
-  look.title = "Food Name Update Function";
-  look.titleCol = 53;
-  look.waitRow = 24;
-  look.waitCol = 1;
-  return look;
-}
-
-}  // namespace
-
 UpdateContext::UpdateContext(Machine& m)
     : machine(m),
-      routines(m.console, m.shared.colourSet, updateLook()),
+      routines(m.console, m.shared.colourSet, programLook(ProgramLook::kFoodNameUpdate)),
       categories(categoryTable()) {}
 
 bool UpdateContext::readSpares() {

@@ -1,32 +1,13 @@
 #include "foodfind/find_context.h"
 
+#include "system/program_looks.h"
+
 namespace tov2::foodfind {
-namespace {
-
-Look searchLook() {
-  Look look;
-  look.band = 80;
-  look.title = "Food Name Search Function";
-  look.titleCol = 53;
-  look.waitRow = 24;
-  look.waitCol = 1;
-  return look;
-}
-
-// The correction screen's row 1 replaces tag and title, and heads its columns.
-Look correctionLook() {
-  Look look = searchLook();
-  look.tag = "TOV2 Food Selection Correction           Code   Portion  (Servings)     Meal";
-  look.title.clear();
-  return look;
-}
-
-}  // namespace
-
 FindContext::FindContext(Machine& m)
     : machine(m),
-      routines(m.console, m.shared.colourSet, searchLook()),
-      correctionRoutines(m.console, m.shared.colourSet, correctionLook()),
+      routines(m.console, m.shared.colourSet, programLook(ProgramLook::kNameSearch)),
+      correctionRoutines(m.console, m.shared.colourSet,
+                         programLook(ProgramLook::kSelectionCorrection)),
       categories(categoryTable()) {}
 
 void FindContext::helpPage(int row, const std::vector<std::string>& lines) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/format_error.h"
+#include "tests/support/format_problem.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2 {
@@ -86,18 +87,24 @@ TEST(CategoryFile, PassesOf200) {
 }
 
 TEST(CategoryFile, DamagedFilesFailClearly) {
-  const char* files[] = {
-      "COLA\r\n12 OZ\r\n",             // a food cut short
-      "COLA\r\n12 OZ\r\nSEVEN\r\n",    // code no number
-      "COLA\r\n12 OZ\r\n 99999 \r\n",  // code beyond an integer
-      "\x01\x02\x03",                  // garbage
+  struct Case {
+    const char* bytes;
+    const char* problem;  // of the file "MEAT"
+  } cases[] = {
+      {"COLA\r\n12 OZ\r\n", "MISSING ITEM"},                 // a food cut short
+      {"COLA\r\n12 OZ\r\nSEVEN\r\n", "NOT A NUMBER"},        // code no number
+      {"COLA\r\n12 OZ\r\n 99999 \r\n", "NUMBER TOO LARGE"},  // code beyond an integer
+      {"\x01\x02\x03", "MISSING ITEM"},                      // garbage
   };
-  for (const char* bytes : files) {
+  for (const Case& c : cases) {
+    const char* bytes = c.bytes;
     SCOPED_TRACE(bytes);
     testing::TestMachine t;
     t.drives.rewrite("MEAT", bytes);
-    EXPECT_THROW(readCategory(t.drives, "MEAT"), FormatError);
-    EXPECT_THROW(readCategoryPass(t.drives, "MEAT", 0), FormatError);
+    EXPECT_EQ(testing::formatProblem([&] { readCategory(t.drives, "MEAT"); }),
+              std::string("MEAT: ") + c.problem);
+    EXPECT_EQ(testing::formatProblem([&] { readCategoryPass(t.drives, "MEAT", 0); }),
+              std::string("MEAT: ") + c.problem);
   }
 }
 
@@ -120,9 +127,16 @@ TEST(SpareNames, RefusedBeforeWriting) {
   testing::TestMachine t;
   writeSpareNames(t.drives, {"SNACKS"});
   std::string before = t.fileBytes("DISK1", "SPFILES");
-  EXPECT_THROW(writeSpareNames(t.drives, {"A", "B", "C", "D", "E", "F"}), FormatError);
-  EXPECT_THROW(writeSpareNames(t.drives, {"SNACKS", "FOURTEEN CHARS"}), FormatError);
-  EXPECT_THROW(writeSpareNames(t.drives, {"FRUITS, NUTS"}), FormatError);  // 16 bytes quoted
+  EXPECT_EQ(testing::formatProblem([&] {
+              writeSpareNames(t.drives, {"A", "B", "C", "D", "E", "F"});
+            }),
+            "SPFILES: MORE THAN 5 SPARE NAMES");
+  EXPECT_EQ(testing::formatProblem([&] {
+              writeSpareNames(t.drives, {"SNACKS", "FOURTEEN CHARS"});
+            }),
+            "SPFILES: ITEMS DO NOT FIT INTO A RECORD");
+  EXPECT_EQ(testing::formatProblem([&] { writeSpareNames(t.drives, {"FRUITS, NUTS"}); }),
+            "SPFILES: ITEMS DO NOT FIT INTO A RECORD");  // 16 bytes quoted
   EXPECT_EQ(t.fileBytes("DISK1", "SPFILES"), before);
 }
 
@@ -150,10 +164,20 @@ TEST(SpareNames, MissingOrDamaged) {
   writeSpareNames(t.drives, {});
   t.drives.remove("SPFILES");
   EXPECT_TRUE(readSpareNames(t.drives).empty());
-  for (const char* record1 : {" 6 \r\n", "-1 \r\n", "", "XX\r\n", " 2 \r\n"}) {
+  struct Case {
+    const char* record1;
+    const char* problem;  // of the file "SPFILES"
+  } cases[] = {{" 6 \r\n", "SPARE COUNT NOT 0 TO 5"},
+               {"-1 \r\n", "SPARE COUNT NOT 0 TO 5"},
+               {"", "MISSING ITEM"},
+               {"XX\r\n", "NOT A NUMBER"},
+               {" 2 \r\n", "MISSING ITEM"}};  // two spares named, none written
+  for (const Case& c : cases) {
+    const char* record1 = c.record1;
     SCOPED_TRACE(record1);
     t.drives.rewrite("SPFILES", std::string(record1) + std::string(15 - std::strlen(record1), ' '));
-    EXPECT_THROW(readSpareNames(t.drives), FormatError);
+    EXPECT_EQ(testing::formatProblem([&] { readSpareNames(t.drives); }),
+              std::string("SPFILES: ") + c.problem);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "disks/host_drives.h"
 #include "formats/format_error.h"
 #include "formats/items.h"
+#include "tests/support/format_problem.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2 {
@@ -138,16 +139,17 @@ TEST(ControlFile, DamagedFilesFailClearly) {
   struct Case {
     const char* record1;
     const char* count;
+    const char* problem;  // of the file "B:CONFILE"
   } cases[] = {
-      {"", " 0 \r\n"},                   // blank identity
-      {"GARBAGE\r\n", " 0 \r\n"},        // not a number
-      {" 1 \r\n", " 0 \r\n"},            // offset missing
-      {" 1.5 \r\n 0 \r\n", " 0 \r\n"},   // not a whole file number
-      {" 1 \r\n 0 \r\n", " 500 \r\n"},   // huge count
-      {" 1 \r\n 0 \r\n", "-1 \r\n"},     // negative count
-      {" 1 \r\n 0 \r\n", " 57.5 \r\n"},  // not a whole count
-      {" 1 \r\n 0 \r\n", ""},            // count missing
-      {" 50 \r\n 0 \r\n", " 0 \r\n"},    // current file not on this disk
+      {"", " 0 \r\n", "MISSING ITEM"},                                  // blank identity
+      {"GARBAGE\r\n", " 0 \r\n", "NOT A NUMBER"},                       // not a number
+      {" 1 \r\n", " 0 \r\n", "MISSING ITEM"},                           // offset missing
+      {" 1.5 \r\n 0 \r\n", " 0 \r\n", "FILE NUMBERS NOT WHOLE"},        // not a whole file number
+      {" 1 \r\n 0 \r\n", " 500 \r\n", "FOOD COUNT NOT 0 TO 100"},       // huge count
+      {" 1 \r\n 0 \r\n", "-1 \r\n", "FOOD COUNT NOT 0 TO 100"},         // negative count
+      {" 1 \r\n 0 \r\n", " 57.5 \r\n", "FOOD COUNT NOT 0 TO 100"},      // not a whole count
+      {" 1 \r\n 0 \r\n", "", "MISSING ITEM"},                           // count missing
+      {" 50 \r\n 0 \r\n", " 0 \r\n", "CURRENT FILE NOT ON THIS DISK"},  // not on this disk
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record1);
@@ -155,13 +157,13 @@ TEST(ControlFile, DamagedFilesFailClearly) {
     t.drives.writeRecord("B:CONFILE", 16, 1, c.record1);
     t.drives.writeRecord("B:CONFILE", 16, 2, c.count);
     std::string before = t.fileBytes("DISK2", "CONFILE");
-    EXPECT_THROW(
-        {
-          DiskIdentity id = readDiskIdentity(t.drives, "B:");
-          readFoodsInFile(t.drives, "B:", id);
-        },
-        FormatError);
-    EXPECT_THROW(addFood(t.drives, "B:", FoodRecord{}, 24), FormatError);
+    EXPECT_EQ(testing::formatProblem([&] {
+                DiskIdentity id = readDiskIdentity(t.drives, "B:");
+                readFoodsInFile(t.drives, "B:", id);
+              }),
+              std::string("B:CONFILE: ") + c.problem);
+    EXPECT_EQ(testing::formatProblem([&] { addFood(t.drives, "B:", FoodRecord{}, 24); }),
+              std::string("B:CONFILE: ") + c.problem);
     EXPECT_EQ(t.fileBytes("DISK2", "CONFILE"), before);
     EXPECT_FALSE(t.drives.exists("B:FILE50.DAT"));
   }
@@ -359,7 +361,7 @@ TEST(DriveFile, ReadsBothPrefixes) {
   testing::TestMachine t;
   EXPECT_EQ(readDriveFile(t.drives), (DrivePrefixes{"A:", "B:"}));
   t.drives.rewrite("SANDD", "A:\r\n");
-  EXPECT_THROW(readDriveFile(t.drives), FormatError);
+  EXPECT_EQ(testing::formatProblem([&] { readDriveFile(t.drives); }), "SANDD: MISSING ITEM");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/format_error.h"
+#include "tests/support/format_problem.h"
 
 namespace tov2 {
 namespace {
@@ -125,7 +126,7 @@ TEST(ItemReader, IntegerRoundsAndRefusesOverflow) {
   ItemReader r(" 2.5 \r\n 3.5 \r\n 40000 \r\n", "TEST");
   EXPECT_EQ(r.integer(), 2);
   EXPECT_EQ(r.integer(), 4);
-  EXPECT_THROW(r.integer(), FormatError);
+  EXPECT_EQ(testing::formatProblem([&] { r.integer(); }), "TEST: NUMBER TOO LARGE");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/format_error.h"
+#include "tests/support/format_problem.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2 {
@@ -118,8 +119,10 @@ TEST(MessageFile, StoresIntoItsRecordAndLeavesTheOthers) {
   EXPECT_EQ(readMessage(t.drives, 5), lines);
 
   // Refused before anything is written.
-  EXPECT_THROW(writeMessage(t.drives, 6, tooLong()), FormatError);
-  EXPECT_THROW(writeMessage(t.drives, 35, lines), FormatError);
+  EXPECT_EQ(testing::formatProblem([&] { writeMessage(t.drives, 6, tooLong()); }),
+            "MSGFIL: MESSAGE TOO LONG");
+  EXPECT_EQ(testing::formatProblem([&] { writeMessage(t.drives, 35, lines); }),
+            "MSGFIL: NO MESSAGE 35");
   EXPECT_EQ(t.fileBytes("DISK1", "MSGFIL"), after);
 }
 

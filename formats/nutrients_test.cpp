@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/format_error.h"
+#include "tests/support/format_problem.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2 {
@@ -27,26 +28,34 @@ TEST(Nutrients, NameWithCommaSurvives) {
 }
 
 TEST(Nutrients, DamagedFilesFailClearly) {
-  const char* files[] = {
-      " 33 \r\n",                                     // count above 32
-      "-1 \r\n",                                      // negative count
-      " 2 \r\nCALORIES\r\nCALORIES.\r\nPROTEIN\r\n",  // truncated
-      "GARBAGE\r\n",                                  // no count
-      "",                                             // empty file
-      " 99999 \r\n",                                  // huge
+  struct Case {
+    const char* bytes;
+    const char* problem;  // of the file "NUTRIENT"
+  } cases[] = {
+      {" 33 \r\n", "NUTRIENT COUNT NOT 0 TO 32"},
+      {"-1 \r\n", "NUTRIENT COUNT NOT 0 TO 32"},
+      {" 2 \r\nCALORIES\r\nCALORIES.\r\nPROTEIN\r\n", "MISSING ITEM"},  // truncated
+      {"GARBAGE\r\n", "NOT A NUMBER"},                                  // no count
+      {"", "MISSING ITEM"},                                             // empty file
+      {" 99999 \r\n", "NUMBER TOO LARGE"},                              // huge
   };
-  for (const char* bytes : files) {
+  for (const Case& c : cases) {
+    const char* bytes = c.bytes;
     SCOPED_TRACE(bytes);
     testing::TestMachine t;
     t.drives.rewrite("NUTRIENT", bytes);
-    EXPECT_THROW(readNutrients(t.drives), FormatError);
+    EXPECT_EQ(testing::formatProblem([&] { readNutrients(t.drives); }),
+              std::string("NUTRIENT: ") + c.problem);
   }
 }
 
 TEST(Nutrients, WriterRefusesMoreThan32) {
   testing::TestMachine t;
   std::string before = t.fileBytes("DISK1", "NUTRIENT");
-  EXPECT_THROW(writeNutrients(t.drives, NutrientNames(33, {"X", "X......."})), FormatError);
+  EXPECT_EQ(testing::formatProblem([&] {
+              writeNutrients(t.drives, NutrientNames(33, {"X", "X......."}));
+            }),
+            "NUTRIENT: MORE THAN 32 NUTRIENTS");
   EXPECT_EQ(t.fileBytes("DISK1", "NUTRIENT"), before);
 }
 

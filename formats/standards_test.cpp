@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/format_error.h"
+#include "tests/support/format_problem.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2 {
@@ -83,34 +84,43 @@ TEST(Standards, ItemsThatDoNotFitAreRefusedBeforeAnythingIsWritten) {
   testing::TestMachine t;
   SubgroupValues wide;
   wide.values.fill(1234.567f);  // 12 bytes a value: 396 in all
-  EXPECT_THROW(storeSubgroup(t.drives, rda(), 2, wide), FormatError);
+  EXPECT_EQ(testing::formatProblem([&] { storeSubgroup(t.drives, rda(), 2, wide); }),
+            "RDA2.XTR: ITEMS DO NOT FIT INTO A RECORD");
   EXPECT_FALSE(standardExists(t.drives, 2));
 
   storeSubgroup(t.drives, rda(), 2, SubgroupValues{});
   std::string before = t.fileBytes("DISK1", "RDA2");
   StandardHeader longName = rda();
   longName.name = std::string(190, 'N');
-  EXPECT_THROW(storeSubgroup(t.drives, longName, 2, SubgroupValues{}), FormatError);
-  EXPECT_THROW(writeSubgroup(t.drives, 2, 3, wide), FormatError);
+  EXPECT_EQ(testing::formatProblem([&] { storeSubgroup(t.drives, longName, 2, SubgroupValues{}); }),
+            "RDA2: ITEMS DO NOT FIT INTO A RECORD");
+  EXPECT_EQ(testing::formatProblem([&] { writeSubgroup(t.drives, 2, 3, wide); }),
+            "RDA2.XTR: ITEMS DO NOT FIT INTO A RECORD");
   EXPECT_EQ(t.fileBytes("DISK1", "RDA2"), before);
   EXPECT_THROW(writeSubgroup(t.drives, 2, 1, SubgroupValues{}), std::out_of_range);
 }
 
 TEST(Standards, DamagedFilesFailClearly) {
-  const char* headers[] = {
-      "",                                                       // a record of blanks
-      " 2 \r\nRDA\r\n 2 \r\n 3 \r\n",                           // counts missing
-      " 2 \r\nRDA\r\n 2 \r\n-3 \r\n 3 \r\n 1 \r\n 2 \r\n",      // negative count
-      " 2 \r\nRDA\r\n 2 \r\n 30000 \r\n 3 \r\n 1 \r\n 2 \r\n",  // huge count
-      " 9 \r\nRDA\r\n 2 \r\n 3 \r\n 3 \r\n 1 \r\n 2 \r\n",      // no such standard
-      "\xff\xfe\x01garbage",
+  struct Case {
+    const char* header;
+    const char* problem;  // of the file "RDA2"
+  } cases[] = {
+      {"", "MISSING ITEM"},                              // a record of blanks
+      {" 2 \r\nRDA\r\n 2 \r\n 3 \r\n", "MISSING ITEM"},  // counts missing
+      {" 2 \r\nRDA\r\n 2 \r\n-3 \r\n 3 \r\n 1 \r\n 2 \r\n", "SUBGROUP COUNT OUT OF RANGE"},
+      {" 2 \r\nRDA\r\n 2 \r\n 30000 \r\n 3 \r\n 1 \r\n 2 \r\n", "SUBGROUP COUNT OUT OF RANGE"},
+      {" 9 \r\nRDA\r\n 2 \r\n 3 \r\n 3 \r\n 1 \r\n 2 \r\n", "STANDARD NUMBER NOT 1 TO 5"},
+      {"\xff\xfe\x01garbage", "NOT A NUMBER"},
   };
-  for (const char* h : headers) {
+  for (const Case& c : cases) {
+    const char* h = c.header;
     SCOPED_TRACE(h);
     testing::TestMachine t;
     t.drives.writeRecord("RDA2", 200, 1, h);
-    EXPECT_THROW(readStandardHeader(t.drives, 2), FormatError);
-    EXPECT_THROW(readSubgroup(t.drives, 2, 5), FormatError);  // beyond the end: blanks
+    EXPECT_EQ(testing::formatProblem([&] { readStandardHeader(t.drives, 2); }),
+              std::string("RDA2: ") + c.problem);
+    EXPECT_EQ(testing::formatProblem([&] { readSubgroup(t.drives, 2, 5); }),
+              "RDA2: MISSING ITEM");  // beyond the end: blanks
   }
   testing::TestMachine t;
   EXPECT_THROW(readStandardHeader(t.drives, 3), DiskError);

@@ -96,7 +96,7 @@ SuggestionFit suggestionFit(const SetFood& food, int code) {
       has(d, "hopi") || has(d, "apache") || has(d, "shoshone") || has(d, "spleen") ||
       has(d, "lungs") || has(d, "brain") || has(d, "pancreas") || has(d, "thymus") ||
       has(d, "kidneys") || has(d, "variety meats") || has(d, "tripe") || has(d, "giblets") ||
-      word("heart")) {
+      word("heart") || word("garlic")) {
     return SuggestionFit::kLeftOut;
   }
   // Eaten only after cooking, mixing or diluting.

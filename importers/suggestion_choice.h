@@ -1,7 +1,7 @@
 // Which foods of a food set the client page may suggest (the SUGGEST file on
 // the program disk): foods a client buys and eats as they are, in a
 // household serving. Left out: baby foods and infant formulas, fast foods,
-// frozen meals and mixed dishes, condiments and spices, alcoholic drinks, a
+// frozen meals and mixed dishes, condiments, spices and garlic, alcoholic drinks, a
 // food eaten only after cooking or mixing (raw meat, dry mixes, powders,
 // concentrates), and a food with no household serving (100 G). Brand foods,
 // ready-to-eat cereals and anything fortified or sold as a supplement are

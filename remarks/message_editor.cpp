@@ -1,5 +1,6 @@
 #include "remarks/message_editor.h"
 
+#include "system/program_looks.h"
 #include "terminal/keys.h"
 
 namespace tov2::remarks {
@@ -7,12 +8,7 @@ namespace tov2::remarks {
 MessageEditor::MessageEditor(Machine& machine)
     : Program(machine),
       routines_(machine.console, machine.shared.colourSet,
-                Look{.band = 79,
-                     .title = "Client Printout Message Editor",
-                     .titleCol = 49,
-                     .waitRow = 23,
-                     .waitCol = 26,
-                     .waitLineEnd = true}) {}
+                programLook(ProgramLook::kMessageEditor)) {}
 
 std::string MessageEditor::run() {
   if (startScreen()) {

@@ -1,17 +1,13 @@
 #include "reports/report_screens.h"
 
 #include "formats/numbers.h"
+#include "system/program_looks.h"
 #include "terminal/keys.h"
 #include "terminal/text.h"
 
 namespace tov2::reports {
 
-Look reportsLook() {
-  Look look;
-  look.title = "DIET ANALYSIS SYSTEM";
-  look.titleCol = 59;
-  return look;
-}
+Look reportsLook() { return programLook(ProgramLook::kReports); }
 
 void numberPromptBox(ScreenRoutines& routines, int row, int col) {
   routines.box(row, col, 36, 2);

@@ -1,6 +1,7 @@
 #include "start/master_menu.h"
 
 #include "formats/numbers.h"
+#include "system/program_looks.h"
 #include "terminal/colour_set.h"
 #include "terminal/keys.h"
 
@@ -16,15 +17,6 @@ int correctedColourSet(SharedBlock& shared) {
   return shared.colourSet;
 }
 
-Look masterLook() {
-  Look look;
-  look.band = 79;
-  look.waitRow = 23;
-  look.waitCol = 1;
-  look.waitLineEnd = true;
-  return look;
-}
-
 const char kCreditLeft[] = "Diet and nutrient analysis";
 const char kCreditRight[] = "For professionals";
 
@@ -32,7 +24,8 @@ const char kCreditRight[] = "For professionals";
 
 MasterMenu::MasterMenu(Machine& machine)
     : Program(machine),
-      routines_(machine.console, correctedColourSet(machine.shared), masterLook()) {
+      routines_(machine.console, correctedColourSet(machine.shared),
+                programLook(ProgramLook::kMasterMenu)) {
   items_ = {" 1 - DIET ANALYSIS ", " 2 - FILE EDITOR   ", " 3 - UTILITY MENU  ",
             " 4 - EXIT TOV2     "};
   const std::string rule(28, '\xCD');

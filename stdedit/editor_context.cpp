@@ -3,19 +3,11 @@
 #include <algorithm>
 
 #include "formats/numbers.h"
+#include "system/program_looks.h"
 
 namespace tov2::stdedit {
 
-Look editorLook() {
-  Look look;
-  look.band = 79;
-  look.title = "Dietary Standards Editor";
-  look.titleCol = 55;
-  look.waitRow = 23;
-  look.waitCol = 1;
-  look.waitLineEnd = true;
-  return look;
-}
+Look editorLook() { return programLook(ProgramLook::kStandardsEditor); }
 
 // Y and N count by the first character, Q and H only as the whole answer.
 Answer answerOf(const std::string& line) {

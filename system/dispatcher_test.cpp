@@ -4,6 +4,7 @@
 
 #include "formats/format_error.h"
 #include "terminal/keys.h"
+#include "tests/support/format_problem.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2 {
@@ -126,7 +127,8 @@ TEST(Dispatcher, EndOfInputAndFailuresOfStartItselfEndTheRun) {
 
   Fixture g;
   g.add("START", [&]() -> std::string { throw FormatError("SANDD", "NO DRIVE"); });
-  EXPECT_THROW(runSystem(g.t.machine, g.registry, "START"), FormatError);
+  EXPECT_EQ(testing::formatProblem([&] { runSystem(g.t.machine, g.registry, "START"); }),
+            "SANDD: NO DRIVE");
 }
 
 // The output stage and the name search work on the block the front end made;

@@ -1,4 +1,5 @@
 #include "utilmenu/utility_menu.h"
+#include "system/program_looks.h"
 
 namespace tov2::utilmenu {
 namespace {
@@ -23,8 +24,8 @@ constexpr int kFirstItemRow = 6;
 
 UtilityMenu::UtilityMenu(Machine& machine)
     : Program(machine),
-      routines_(machine.console, machine.shared.colourSet,
-                Look{.title = "Utility Options", .titleCol = 64}) {}
+      routines_(machine.console, machine.shared.colourSet, programLook(ProgramLook::kUtilityMenu)) {
+}
 
 std::string UtilityMenu::run() {
   drawMenuScreen();

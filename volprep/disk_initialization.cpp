@@ -1,6 +1,7 @@
 #include "volprep/disk_initialization.h"
 
 #include "formats/numbers.h"
+#include "system/program_looks.h"
 #include "terminal/keys.h"
 
 namespace tov2::volprep {
@@ -14,7 +15,7 @@ const std::vector<std::string> kItems = {" 1 - Initialize TOV2 DISK 2    ",
 DiskInitialization::DiskInitialization(Machine& machine)
     : Program(machine),
       routines_(machine.console, machine.shared.colourSet,
-                Look{.title = "Data Disk Initialization Utility", .titleCol = 46}) {}
+                programLook(ProgramLook::kDiskInitialization)) {}
 
 std::string DiskInitialization::run() {
   drawMenu();
