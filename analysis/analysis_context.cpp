@@ -1,6 +1,7 @@
 #include "analysis/analysis_context.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "formats/foodbase.h"
 #include "formats/format_error.h"
@@ -70,20 +71,31 @@ std::string AnalysisContext::foodProblem(float code) {
   return "";
 }
 
-const FoodDetails& AnalysisContext::details() {
-  if (!details_) {
+const std::string& AnalysisContext::detailsText() {
+  if (!detailsText_) {
     try {
-      details_ = readFoodDetails(machine.drives);
+      detailsText_ = readFoodDetailsText(machine.drives);
     } catch (const FormatError& e) {
       // The analysis goes on without them: amounts are then taken in servings.
-      details_.emplace();
+      detailsText_.emplace();
       detailsProblem_ = e.message();
     }
   }
+  return *detailsText_;
+}
+
+const FoodDetails& AnalysisContext::details() {
+  if (!details_) details_ = parseFoodDetails(detailsText());
   return *details_;
 }
 
-float AnalysisContext::servingGrams(float code) { return tov2::servingGrams(details(), code); }
+float AnalysisContext::servingGrams(float code) {
+  if (!(code >= 1.0f && code <= 8000.0f) || std::floor(code) != code) return 0.0f;
+  // An analysis of a few foods reads the lines of those alone.
+  if (!detailsLookup_) detailsLookup_.emplace(detailsText());
+  const std::optional<FoodDetail> detail = detailsLookup_->find(static_cast<int>(code));
+  return detail ? detail->grams : 0.0f;
+}
 
 const FoodIndex& AnalysisContext::foodIndex() {
   if (!index_)

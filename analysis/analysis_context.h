@@ -60,7 +60,7 @@ class AnalysisContext {
   const FoodDetails& details();
   // Why the food details could not be read ("" when they could), once read.
   const std::string& detailsProblem() {
-    details();
+    detailsText();
     return detailsProblem_;
   }
   const FoodIndex& foodIndex();
@@ -85,6 +85,11 @@ class AnalysisContext {
   std::vector<std::pair<int, std::string>> shown_;
   std::vector<std::string> help_;
   std::optional<FoodDetails> details_;
+  // The food details file's text, read once; the whole of it is parsed only
+  // for the find screen, an analysis's own foods are looked up alone.
+  const std::string& detailsText();
+  std::optional<std::string> detailsText_;
+  std::optional<FoodDetailsLookup> detailsLookup_;
   std::string detailsProblem_;
   std::optional<FoodIndex> index_;
   // The last food code of data disks 2 and 3, from their CONFILEs, read once

@@ -55,9 +55,7 @@ LoadedStandard loadStandard(const Drives& drives, int standard, int nutrientCoun
     records = 0;
     for (int16_t c : s.header.counts) records += c;
   }
-  for (long r = 2; r < records + 2; ++r) {
-    s.records.push_back(readSubgroup(drives, standard, r, nutrientCount));
-  }
+  s.records = readSubgroups(drives, standard, 2, records, nutrientCount);
   return s;
 }
 

@@ -14,8 +14,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "disks/drives.h"
 
@@ -55,10 +57,25 @@ inline constexpr float kMaxServingGrams = 10000.0f;
 // (a code with a fraction names no food of the file).
 float servingGrams(const FoodDetails& details, float code);
 
+// The details of single foods from the file's text, for a run that needs a
+// few of them: the lines are found by their codes and only those asked for
+// are read, with the same result as parseFoodDetails gives for the food.
+class FoodDetailsLookup {
+ public:
+  explicit FoodDetailsLookup(std::string text);
+  std::optional<FoodDetail> find(int code) const;
+
+ private:
+  std::string text_;
+  std::vector<std::pair<int, size_t>> lines_;  // (code, where its line starts), by code
+};
+
 // The workspace's file, read through the drives (it lies beside the disks);
 // none at all when it is missing. Throws FormatError naming the file when it
 // cannot be read or is past kMaxFoodDetailsBytes.
 FoodDetails readFoodDetails(const Drives& drives);
+// Its text, with the same failures.
+std::string readFoodDetailsText(const Drives& drives);
 // Replaces the workspace's file whole (the old or the new one at any stop).
 // Throws HostFileError when it cannot.
 void writeFoodDetails(Drives& drives, const FoodDetails& details);

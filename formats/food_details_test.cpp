@@ -49,6 +49,31 @@ TEST(FoodDetails, ReadBackAsWrittenAndPassOverDamagedLines) {
   EXPECT_EQ(damaged[16].description, "no weight");
 }
 
+// The lookup of single foods reads the same details as the whole file's
+// parse, for every code: damaged and commented lines, a code written as a
+// decimal, lines out of order, a food named twice (its last good line
+// counts, a damaged last one does not).
+TEST(FoodDetails, TheLookupOfOneFoodReadsWhatTheWholeFileGives) {
+  const std::string text =
+      "# comment\n12|100|Kept, with | inside\r\n0|5|code 0\n8001|5|too high\n1.5|5|half\n"
+      "x|5|word\n13|-3|negative\n14|abc|no number\n15 no bars\n16|-|no weight\n"
+      "17|20000|too heavy\n9|1|first\n9|2|second\n5|3|kept\n5|x|damaged after\n2.0E1|7|twenty\n"
+      "3|4|last line";
+  const FoodDetails whole = parseFoodDetails(text);
+  const FoodDetailsLookup lookup(text);
+  for (int code = 0; code <= 8001; ++code) {
+    SCOPED_TRACE(code);
+    const auto at = whole.find(code);
+    const std::optional<FoodDetail> one = lookup.find(code);
+    ASSERT_EQ(one.has_value(), at != whole.end());
+    if (one) {
+      EXPECT_EQ(one->grams, at->second.grams);
+      EXPECT_EQ(one->description, at->second.description);
+    }
+  }
+  EXPECT_EQ(whole.size(), 6u);  // 12, 16, 9, 5, 20 and 3
+}
+
 TEST(FoodDetails, TheWorkspaceFileIsReplacedWholeAndMissingReadsEmpty) {
   testing::TestMachine t;
   EXPECT_TRUE(readFoodDetails(t.drives).empty());

@@ -23,6 +23,7 @@ TEST(StandardExtras, ValuesARecordCannotHoldGoBesideItAndReadBackWhole) {
   SubgroupValues s = fullSubgroup();
   storeSubgroup(t.drives, h, 3, s);
   EXPECT_EQ(readSubgroup(t.drives, 5, 3), s);
+  EXPECT_EQ(readSubgroups(t.drives, 5, 3, 1), std::vector<SubgroupValues>{s});
 
   // The record keeps the first nutrients and its 200 bytes; the last ones
   // are -1 there and in the extras file, which names the standard.

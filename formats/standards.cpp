@@ -139,8 +139,11 @@ bool subgroupStored(const Drives& drives, int standard, long record) {
   return !readItemRecord(drives, standardFileName(standard), kStandardRecordLength, record).atEnd();
 }
 
-SubgroupValues readSubgroup(const Drives& drives, int standard, long record, int nutrientCount) {
-  ItemReader in = readItemRecord(drives, standardFileName(standard), kStandardRecordLength, record);
+namespace {
+
+// A subgroup from its record, completed from the extras file.
+SubgroupValues subgroupFrom(const Drives& drives, int standard, long record, ItemReader in,
+                            int nutrientCount) {
   SubgroupValues s;
   s.first = in.number();
   s.values.fill(-1.0f);
@@ -151,6 +154,30 @@ SubgroupValues readSubgroup(const Drives& drives, int standard, long record, int
     if (nutrient <= nutrientCount) s.values[static_cast<size_t>(nutrient - 1)] = value;
   }
   return s;
+}
+
+}  // namespace
+
+SubgroupValues readSubgroup(const Drives& drives, int standard, long record, int nutrientCount) {
+  return subgroupFrom(
+      drives, standard, record,
+      readItemRecord(drives, standardFileName(standard), kStandardRecordLength, record),
+      nutrientCount);
+}
+
+std::vector<SubgroupValues> readSubgroups(const Drives& drives, int standard, long first,
+                                          long count, int nutrientCount) {
+  const std::string file = standardFileName(standard);
+  const std::string bytes = drives.read(file);
+  std::vector<SubgroupValues> out;
+  for (long record = first; record < first + count; ++record) {
+    // A record past the end reads as blanks, as through readRecord.
+    const auto from = static_cast<size_t>(record - 1) * kStandardRecordLength;
+    std::string r = from < bytes.size() ? bytes.substr(from, kStandardRecordLength) : "";
+    r.resize(kStandardRecordLength, ' ');
+    out.push_back(subgroupFrom(drives, standard, record, ItemReader(r, file), nutrientCount));
+  }
+  return out;
 }
 
 void writeStandardHeader(Drives& drives, const StandardHeader& header) {

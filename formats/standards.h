@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "disks/drives.h"
 #include "formats/nutrient_slots.h"
@@ -94,6 +95,10 @@ bool subgroupStored(const Drives& drives, int standard, long record);
 // other values are -1.
 SubgroupValues readSubgroup(const Drives& drives, int standard, long record,
                             int nutrientCount = kMaxNutrients);
+// Records first to first + count - 1 as readSubgroup reads them, from one
+// read of the standard's file (an analysis takes all of them).
+std::vector<SubgroupValues> readSubgroups(const Drives& drives, int standard, long first,
+                                          long count, int nutrientCount = kMaxNutrients);
 
 // Each writes one record, creating the file when it is absent; a subgroup's
 // values that its record cannot hold go to the extras file, which is made

@@ -57,6 +57,14 @@ TEST(Standards, StoredSubgroupBytesAndReadBack) {
   SubgroupValues few = readSubgroup(t.drives, 2, 8, 1);
   EXPECT_EQ(few.values[0], 2100.0f);
   EXPECT_EQ(few.values[1], -1.0f);  // beyond the nutrient count
+
+  // From one read of the file, the same subgroups; records never stored,
+  // in a gap or past the end, hold no items either way.
+  EXPECT_EQ(readSubgroups(t.drives, 2, 8, 1), std::vector<SubgroupValues>{s});
+  EXPECT_EQ(readSubgroups(t.drives, 2, 8, 1, 1), std::vector<SubgroupValues>{few});
+  EXPECT_THROW(readSubgroups(t.drives, 2, 7, 2), FormatError);
+  EXPECT_THROW(readSubgroups(t.drives, 2, 8, 2), FormatError);
+  EXPECT_THROW(readSubgroup(t.drives, 2, 9), FormatError);
 }
 
 TEST(Standards, UsRdaProteinRecords) {

@@ -81,13 +81,21 @@ int diskOfFile(int file) {
   return file <= kFilesPerDisk ? 2 : 3;
 }
 
-DiskChange changeDisk(Drives& drives, const std::string& prefix, int number) {
+DiskChange changeDisk(Drives& drives, const std::string& prefix, int number, KnownDisks* known) {
   if (!drives.diskChanger()) return {};
   DriveContents now = probeDrive(drives, prefix);
   if (now.holds(number)) return {DiskChange::kAlreadyIn, now.disk};
   std::vector<std::string> matching;
   for (const std::string& disk : drives.disks()) {
-    if (probeDisk(drives, disk).holds(number)) matching.push_back(disk);
+    auto it = known ? known->find(disk) : KnownDisks::iterator{};
+    int found = 0;
+    if (known && it != known->end()) {
+      found = it->second;
+    } else {
+      found = probeDisk(drives, disk).diskNumber();
+      if (known) (*known)[disk] = found;
+    }
+    if (found == number) matching.push_back(disk);
   }
   if (matching.empty()) return {DiskChange::kNoneFound, ""};
   if (matching.size() > 1) return {DiskChange::kSeveralFound, ""};

@@ -2,6 +2,7 @@
 // ask this instead of catching the failures of reading CONFILE.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "disks/drives.h"
@@ -62,7 +63,14 @@ struct DiskChange {
   } outcome = kOff;
   std::string disk;  // the disk put in, or found in the drive
 };
-DiskChange changeDisk(Drives& drives, const std::string& prefix, int number);
+// The disk numbers of the workspace's disks as the changer found them (0 for
+// a disk that is no TOV2 disk), kept by a caller for the run of a program so
+// that each CONFILE is read once: a disk's number changes only when it is
+// initialized, which no program that asks for disks does meanwhile. A disk
+// made meanwhile (the drive bay's new blank disk) is looked at when first met.
+using KnownDisks = std::map<std::string, int>;
+DiskChange changeDisk(Drives& drives, const std::string& prefix, int number,
+                      KnownDisks* known = nullptr);
 
 // The notice of a change: "< DISK3 PUT INTO DRIVE B: >".
 std::string diskChangeNotice(const std::string& disk, const std::string& prefix);

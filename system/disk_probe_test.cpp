@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <future>
 
 #include <fcntl.h>
@@ -109,6 +110,31 @@ TEST(DiskChanger, LeavesTheDriveAloneWhenNoneOrSeveralMatch) {
   t.drives.insert('B', "DISK2");
   EXPECT_EQ(changeDisk(t.drives, "B:", 3).outcome, DiskChange::kSeveralFound);
   EXPECT_EQ(t.drives.diskIn('B'), "DISK2");
+}
+
+// Kept for a program's run, what the changer found stands: a disk's CONFILE
+// is read once (here made unreadable afterwards, and still the disk is
+// found), and only a disk it has not met is looked at (a second disk 3 made
+// meanwhile makes two).
+TEST(DiskChanger, KnownDisksAreNotReadAgainButNewOnesAre) {
+  TestMachine t;
+  t.drives.setDiskChanger(true);
+  const std::string disk3 = diskWithControlFile(t, " 41 , 40 \r\n");
+  t.drives.insert('B', "DISK2");
+  KnownDisks known;
+  EXPECT_EQ(changeDisk(t.drives, "B:", 3, &known).outcome, DiskChange::kInserted);
+  EXPECT_EQ(known.at(disk3), 3);
+  EXPECT_EQ(known.at("DISK2"), 2);
+
+  t.drives.insert('B', "DISK2");
+  std::filesystem::remove(t.diskFile(disk3, "CONFILE"));
+  EXPECT_EQ(changeDisk(t.drives, "B:", 3).outcome, DiskChange::kNoneFound);
+  EXPECT_EQ(changeDisk(t.drives, "B:", 3, &known).outcome, DiskChange::kInserted);
+  EXPECT_EQ(t.drives.diskIn('B'), disk3);
+
+  diskWithControlFile(t, " 45 , 40 \r\n");
+  t.drives.insert('B', "DISK2");
+  EXPECT_EQ(changeDisk(t.drives, "B:", 3, &known).outcome, DiskChange::kSeveralFound);
 }
 
 // The end of each disk of the set comes from its CONFILE, in a drive or not;

@@ -205,7 +205,7 @@ std::string DiskRequests::fileNameForStoring(const std::string& programPrefix) {
 }
 
 bool DiskRequests::offerDiskChanger(const std::string& prefix, int number, int row) {
-  DiskChange change = changeDisk(drives_, prefix, number);
+  DiskChange change = changeDisk(drives_, prefix, number, &knownDisks_);
   if (change.outcome == DiskChange::kAlreadyIn) return true;
   if (change.outcome != DiskChange::kInserted) return false;
   Screen& s = routines_.screen();

@@ -124,7 +124,8 @@ class DiskRequests {
   ScreenRoutines& routines_;
   Drives& drives_;
   std::string prefix_;
-  std::string giveUp_;  // while a caller lets the user give up: what Q does
+  KnownDisks knownDisks_;  // what the changer found, for the program's run
+  std::string giveUp_;     // while a caller lets the user give up: what Q does
 };
 
 // The printer test line before each print job: one blank and a line end,

@@ -43,7 +43,7 @@ wait_for() {
   local deadline=$((SECONDS + 10))
   until "$@"; do
     ((SECONDS < deadline)) || fail "timed out waiting for $what"
-    sleep 0.05
+    sleep 0.02
   done
 }
 
