@@ -28,6 +28,7 @@ const std::vector<std::pair<std::string, std::string>>& namePhrases() {
       {"PREPARED WITH EQUAL VOLUME WATER", "PREPARED WITH WATER"},
       {"PREPARED WITH EQUAL VOLUME MILK", "PREPARED WITH MILK"},
       {"PREPARED WITH EQUAL VOLUME WHOLE MILK", "PREPARED WITH WHOLE MILK"},
+      {"LEAN MEAT /", "LEAN /"},
       {"SEPARABLE LEAN AND FAT", "LEAN AND FAT"},
       {"SEPARABLE LEAN ONLY", "LEAN ONLY"},
       {"SEPARABLE FAT", "FAT ONLY"},
@@ -230,7 +231,9 @@ struct Word {
 struct Unit {
   std::vector<Word> words;
   int rank = kPlain;
-  bool kept = false;  // tells the food from a namesake: left out last
+  bool kept = false;     // tells the food from a namesake: left out last
+  bool product = false;  // a part of its own naming a product ("POP-TARTS")
+  size_t named = 0;      // words of a product name it begins with ("SNICKERS")
   std::string text() const {
     std::string out;
     for (const Word& w : words) out += (out.empty() ? "" : " ") + w.full;
@@ -417,14 +420,21 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
     const std::string& p = parts[k];
     std::vector<std::string> runs = capitalRuns(p);
     bool led = !runs.empty() && p.rfind(runs[0], 0) == 0;
-    if (led && makerName.empty()) {
+    // A part in capitals that ends the description after the food names
+    // the product ("Candies, TWIZZLERS NIBS CHERRY BITS").
+    bool last = k + 1 == parts.size() && k > next && runs[0].size() == p.size();
+    if (led && makerName.empty() && !last) {
       // The maker, and the product a run of capitals names after it
       // ("KELLOGG'S FROSTED MINI-WHEATS", "POST GREAT GRAINS"); a run of two
       // words is a maker's name ("GENERAL MILLS", "OSCAR MAYER").
       std::vector<std::string> words = wordsOf(runs[0]);
       const std::string first = upperCase(words[0]);
       bool possessive = first.size() > 2 && first.substr(first.size() - 2) == "'S";
-      size_t makerWords = (possessive && words.size() > 1) || words.size() >= 3 ? 1 : words.size();
+      // A run that is a part of its own and no possessive is the maker's
+      // name whole ("MARS SNACKFOOD US").
+      bool whole = runs[0].size() == p.size();
+      size_t makerWords =
+          (possessive && words.size() > 1) || (!whole && words.size() >= 3) ? 1 : words.size();
       std::string makerText =
           joined(std::vector<std::string>(words.begin(), words.begin() + makerWords));
       makerName = upperCase(makerText);
@@ -438,10 +448,16 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
       if (!line.empty()) {
         // A maker and its food in one part ("SILK Raspberry soy yogurt"), or
         // its product line ("CAMPBELL'S Red and White, ...").
+        // A line of four words or more, or with an amount, names the food
+        // ("PILLSBURY Golden Layer Buttermilk Biscuits", "LITTLE CAESARS 14"
+        // Original Round ... Pizza").
         bool alone =
             parts.size() == k + 1 &&
             std::none_of(rest.begin(), rest.end(), [](const Unit& u) { return u.rank == kPlain; });
-        (alone ? rest : maker).push_back(unitOf(line, alone ? kPlain : kLine));
+        bool food = wordsOf(line).size() >= 4 || std::any_of(line.begin(), line.end(), [](char c) {
+                      return std::isdigit(static_cast<unsigned char>(c));
+                    });
+        (alone || food ? rest : maker).push_back(unitOf(line, alone || food ? kPlain : kLine));
       }
       continue;
     }
@@ -457,6 +473,8 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
                : statePart(withPhrases(u)) ? kState
                                            : kPlain;
     Unit unit = unitOf(p, rank);
+    unit.product = product;
+    if (led) unit.named = wordsOf(runs[0]).size();
     // ALL (GIN, RUM, VODKA, WHISKEY) 80 PROOF: the generic word goes.
     if (unit.words.size() > 1 && unit.words[0].full == "ALL" && unit.words[1].bracketed) {
       unit.words.erase(unit.words.begin());
@@ -497,11 +515,29 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
     }
     if (plainFound == plainWanted) break;
   }
-  if (plainFound == 0 || (brandLed && categoryFile(category) == "CEREALS")) {
-    // No plain part, or a cereal, which is known by its product name: the
-    // product names are the food.
-    for (Unit& u : rest) {
-      if (u.rank == kNamed) u.rank = kFood;
+  // A cut of meat ("T-BONE STEAK"), a ground meat's lean share ("90% LEAN
+  // / 10% FAT") and what a one-word kind like CURED qualifies ("HAM") are
+  // kinds too.
+  for (size_t k = 0; k < rest.size(); ++k) {
+    Unit& u = rest[k];
+    if (u.rank != kPlain || u.words.empty()) continue;
+    const std::string& end = u.words.back().full;
+    bool cut = end == "STEAK" || end == "ROAST" || end == "STEAKS" || end == "ROASTS" ||
+               end == "CHOPS" || end == "RIBS";
+    bool lean = std::isdigit(static_cast<unsigned char>(u.words[0].full[0])) &&
+                u.words[0].full.back() == '%' && u.words.size() > 1 && u.words[1].full == "LEAN";
+    bool qualified = k > 0 && rest[k - 1].rank == kNamed && rest[k - 1].words.size() == 1 &&
+                     rest[k - 1].words[0].full.size() > 4 &&
+                     rest[k - 1].words[0].full.substr(rest[k - 1].words[0].full.size() - 2) == "ED";
+    if (cut || lean || qualified) u.rank = kNamed;
+  }
+  // No plain part, or a cereal, which is known by its product name: the
+  // product names are the food; so is a product named in a part of its own
+  // after its maker ("KELLOGG'S, POP-TARTS, ...").
+  bool cereal = brandLed && categoryFile(category) == "CEREALS";
+  for (Unit& u : rest) {
+    if (u.rank == kNamed && (plainFound == 0 || cereal || (brandLed && u.product))) {
+      u.rank = kFood;
     }
   }
   if (std::none_of(rest.begin(), rest.end(), [](const Unit& u) { return u.rank == kFood; })) {
@@ -574,7 +610,14 @@ std::string cutWords(const std::string& text, size_t width) {
     kept.push_back(w);
   }
   if (kept.empty()) return "";  // not even the first word fits
-  while (kept.size() > 1 && joiningWord(kept.back())) kept.pop_back();
+  // No joining word at the end, nor a number or amount it joins ("W/ 3").
+  auto amount = [](const std::string& w) {
+    return std::isdigit(static_cast<unsigned char>(w[0])) != 0;
+  };
+  while (kept.size() > 1 && (joiningWord(kept.back()) || (kept.size() > 2 && amount(kept.back()) &&
+                                                          joiningWord(kept[kept.size() - 2])))) {
+    kept.pop_back();
+  }
   return joined(kept);
 }
 
@@ -628,7 +671,10 @@ std::string fitted(const std::vector<Unit>& units) {
         if (units[n].rank != kNamed || !form.shown[n] || ws.size() < 3) continue;
         size_t keep = (ws.size() + 1) / 2;
         while (keep > 1 && joiningWord(ws[keep - 1].shortForm)) --keep;
-        if (keep >= 2) ws.resize(keep);
+        // One word says enough of a list ("APPLESAUCE AND CHERRIES"), not of
+        // a phrase ("CREAM OF MUSHROOM").
+        static const std::set<std::string> phrase = {"OF", "IN", "FROM", "ON", "FOR", "TO"};
+        if (keep >= 2 || !phrase.count(ws[1].full)) ws.resize(keep);
       }
       if (fits(render(shortened, form))) break;
     }
@@ -641,7 +687,12 @@ std::string fitted(const std::vector<Unit>& units) {
   for (size_t u : left) {
     if (units[u].rank != kNamed) continue;
     const std::vector<Word>& whole = units[u].words;
-    for (size_t n = whole.size(); n-- > 1 && 2 * n >= whole.size();) {
+    // A list says enough with its first item ("SPAGHETTI" of "SPAGHETTI AND
+    // TOMATO AND MEAT"), a phrase not ("CREAM OF MUSHROOM").
+    static const std::set<std::string> phrase = {"OF", "IN", "FROM", "ON", "FOR", "TO"};
+    const bool list = whole.size() > 1 && !phrase.count(whole[1].full);
+    const size_t fewest = units[u].named > 0 ? units[u].named : list ? 1 : (whole.size() + 1) / 2;
+    for (size_t n = whole.size(); n-- > 1 && n >= fewest;) {
       tried[u].words.assign(whole.begin(), whole.begin() + static_cast<long>(n));
       if (joiningWord(tried[u].words.back().shortForm)) continue;
       form.shown[u] = true;
@@ -737,11 +788,12 @@ void nameFoods(std::vector<NamedFood>& foods) {
       return units[k][a].rank < units[k][b].rank;
     });
     const std::string first = f.name;
-    auto tryKeeping = [&](std::vector<size_t> keep, bool cut) {
-      // The food's kind or product name stays too.
+    // The parts `keep` kept whole with the food (and its kind or product
+    // name whole where `withKind`).
+    auto tryKeeping = [&](std::vector<size_t> keep, bool withKind) {
       std::vector<Unit> tried = units[k];
       for (Unit& u : tried) {
-        if (u.rank == kNamed) u.rank = kFood;
+        if (u.rank == kNamed && withKind) u.rank = kFood;
       }
       for (size_t u : keep) tried[u].rank = kFood;
       std::string name = fitted(tried);
@@ -754,59 +806,145 @@ void nameFoods(std::vector<NamedFood>& foods) {
       whole.shown.assign(kept.size(), true);
       for (const Unit& u : kept) whole.brief.emplace_back(u.words.size(), true);
       whole.bare = true;
-      if ((!cut && !fits(render(kept, whole))) || names.count(name)) return false;
+      if (!fits(render(kept, whole)) || names.count(name)) return false;
       if (mustTell[k] && name == first) return false;
       f.name = name;
       return true;
     };
     if (names.count(f.name) || mustTell[k]) {
       bool found = false;
-      for (size_t a = 0; a < extra.size() && !found; ++a) found = tryKeeping({extra[a]}, false);
+      for (bool withKind : {true, false}) {
+        for (size_t a = 0; a < extra.size() && !found; ++a)
+          found = tryKeeping({extra[a]}, withKind);
+      }
       for (size_t a = 0; a < extra.size() && !found; ++a) {
         for (size_t b = a + 1; b < extra.size() && !found; ++b) {
-          found = tryKeeping({extra[a], extra[b]}, false);
+          found = tryKeeping({extra[a], extra[b]}, true);
         }
       }
-      // Else the part that tells it apart, cut after a whole word.
-      for (size_t a = 0; a < extra.size() && !found; ++a) found = tryKeeping({extra[a]}, true);
     }
     // Else a word of the description the name lacks, from its end (where
     // the tables put what sets a food apart), in place of the name's last
     // words, else of one of its words after the first.
     std::string base = f.name;
     std::vector<std::string> have = wordsOf(base);
-    std::vector<std::string> lacking;
+    std::vector<std::string> lacking;  // whole parts, short, from the end
+    for (size_t u = units[k].size(); u-- > 0;) {
+      const Unit& unit = units[k][u];
+      // A maker's longer name and generic parts tell nothing apart.
+      if (unit.rank == kGeneric || unit.rank == kFood) continue;
+      if ((unit.rank == kMaker || unit.rank == kLine) && unit.words.size() > 1) continue;
+      std::vector<std::string> words, full;
+      for (const Word& w : unit.words) {
+        if (!w.bracketed) words.push_back(w.shortForm);
+        if (!w.bracketed) full.push_back(w.full);
+      }
+      if (!full.empty() && base.find(joined(full)) != std::string::npos) continue;
+      // A part the name shows in part already ("HAM" of "HAM & H2O PROD").
+      if (!words.empty() && std::find(have.begin(), have.end(), words[0]) != have.end()) continue;
+      if (words.empty() || joiningWord(words.back())) continue;
+      std::string text = joined(words);
+      // Words that say nothing alone ("ADDED", "TYPE") tell no food apart.
+      static const std::set<std::string> weak = {"ADDED", "MADE", "TYPE", "FORM", "STYLE"};
+      if (weak.count(text) || text.size() < 2 || text.size() + 2 > kFoodNameWidth ||
+          base.find(text) != std::string::npos) {
+        continue;
+      }
+      if (std::find(lacking.begin(), lacking.end(), text) == lacking.end()) lacking.push_back(text);
+    }
+    // Then the first word of each such part, where it says something alone
+    // ("PREP" of "PREPARED WITH WHOLE MILK").
+    for (size_t u = units[k].size(); u-- > 0;) {
+      const Unit& unit = units[k][u];
+      if (unit.rank == kGeneric || unit.rank == kFood || unit.words.size() < 2) continue;
+      if (unit.rank == kMaker || unit.rank == kLine) continue;
+      const std::string& word = unit.words[0].shortForm;
+      static const std::set<std::string> weak = {"TRIMMED", "TRIM",  "LEAN", "LN",  "SEP",
+                                                 "FAT",     "NOT",   "NO",   "LOW", "HIGH",
+                                                 "SEA",     "ADDED", "ALL"};
+      if (joiningWord(word) || weak.count(word) || word.size() < 3 || unit.words[0].bracketed ||
+          std::find(have.begin(), have.end(), word) != have.end() ||
+          std::find(lacking.begin(), lacking.end(), word) != lacking.end()) {
+        continue;
+      }
+      lacking.push_back(word);
+    }
+    // The words of the food itself and its kind, kept while another way
+    // to tell the food apart is left.
+    std::set<std::string> kept;
+    for (const Unit& u : units[k]) {
+      if (u.rank != kFood && u.rank != kNamed) continue;
+      for (const Word& w : u.words) {
+        if (!joiningWord(w.full)) kept.insert(w.full), kept.insert(w.shortForm);
+      }
+    }
+    size_t protectedWords = 1;
+    for (size_t p = 0; p < have.size(); ++p) {
+      if (kept.count(have[p])) protectedWords = p + 1;
+    }
+    std::vector<std::string> anyWord;  // every word the name lacks, brackets too
     for (size_t u = units[k].size(); u-- > 0;) {
       const std::vector<Word>& ws = units[k][u].words;
+      if ((units[k][u].rank == kMaker || units[k][u].rank == kLine) && ws.size() > 1) continue;
       for (size_t w = ws.size(); w-- > 0;) {
         const std::string& word = ws[w].shortForm;
-        if (!joiningWord(word) && std::find(have.begin(), have.end(), word) == have.end() &&
-            std::find(lacking.begin(), lacking.end(), word) == lacking.end()) {
-          lacking.push_back(word);
+        if (!joiningWord(word) && word.size() >= 3 &&
+            std::find(have.begin(), have.end(), word) == have.end()) {
+          anyWord.push_back(word);
         }
       }
     }
-    for (const std::string& word : lacking) {
-      if (!names.count(f.name)) break;
-      std::string front = cutWords(base, kFoodNameWidth - word.size() - 1);
-      if (!front.empty() && !names.count(front + " " + word)) f.name = front + " " + word;
-    }
-    for (const std::string& word : lacking) {
-      for (size_t p = have.size(); names.count(f.name) && p-- > 1;) {
-        std::vector<std::string> tried = have;
-        tried.erase(tried.begin() + static_cast<long>(p));
-        while (tried.size() > 1 && joiningWord(tried.back())) tried.pop_back();
-        tried.push_back(word);
-        std::string name = joined(tried);
-        if (fits(name) && !names.count(name)) f.name = name;
+    auto take = [&](std::vector<std::string> words, const std::string& tail) {
+      while (words.size() > 1 && joiningWord(words.back())) words.pop_back();
+      std::string name = joined(words) + " " + tail;
+      if (words.empty() || !fits(name) || names.count(name)) return false;
+      f.name = name;
+      return true;
+    };
+    // The name's first words (at least `least` of them), then a part or
+    // word it lacks; or the name without one word that is not protected.
+    auto tryAll = [&](size_t least, const std::vector<std::string>& tails) {
+      for (const std::string& tail : tails) {
+        for (size_t p = have.size(); p-- > 1;) {
+          if (least > 1 && kept.count(have[p])) continue;
+          std::vector<std::string> tried = have;
+          tried.erase(tried.begin() + static_cast<long>(p));
+          if (p < tried.size() && joiningWord(tried[p])) {
+            tried.erase(tried.begin() + static_cast<long>(p));
+          } else if (joiningWord(tried[p - 1])) {
+            tried.erase(tried.begin() + static_cast<long>(p - 1));
+          }
+          if (take(tried, tail)) return true;
+        }
       }
-    }
-    for (size_t a = 0; a < lacking.size() && names.count(f.name); ++a) {
-      for (size_t b = a + 1; b < lacking.size() && names.count(f.name); ++b) {
-        std::string both = lacking[b] + " " + lacking[a];
-        std::string front = cutWords(base, kFoodNameWidth - both.size() - 1);
-        if (!front.empty() && !names.count(front + " " + both)) f.name = front + " " + both;
+      for (const std::string& tail : tails) {
+        for (size_t n = have.size(); n >= least && n > 0; --n) {
+          if (take(std::vector<std::string>(have.begin(), have.begin() + static_cast<long>(n)),
+                   tail)) {
+            return true;
+          }
+        }
       }
+      return false;
+    };
+    std::vector<std::string> pairs;
+    for (size_t a = 0; a < lacking.size(); ++a) {
+      for (size_t b = a + 1; b < lacking.size(); ++b)
+        pairs.push_back(lacking[b] + " " + lacking[a]);
+    }
+    // Last, the maker's name or line, whole, then by its words.
+    std::vector<std::string> brand;
+    for (const Unit& u : units[k]) {
+      if (u.rank != kMaker && u.rank != kLine) continue;
+      std::vector<std::string> words;
+      for (const Word& w : u.words) words.push_back(w.shortForm);
+      brand.push_back(joined(words));
+      brand.insert(brand.end(), words.begin(), words.end());
+    }
+    if (names.count(f.name)) {
+      tryAll(protectedWords, lacking) || tryAll(protectedWords, pairs) ||
+          tryAll(protectedWords, anyWord) || tryAll(1, lacking) || tryAll(1, anyWord) ||
+          tryAll(1, brand);
     }
     for (int n = 2; names.count(f.name); ++n) {
       std::string tail = " " + std::to_string(n);

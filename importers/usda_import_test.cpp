@@ -445,11 +445,11 @@ TEST(UsdaImport, FoodsOfACategoryAreToldApartByTheirWords) {
   nameFoods(foods);
   std::vector<std::string> names;
   for (const NamedFood& f : foods) names.push_back(f.name);
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "CHICKEN BREAST MEAT ONLY RSTD", "CHICKEN BREAST MEAT ONLY FRIED",
-                       "CHICKEN BREAST MEAT ONLY RAW", "COFFEE BREWED FROM GROUNDS",
-                       "COFFEE BREWED DECAFFEINATED", "CHEESE CHEDDAR", "CHEESE CHEDDAR 2",
-                       "CHEESE CHEDDAR"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{
+                "CHICKEN BREAST MEAT ONLY RSTD", "CHICKEN BREAST MEAT ONLY FRIED",
+                "CHICKEN BREAST MEAT ONLY RAW", "COFFEE BREWED FROM GROUNDS",
+                "COFFEE DECAFFEINATED", "CHEESE CHEDDAR", "CHEESE CHEDDAR 2", "CHEESE CHEDDAR"}));
 }
 
 TEST(UsdaImport, TheServingIsTheOneRecorded) {
@@ -775,6 +775,38 @@ TEST(UsdaFoodFile, TheCommittedFileIsWhatTheImporterMakesNow) {
   committed << in.rdbuf();
   EXPECT_TRUE(committed.str() == usdaFoodFileText(kSr26, kDefaultMaxFoods))
       << "data/" << kUsdaFoodFile << " is out of date: run make food-file";
+}
+
+// The name review lists (tools/name_review.py): each judged food is shipped
+// under the name judged, so a change of the rules that renames a reviewed
+// food shows here until its judgement is made again; each judgement is one
+// of the three, with a reason where the name is not good.
+TEST(UsdaFoodFile, TheNameReviewsJudgeTheShippedNames) {
+  FoodSet shipped = readFoodFile(fs::path(TOV2_DATA_DIR) / kUsdaFoodFile);
+  std::set<std::pair<std::string, std::string>> named;  // description, name
+  for (const SetFood& f : shipped.foods) named.insert({f.description, f.name});
+  for (const char* list : {"name_review_1.txt", "name_review_2.txt"}) {
+    SCOPED_TRACE(list);
+    std::ifstream in(fs::path(IMPORT_FIXTURES) / list);
+    ASSERT_TRUE(in) << list;
+    std::map<std::string, int> judged;
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      std::vector<std::string> fields;
+      std::istringstream row(line);
+      for (std::string field; std::getline(row, field, '\t');) fields.push_back(field);
+      fields.resize(4);
+      const std::string& judgement = fields[0];
+      SCOPED_TRACE(fields[2]);
+      EXPECT_TRUE(judgement == "good" || judgement == "odd" || judgement == "misleading")
+          << judgement;
+      EXPECT_EQ(judgement == "good", fields[3].empty()) << "a reason for each name not good";
+      EXPECT_TRUE(named.count({fields[2], fields[1]})) << fields[1] << " is not shipped so";
+      ++judged[judgement];
+    }
+    EXPECT_EQ(judged["good"] + judged["odd"] + judged["misleading"], 300);
+  }
 }
 
 TEST(UsdaFoodFile, ASetReadsBackAsWritten) {
