@@ -8,6 +8,7 @@
 
 #include "advice/client_page.h"
 #include "handover/client_findings.h"
+#include "handover/codes.h"
 #include "printing/pdf_printer.h"
 #include "printing/printed_pages.h"
 #include "terminal/keys.h"
@@ -149,6 +150,34 @@ TEST(ClientPrintout, TheSmallDayOnThePrinterAndInThePdf) {
     EXPECT_NE(words.find(text), std::string::npos) << text << "\n" << words;
   }
   EXPECT_EQ(words.find("CLIENT PRINTOUT"), std::string::npos);  // no banner line
+}
+
+// A day with no finding says so, under the practice's good-day message; a
+// pregnant client's page carries the pregnancy message after the findings.
+TEST(ClientPrintout, TheGoodDayAndThePregnancyMessages) {
+  for (const bool pregnant : {false, true}) {
+    SCOPED_TRACE(pregnant);
+    TestMachine t;
+    prepare(t);
+    AnalysisBlock& a = t.shared.analysis;
+    if (pregnant) {
+      a.pregnancyState = kPregnant;
+    } else {
+      a.nutrientTotals(9) = 25.0f;
+      a.nutrientTotals(10) = 1000.0f;
+      a.nutrientTotals(12) = 18.0f;
+      a.nutrientTotals(14) = 1000.0f;
+    }
+    writeClientPrintoutFile(t.drives, "A:", clientPrintoutOf(a));
+    t.keys.key(key::kEnter);
+    ClientPrintout advice(t.machine);
+    EXPECT_EQ(runUntilHandOver(advice), "REPORTS");
+    const std::string& printed = t.port->output();
+    EXPECT_EQ(printed.find("A good day.") != std::string::npos, !pregnant);
+    EXPECT_EQ(printed.find("\r\nMESSAGE 24\r\n") != std::string::npos, !pregnant);
+    EXPECT_EQ(printed.find("\r\nMESSAGE 25\r\n") != std::string::npos, pregnant);
+    EXPECT_EQ(printed.find("Calcium: 65 %") != std::string::npos, pregnant);
+  }
 }
 
 // Each page as the paper holds it: the title REPORTS printed before the

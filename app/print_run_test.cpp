@@ -138,6 +138,19 @@ TEST(PrintRun, TheClientPrintoutAloneIsOneJobAndARefusedOneFailsTheRun) {
   EXPECT_FALSE(std::filesystem::exists(refused.t.workspace / "exports"));
 }
 
+// Held to the end of the run like every job, the client page reaches a port
+// that typesets (the PDF) as its page, not as the lines of a printer.
+TEST(PrintRun, TheClientPageReachesATypesettingPortAsItsPage) {
+  PrintRun r;
+  r.t.port->setTypesetting(true);
+  const PrintRunResult run = r.print({6});
+  ASSERT_TRUE(run.ok) << (run.lines.empty() ? "" : run.lines[0]);
+  EXPECT_EQ(r.t.port->jobsEnded(), 1);
+  ASSERT_EQ(r.t.port->typesetPages().size(), 1u);
+  EXPECT_EQ(r.t.port->typesetPages()[0].client, "JANE DOE");
+  EXPECT_EQ(r.t.port->output().find("CLIENT: JANE DOE"), std::string::npos);
+}
+
 // On the screens with PDF files: the client printout alone is one file,
 // the job header with it; refused, it makes no file at all.
 TEST(PrintRun, OnTheScreensTheClientPrintoutAloneIsOneFileAndARefusedOneNone) {

@@ -15,6 +15,9 @@ inline constexpr int kFat = 3;
 inline constexpr int kCholesterol = 7;
 inline constexpr int kCarbohydrate = 8;
 inline constexpr int kSodium = 14;
+// Saturated fat, as the shipped nutrient names file holds it (new nutrients
+// are only ever added after the last).
+inline constexpr int kSaturatedFat = 4;
 }  // namespace nutrient
 
 }  // namespace tov2

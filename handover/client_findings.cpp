@@ -17,9 +17,8 @@ namespace {
 using nutrient::kCalories;
 using nutrient::kCholesterol;
 using nutrient::kFat;
+using nutrient::kSaturatedFat;
 using nutrient::kSodium;
-// Saturated fat has a fixed slot in the shipped nutrient names only.
-constexpr int kSaturatedFat = 4;
 
 // Limits of their own where the standard gives none.
 constexpr float kSodiumMost = 2400.0f;      // mg
