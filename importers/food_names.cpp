@@ -22,6 +22,7 @@ const std::vector<std::pair<std::string, std::string>>& namePhrases() {
       {"PREPARED-FROM-RECIPE", "HOMEMADE"},
       {"PREPARED FROM RECIPE", "HOMEMADE"},
       {"WITHOUT ADDED SALT", "NO SALT ADDED"},
+      {"LOW SODIUM NO SALT", "NO SALT"},
       {"WITHOUT SALT ADDED", "NO SALT ADDED"},
       {"WITHOUT SALT", "NO SALT"},
       {"WITHOUT CAFFEINE", "CAFFEINE FREE"},
@@ -178,47 +179,20 @@ enum Rank { kFood, kNamed, kState, kPlain, kDetail, kLine, kMaker, kGeneric };
 // A part that says how the food is kept or made ("RAW", "COOKED WITH
 // WATER", "DRY", "CANNED"): what tells most foods from their neighbours.
 bool statePart(const std::string& part) {
-  static const std::set<std::string> words = {"RAW",
-                                              "COOKED",
-                                              "DRY",
-                                              "DRIED",
-                                              "CANNED",
-                                              "FROZEN",
-                                              "PREPARED",
-                                              "UNPREPARED",
-                                              "DEHYDRATED",
-                                              "BOILED",
-                                              "ROASTED",
-                                              "BROILED",
-                                              "BAKED",
-                                              "FRIED",
-                                              "STEWED",
-                                              "BRAISED",
-                                              "GRILLED",
-                                              "SIMMERED",
-                                              "STEAMED",
-                                              "MICROWAVED",
-                                              "HOMEMADE",
-                                              "CONDENSED",
-                                              "UNDILUTED",
-                                              "DILUTED",
-                                              "RECONSTITUTED",
-                                              "POWDER",
-                                              "PAN-FRIED",
-                                              "PAN-BROILED",
-                                              "ROTISSERIE",
-                                              "HEATED",
-                                              "UNHEATED",
-                                              "BLANCHED",
-                                              "UNCOOKED",
-                                              "TOASTED",
-                                              "SMOKED",
-                                              "DRY HEAT",
-                                              "MOIST HEAT",
-                                              "DRAINED",
-                                              "PAN-BROWNED",
-                                              "CONCENTRATE",
-                                              "FROZEN CONCENTRATE"};
+  static const std::set<std::string> words = {"RAW",           "COOKED",      "DRY",
+                                              "DRIED",         "CANNED",      "FROZEN",
+                                              "PREPARED",      "UNPREPARED",  "DEHYDRATED",
+                                              "BOILED",        "ROASTED",     "BROILED",
+                                              "BAKED",         "FRIED",       "STEWED",
+                                              "BRAISED",       "GRILLED",     "SIMMERED",
+                                              "STEAMED",       "MICROWAVED",  "HOMEMADE",
+                                              "CONDENSED",     "UNDILUTED",   "DILUTED",
+                                              "RECONSTITUTED", "POWDER",      "PAN-FRIED",
+                                              "PAN-BROILED",   "ROTISSERIE",  "HEATED",
+                                              "UNHEATED",      "BLANCHED",    "UNCOOKED",
+                                              "TOASTED",       "SMOKED",      "DRY HEAT",
+                                              "MOIST HEAT",    "SPROUTED",    "DRAINED",
+                                              "PAN-BROWNED",   "CONCENTRATE", "FROZEN CONCENTRATE"};
   std::string first = part.substr(0, part.find(' '));
   return words.count(part) || words.count(first);
 }
@@ -253,7 +227,11 @@ std::vector<std::string> partsOf(const std::string& description) {
     if (c == '"' && !(k > 0 && std::isdigit(static_cast<unsigned char>(description[k - 1])))) {
       continue;
     }
-    if (depth == 0 && (c == ',' || c == ';')) {
+    // "ham -- water added": a dash between blanks parts as a comma does.
+    bool dash =
+        c == '-' && description.compare(k, 3, "-- ") == 0 && k > 0 && description[k - 1] == ' ';
+    if (dash) ++k;
+    if (depth == 0 && (c == ',' || c == ';' || dash)) {
       parts.push_back("");
     } else {
       parts.back() += c;
@@ -614,11 +592,34 @@ std::string cutWords(const std::string& text, size_t width) {
   auto amount = [](const std::string& w) {
     return std::isdigit(static_cast<unsigned char>(w[0])) != 0;
   };
-  while (kept.size() > 1 && (joiningWord(kept.back()) || (kept.size() > 2 && amount(kept.back()) &&
-                                                          joiningWord(kept[kept.size() - 2])))) {
+  // Nor "W/ ADDED" without what is added.
+  auto dangling = [&](const std::string& w) { return amount(w) || w == "ADDED"; };
+  while (kept.size() > 1 &&
+         (joiningWord(kept.back()) ||
+          (kept.size() > 2 && dangling(kept.back()) && joiningWord(kept[kept.size() - 2])))) {
     kept.pop_back();
   }
   return joined(kept);
+}
+
+// A list of foods ("SPAGHETTI AND TOMATO AND MEAT"), which its first item
+// stands for when room is short.
+bool listOf(const std::vector<Word>& words) {
+  // ... or a food with something ("PLUMS WITH TAPIOCA").
+  return words.size() >= 3 && (words[1].full == "AND" || words[1].full == "&" ||
+                               words[1].full == "OR" || words[1].full == "WITH");
+}
+
+// A part that may lose its last words: not one that excepts or negates
+// ("ALL FLAVORS EXCEPT CHOCOLATE").
+bool shortenable(const std::vector<Word>& words) {
+  for (const Word& w : words) {
+    if (w.full == "EXCEPT" || w.full == "NOT" || w.full == "NO" || w.full == "WITHOUT" ||
+        w.full == "OTHER") {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string fitted(const std::vector<Unit>& units) {
@@ -669,12 +670,11 @@ std::string fitted(const std::vector<Unit>& units) {
       for (size_t n = 0; n < units.size(); ++n) {
         std::vector<Word>& ws = shortened[n].words;
         if (units[n].rank != kNamed || !form.shown[n] || ws.size() < 3) continue;
+        if (!shortenable(units[n].words)) continue;
         size_t keep = (ws.size() + 1) / 2;
         while (keep > 1 && joiningWord(ws[keep - 1].shortForm)) --keep;
-        // One word says enough of a list ("APPLESAUCE AND CHERRIES"), not of
-        // a phrase ("CREAM OF MUSHROOM").
-        static const std::set<std::string> phrase = {"OF", "IN", "FROM", "ON", "FOR", "TO"};
-        if (keep >= 2 || !phrase.count(ws[1].full)) ws.resize(keep);
+        // One word says enough of a list ("APPLESAUCE AND CHERRIES") only.
+        if (keep >= 2 || listOf(units[n].words)) ws.resize(keep);
       }
       if (fits(render(shortened, form))) break;
     }
@@ -685,16 +685,33 @@ std::string fitted(const std::vector<Unit>& units) {
   // they fit and say enough (half its words at least).
   std::vector<Unit> tried = shortened;
   for (size_t u : left) {
-    if (units[u].rank != kNamed) continue;
     const std::vector<Word>& whole = units[u].words;
+    // Another part keeps what comes before its "WITH" ("SANDWICH-TYPE" of
+    // "SANDWICH-TYPE WITH CHEESE FILLING").
+    const bool kind = units[u].rank == kNamed;
+    size_t head = 0;
+    for (size_t w = 1; w < whole.size() && head == 0; ++w) {
+      if (whole[w].full == "WITH") head = w;
+    }
+    // Not where that is a verb alone ("PREPARED", "MADE").
+    static const std::set<std::string> verbs = {"PREPARED", "MADE",   "COOKED", "SWEETENED",
+                                                "PACKED",   "SERVED", "FILLED", "FORTIFIED"};
+    const bool part = (units[u].rank == kPlain || units[u].rank == kState) && head > 0 &&
+                      !(head == 1 && verbs.count(whole[0].full));
+    if ((!kind && !part) || !shortenable(whole)) continue;
     // A list says enough with its first item ("SPAGHETTI" of "SPAGHETTI AND
-    // TOMATO AND MEAT"), a phrase not ("CREAM OF MUSHROOM").
-    static const std::set<std::string> phrase = {"OF", "IN", "FROM", "ON", "FOR", "TO"};
-    const bool list = whole.size() > 1 && !phrase.count(whole[1].full);
-    const size_t fewest = units[u].named > 0 ? units[u].named : list ? 1 : (whole.size() + 1) / 2;
+    // TOMATO AND MEAT"), another kind with half its words, two at least.
+    const size_t fewest = !kind                ? head
+                          : units[u].named > 0 ? units[u].named
+                          : listOf(whole)      ? 1
+                                               : std::max<size_t>(2, (whole.size() + 1) / 2);
     for (size_t n = whole.size(); n-- > 1 && n >= fewest;) {
       tried[u].words.assign(whole.begin(), whole.begin() + static_cast<long>(n));
-      if (joiningWord(tried[u].words.back().shortForm)) continue;
+      // Not ending in a joining word, nor in an amount ("AGED 2" reads as
+      // a second food).
+      const std::string& last = tried[u].words.back().shortForm;
+      if (joiningWord(last) || (part && std::isdigit(static_cast<unsigned char>(last[0]))))
+        continue;
       form.shown[u] = true;
       if (fits(render(tried, form))) break;
       form.shown[u] = false;
@@ -813,9 +830,15 @@ void nameFoods(std::vector<NamedFood>& foods) {
     };
     if (names.count(f.name) || mustTell[k]) {
       bool found = false;
-      for (bool withKind : {true, false}) {
-        for (size_t a = 0; a < extra.size() && !found; ++a)
+      // A kind of three words or more may give way to what tells the food
+      // apart ("COFFEE DECAFFEINATED").
+      bool longKind = std::any_of(units[k].begin(), units[k].end(), [](const Unit& u) {
+        return u.rank == kNamed && u.words.size() >= 3;
+      });
+      for (bool withKind : {true, !longKind}) {
+        for (size_t a = 0; a < extra.size() && !found; ++a) {
           found = tryKeeping({extra[a]}, withKind);
+        }
       }
       for (size_t a = 0; a < extra.size() && !found; ++a) {
         for (size_t b = a + 1; b < extra.size() && !found; ++b) {
@@ -945,6 +968,13 @@ void nameFoods(std::vector<NamedFood>& foods) {
       tryAll(protectedWords, lacking) || tryAll(protectedWords, pairs) ||
           tryAll(protectedWords, anyWord) || tryAll(1, lacking) || tryAll(1, anyWord) ||
           tryAll(1, brand);
+    }
+    // No name ends in a joining word left by a shortened part.
+    std::vector<std::string> last = wordsOf(f.name);
+    while (last.size() > 1 && joiningWord(last.back()) &&
+           !names.count(joined(std::vector<std::string>(last.begin(), last.end() - 1)))) {
+      last.pop_back();
+      f.name = joined(last);
     }
     for (int n = 2; names.count(f.name); ++n) {
       std::string tail = " " + std::to_string(n);
