@@ -126,18 +126,31 @@ void writeHostFile(const fs::path& path, std::string_view bytes, Sync sync) {
 }
 
 bool writeNewHostFile(const fs::path& path, std::string_view bytes) {
-  const fs::path tmp = writeTemporary(path, bytes, Sync::kSynced);
-  // A hard link puts the file in place only where no name stands, in one
-  // step; a file system without links gets the same by a check and a rename.
-  int err = ::link(tmp.c_str(), path.c_str()) == 0 ? 0 : errno;
-  if (err == EPERM || err == ENOTSUP || err == EOPNOTSUPP) {
-    err = hostNameTaken(path) ? EEXIST : (::rename(tmp.c_str(), path.c_str()) == 0 ? 0 : errno);
+  return writeNewHostFile(path.parent_path(), {path.filename().string()}, bytes) == 0;
+}
+
+size_t writeNewHostFile(const fs::path& folder, const std::vector<std::string>& names,
+                        std::string_view bytes) {
+  if (names.empty()) return 0;
+  const fs::path tmp = writeTemporary(folder / names.front(), bytes, Sync::kSynced);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const fs::path path = folder / names[i];
+    // A hard link puts the file in place only where no name stands, in one
+    // step; a file system without links gets the same by a check and a
+    // rename (which takes the temporary, so it is the last try).
+    int err = ::link(tmp.c_str(), path.c_str()) == 0 ? 0 : errno;
+    if (err == EPERM || err == ENOTSUP || err == EOPNOTSUPP) {
+      if (hostNameTaken(path)) continue;
+      err = ::rename(tmp.c_str(), path.c_str()) == 0 ? 0 : errno;
+    }
+    if (err == EEXIST) continue;
+    ::unlink(tmp.c_str());
+    if (err) throw HostFileError(err, path);
+    syncFolder(folder);
+    return i;
   }
   ::unlink(tmp.c_str());
-  if (err == EEXIST) return false;
-  if (err) throw HostFileError(err, path);
-  syncFolder(path.parent_path());
-  return true;
+  return names.size();
 }
 
 bool hostFileExists(const fs::path& path) {

@@ -61,6 +61,11 @@ void writeHostFile(const std::filesystem::path& path, std::string_view bytes,
 // Creates the whole file as writeHostFile does, but never replaces: false,
 // with nothing written, when anything already stands at the path.
 bool writeNewHostFile(const std::filesystem::path& path, std::string_view bytes);
+// The same under the first free name of `names` (tried in their order), the
+// bytes written and synced once whatever the number of names taken; returns
+// the index of the name used, or names.size() when all are taken.
+size_t writeNewHostFile(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                        std::string_view bytes);
 
 // True when a regular file stands at the path (a link to one is no file).
 bool hostFileExists(const std::filesystem::path& path);

@@ -456,7 +456,7 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
     bool led = !runs.empty() && p.rfind(runs[0], 0) == 0;
     // A part in capitals that ends the description after the food names
     // the product ("Candies, TWIZZLERS NIBS CHERRY BITS").
-    bool last = k + 1 == parts.size() && k > next && runs[0].size() == p.size();
+    bool last = k + 1 == parts.size() && k > next && !runs.empty() && runs[0].size() == p.size();
     if (led && makerName.empty() && !last) {
       // The maker, and the product a run of capitals names after it
       // ("KELLOGG'S FROSTED MINI-WHEATS", "POST GREAT GRAINS"); a run of two

@@ -1,6 +1,7 @@
 #include "system/export_folder.h"
 
 #include <cerrno>
+#include <vector>
 
 #include "disks/host_file.h"
 #include "terminal/text.h"
@@ -34,10 +35,10 @@ ExportWritten ExportFolder::write(const std::string& name, const std::string& te
     cleared_ = true;
     // As many tries as a day of analyses of one client could want; past
     // them the folder is taken for one that something keeps filling.
-    for (int n = 1; n <= 999; ++n) {
-      const std::string candidate = numbered(name, n);
-      if (writeNewHostFile(folder_ + "/" + candidate, text)) return {candidate, ""};
-    }
+    std::vector<std::string> candidates;
+    for (int n = 1; n <= 999; ++n) candidates.push_back(numbered(name, n));
+    const size_t used = writeNewHostFile(folder_, candidates, text);
+    if (used < candidates.size()) return {candidates[used], ""};
     return failed(name, "999 files of this name are there");
   } catch (const HostFileError& e) {
     // A file where the folder should be: said so, not "File exists".

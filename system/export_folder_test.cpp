@@ -38,6 +38,10 @@ TEST(ExportFolder, AnExportNeverReplacesNorWritesThroughWhatIsThere) {
   EXPECT_EQ(readHostFile(victim), "NOT AN EXPORT");
   EXPECT_TRUE(fs::is_symlink(folder / "A-4.csv"));
   EXPECT_EQ(exports.placeOf("A-5.csv"), "exports/A-5.csv");
+  // One temporary for all the names tried, and none left.
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << entry.path();
+  }
 }
 
 TEST(ExportFolder, AFailureCarriesItsReason) {
