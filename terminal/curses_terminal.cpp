@@ -404,6 +404,9 @@ std::string CursesTerminal::State::readInputWithin(std::chrono::milliseconds lim
         std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     if (left.count() <= 0) return "";
     std::string k = readInput(static_cast<int>(left.count()));
+    // A resize cleared the terminal: the notice is drawn again at once, not
+    // when the program next shows its screen.
+    if (offerBay && k.empty() && lastScreen == nullptr && !tooSmall) draw(program);
     if (offerBay && k == kOverlayKey) {
       openOverlay();
       return "";

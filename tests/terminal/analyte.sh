@@ -1,6 +1,7 @@
 # The nutrient addition as a user meets its end: after S the completion
 # message must stand long enough to be read before the utility menu replaces
-# it (at least half a second of the pane showing it).
+# it (at least half a second of the pane showing it), a resize of the
+# terminal meanwhile neither ending it nor leaving it blank.
 source "$(dirname "$0")/pane.bash"
 
 now() { date +%s%N; }
@@ -22,6 +23,8 @@ tm send-keys -t tov2 s
 wait_for "the completion message" row_has 5 "** NUTRIENT ADDITION COMPLETE **"
 shown=$(now)
 row_has 8 "< EXITING >" || fail "no exiting notice under the completion message"
+tm resize-window -t tov2 -x 90 -y 30
+wait_for "the message drawn again after the resize" row_has 5 "** NUTRIENT ADDITION COMPLETE **"
 wait_for "the utility menu" row_has 3 "< UTILITY OPTIONS >"
 gone=$(now)
 held_ms=$(((gone - shown) / 1000000))
