@@ -49,9 +49,14 @@ Next loadDietRecord(AnalysisContext& c) {
       c.message("A NAME IS 1 TO 30 LETTERS, DIGITS, \".\", \"-\" OR \"_\"");
       continue;
     }
-    std::optional<std::string> text = c.machine.diets.read(dietRecordNamed(c.machine.diets, name));
+    const DietRecords& diets = c.machine.diets;
+    std::optional<std::string> text = diets.read(dietRecordNamed(diets, name));
     if (!text) {
-      c.message("NO DIET RECORD NAMED " + name + " IN THE DIETS FOLDER");
+      // One that is there but cannot be read is told apart from none.
+      std::string failure = diets.readFailure(name);
+      if (failure.empty()) failure = diets.readFailure(name + ".diet");
+      c.message(failure.empty() ? "NO DIET RECORD NAMED " + name + " IN THE DIETS FOLDER"
+                                : "DIET RECORD " + name + " NOT READ: " + failure);
       continue;
     }
     return useDietRecord(c, {name, *text});

@@ -26,8 +26,9 @@ void storeDietRecord(AnalysisContext& c) {
       return;
     }
   }
-  if (!diets.write(name, dietRecordText(c.block()))) {
-    c.message("THE DIET RECORD " + name + " CANNOT BE WRITTEN");
+  if (const DietRecordStored stored = diets.write(name, dietRecordText(c.block()));
+      !stored.stored()) {
+    c.message("DIET RECORD " + name + " NOT STORED: " + stored.failure);
     return;
   }
   c.clearMessage();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "formats/standards.h"
 
 #include "analysis/fixed_items.h"
@@ -568,6 +572,12 @@ TEST(AnalysisFrontEnd, AnAnalysisStoredAsADietRecordLoadsAgain) {
   e.t.keys.line("S").line("../jane").then([&] {
     EXPECT_EQ(e.t.row(23), "** A NAME IS 1 TO 30 LETTERS, DIGITS, \".\", \"-\" OR \"_\" **");
   });
+  // What stands in a record's place, and why it is not stored or read, is said.
+  const std::filesystem::path diets = e.t.workspace / "diets";
+  std::filesystem::create_directories(diets / "blocked");
+  ASSERT_EQ(::mkfifo((diets / "pipe.diet").c_str(), 0644), 0);
+  e.t.keys.line("S").line("blocked").then(
+      [&] { EXPECT_EQ(e.t.row(23), "** DIET RECORD blocked NOT STORED: NOT A REGULAR FILE **"); });
   e.t.keys.line("S").line("jane.diet").then([&] {
     EXPECT_EQ(e.t.row(23), "** STORED AS THE DIET RECORD jane.diet **");
   });
@@ -582,6 +592,8 @@ TEST(AnalysisFrontEnd, AnAnalysisStoredAsADietRecordLoadsAgain) {
   e.t.shared.modeCode = 0;
   e.t.keys.key("2").key("\r").line("nosuch").then(
       [&] { EXPECT_EQ(e.t.row(23), "** NO DIET RECORD NAMED nosuch IN THE DIETS FOLDER **"); });
+  e.t.keys.line("pipe").then(
+      [&] { EXPECT_EQ(e.t.row(23), "** DIET RECORD pipe NOT READ: NOT A REGULAR FILE **"); });
   e.t.keys.line("jane");  // the stored jane.diet: ".diet" may be left off
   ASSERT_EQ(e.run(), "REPORTS");
   EXPECT_EQ(e.t.shared.analysis.clientName, "JANE DOE");

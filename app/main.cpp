@@ -147,9 +147,10 @@ int main(int argc, char** argv) {
     WorkspaceLock lock(workspace);
     // An import or workspace creation stopped half way is finished or undone
     // before anything reads the disks.
-    if (std::string notice = stagedSetNotice(finishStagedSet(workspace)); !notice.empty()) {
-      std::cerr << notice << "\n";
-    }
+    // Told on standard error, and on the first screen of a run with screens.
+    const std::string notice = stagedSetNotice(finishStagedSet(workspace));
+    if (!notice.empty()) std::cerr << notice << "\n";
+    clearWorkspaceTemporaries(workspace);
     if (!command.find.empty()) return findFoods(command, workspace);
     if (!command.importUsda.empty()) return importUsda(command, workspace);
     if (command.importIfct) return importIfct(command, workspace);
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
       });
       Console console(terminal, clock);
       Machine machine{console, printer, drives, clock, shared, settings, diets, exports};
+      if (!notice.empty()) startNotice(machine, notice);
       runSystem(machine, systemRegistry(std::move(diet)), command.first);
     }
     // The terminal's own screen is gone with the terminal (most terminals

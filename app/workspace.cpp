@@ -183,4 +183,10 @@ WorkspaceLock::~WorkspaceLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+void clearWorkspaceTemporaries(const fs::path& dir) {
+  for (const char* folder : {"", "diets", "exports", "printouts"}) {
+    clearStaleTemporaries(*folder ? dir / folder : dir);
+  }
+}
+
 }  // namespace tov2

@@ -32,6 +32,12 @@ std::filesystem::path linksFollowed(const std::filesystem::path& file);
 enum class WorkspaceData { kFull, kStandards, kSeedOnly };
 void ensureWorkspace(const std::filesystem::path& dir, WorkspaceData data = WorkspaceData::kFull);
 
+// Removes what writes stopped half way left beside the disks (the food
+// details', the drive state's and the settings' temporaries) and in the
+// workspace's folders of diet records, exports and printouts, as the disks'
+// are cleared when first used. Run at the start, while the workspace is held.
+void clearWorkspaceTemporaries(const std::filesystem::path& dir);
+
 class WorkspaceInUse : public std::runtime_error {
  public:
   explicit WorkspaceInUse(const std::string& what) : std::runtime_error(what) {}

@@ -116,6 +116,29 @@ TEST(Workspace, ANewWorkspaceHoldsTheStandardsAndTheUsdaFoods) {
   EXPECT_FALSE(fs::exists(dir / "staged"));
 }
 
+// What writes killed half way left is gone at the next start: beside the
+// disks and in the folders of diet records, exports and printouts; a
+// temporary of a write still running stays, and so does every other file.
+TEST(Workspace, TheTemporariesOfStoppedWritesAreClearedAtTheStart) {
+  testing::TestMachine t;
+  const fs::path ws = t.workspace;
+  const std::string live = "~" + std::to_string(::getpid()) + ".7";
+  const std::vector<std::string> stale = {
+      "food-details~99999999.1", "drives~", "diets/jane.diet~99999999.2",
+      "exports/JANE.csv~99999999.3", "printouts/JANE.pdf~99999999.4"};
+  const std::vector<std::string> kept = {"food-details" + live, "diets/jane.diet",
+                                         "exports/JANE.csv", "printouts/JANE.pdf"};
+  for (const auto& list : {stale, kept}) {
+    for (const std::string& name : list) {
+      fs::create_directories((ws / name).parent_path());
+      writeHostFile(ws / name, "x");
+    }
+  }
+  clearWorkspaceTemporaries(ws);
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(ws / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(ws / name)) << name;
+}
+
 // Every file of a workspace but its lock, by its path there.
 std::map<std::string, std::string> filesOf(const fs::path& dir) {
   std::map<std::string, std::string> files;

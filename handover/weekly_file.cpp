@@ -59,6 +59,10 @@ void storeWeeklyDay(Drives& drives, const std::string& file, int16_t day, const 
   ItemWriter countItems;
   countItems.number(day);
   const std::string countRecord = itemRecord(countItems, kWeeklyRecordLength, file);
+  // A new file (or one made new over a file without a day) is written whole
+  // in one step: a stop between its two records would leave a file with a
+  // day and no count.
+  if (day == 1) return drives.rewrite(file, countRecord + dayRecord);
   drives.writeRecord(file, kWeeklyRecordLength, day + 1L, dayRecord);
   drives.writeRecord(file, kWeeklyRecordLength, 1, countRecord);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "disks/forwarding_drives.h"
 #include "tests/support/format_problem.h"
 #include "tests/support/test_machine.h"
 
@@ -27,6 +28,48 @@ TEST(WeeklyFile, DaysStoredInTheirRecords) {
   EXPECT_EQ(readWeeklyDay(t.drives, file, 1),
             (WeeklyDay{"MON 12/21, 2026", {1850.5f, 62.0f, -1.0f}}));
   EXPECT_EQ(readWeeklyDay(t.drives, file, 2), (WeeklyDay{"TUE", {2100.0f}}));
+}
+
+// Drives that stop working after a number of writes, as a process killed
+// between them would.
+class StoppingDrives : public ForwardingDrives {
+ public:
+  StoppingDrives(Drives& d, int writes) : ForwardingDrives(d), writes_(writes) {}
+  void rewrite(const std::string& file, const std::string& bytes) override {
+    stop();
+    ForwardingDrives::rewrite(file, bytes);
+  }
+  void writeRecord(const std::string& file, int length, long n, const std::string& bytes) override {
+    stop();
+    ForwardingDrives::writeRecord(file, length, n, bytes);
+  }
+
+ private:
+  void stop() {
+    if (writes_-- == 0) throw DiskError(DiskErrorKind::kDeviceError, "stopped");
+  }
+  int writes_;
+};
+
+// Stopped after its first write, a new file is whole or not there: never a
+// day without its count. A later day stopped half way keeps the days before.
+TEST(WeeklyFile, ANewFileStoppedAfterItsFirstWriteIsWholeOrAbsent) {
+  TestMachine t;
+  const std::string file = weeklyFileName("A:", "SMITH");
+  StoppingDrives once(t.drives, 1);
+  try {
+    storeWeeklyDay(once, file, 1, {"MON", {1850.0f}});
+  } catch (const DiskError&) {
+    ADD_FAILURE() << "the new file took more than one write";
+  }
+  EXPECT_EQ(readWeeklyDayCount(t.drives, file), 1);
+  StoppingDrives stopped(t.drives, 1);
+  try {
+    storeWeeklyDay(stopped, file, 2, {"TUE", {2100.0f}});
+  } catch (const DiskError&) {
+  }
+  EXPECT_EQ(readWeeklyDayCount(t.drives, file), 1);
+  EXPECT_EQ(readWeeklyDay(t.drives, file, 1), (WeeklyDay{"MON", {1850.0f}}));
 }
 
 TEST(WeeklyFile, ADayThatDoesNotFitGivesUpDigitsThenIsRefused) {

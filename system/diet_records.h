@@ -9,6 +9,12 @@
 
 namespace tov2 {
 
+// What became of storing a record.
+struct DietRecordStored {
+  std::string failure;  // why it was not stored, in capitals; empty when it was
+  bool stored() const { return failure.empty(); }
+};
+
 class DietRecords {
  public:
   virtual ~DietRecords() = default;
@@ -18,9 +24,13 @@ class DietRecords {
   // The whole record, or nothing when there is none of that name or it
   // cannot be read.
   virtual std::optional<std::string> read(const std::string& name) const = 0;
-  // Stores the record whole, replacing one of the same name in one step;
-  // false when it cannot be written (an old record is then as it was).
-  virtual bool write(const std::string& name, const std::string& text) = 0;
+  // Why a record of that name is there but cannot be read, in capitals
+  // ("PERMISSION DENIED", "NOT A REGULAR FILE"); empty when there is none of
+  // that name or it can be read.
+  virtual std::string readFailure(const std::string& name) const = 0;
+  // Stores the record whole, replacing one of the same name in one step; an
+  // old record stays as it was when it cannot be.
+  virtual DietRecordStored write(const std::string& name, const std::string& text) = 0;
 };
 
 // Diet records as files of a folder of the workspace (<workspace>/diets),
@@ -35,7 +45,8 @@ class HostFolder : public DietRecords {
   bool exists(const std::string& name) const override;
   std::vector<std::string> names() const override;
   std::optional<std::string> read(const std::string& name) const override;
-  bool write(const std::string& name, const std::string& text) override;
+  std::string readFailure(const std::string& name) const override;
+  DietRecordStored write(const std::string& name, const std::string& text) override;
   std::string placeOf(const std::string& name) const { return shownAs_ + "/" + name; }
 
  private:

@@ -32,8 +32,8 @@ TEST(HostFolder, AStoreWritesThroughNoLinkAndClearsWhatStoppedWritesLeft) {
   std::ofstream(folder / "old~99999999.1") << "half";
   fs::create_symlink(victim, folder / "linked");
 
-  ASSERT_TRUE(t.diets.write("jane", "food = 1 1\n"));
-  ASSERT_TRUE(t.diets.write("linked", "food = 2 1\n"));
+  ASSERT_TRUE(t.diets.write("jane", "food = 1 1\n").stored());
+  ASSERT_TRUE(t.diets.write("linked", "food = 2 1\n").stored());
   EXPECT_EQ(bytesOf(victim), "NOT A DIET RECORD");
   EXPECT_EQ(t.diets.read("jane"), "food = 1 1\n");
   EXPECT_EQ(t.diets.read("linked"), "food = 2 1\n");
@@ -55,12 +55,22 @@ TEST(HostFolder, OnlyARegularFileOfAPlainNameIsARecord) {
     EXPECT_FALSE(t.diets.exists(name));
     EXPECT_EQ(t.diets.read(name), std::nullopt);
   }
-  EXPECT_FALSE(t.diets.write("../escaped", "x"));
+  EXPECT_FALSE(t.diets.write("../escaped", "x").stored());
+  // Why a record is not stored or read is kept, not lost in a yes or no.
+  fs::create_directories(folder / "dir");
+  EXPECT_EQ(t.diets.write("dir", "x").failure, "NOT A REGULAR FILE");
+  EXPECT_EQ(t.diets.readFailure("dir"), "NOT A REGULAR FILE");
+  EXPECT_EQ(t.diets.readFailure("pipe"), "NOT A REGULAR FILE");
+  EXPECT_EQ(t.diets.readFailure("link"), "NOT A REGULAR FILE");
+  EXPECT_EQ(t.diets.readFailure("none"), "");
+  std::ofstream(t.workspace / "notafolder") << "x";
+  EXPECT_EQ(HostFolder((t.workspace / "notafolder").string()).write("a", "x").failure,
+            "THE DIETS FOLDER IS NO FOLDER");
   EXPECT_FALSE(fs::exists(t.workspace / "escaped"));
   // The listing names the records alone: no pipe, link, folder or leftover
   // of a stopped write.
-  ASSERT_TRUE(t.diets.write("mary.diet", "food = 2 1\n"));
-  ASSERT_TRUE(t.diets.write("jane", "food = 1 1\n"));
+  ASSERT_TRUE(t.diets.write("mary.diet", "food = 2 1\n").stored());
+  ASSERT_TRUE(t.diets.write("jane", "food = 1 1\n").stored());
   std::ofstream(folder / "old~99999999.1") << "half";
   fs::create_directories(folder / "sub");
   EXPECT_EQ(t.diets.names(), (std::vector<std::string>{"jane", "mary.diet"}));

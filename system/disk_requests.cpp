@@ -189,16 +189,35 @@ std::string DiskRequests::fileNameForStoring(const std::string& programPrefix) {
   routines_.clearLine(10);
   s.locate(12, 1);
   s.print("Place a USER DISK in the PROGRAM DRIVE and press RETURN");
-  plainReturnWait();
-  // The program disk is no user disk: a file stored there would stand among
-  // the system's own.
-  while (probeDrive(drives_, programPrefix).holds(1)) {
-    s.locate(13, 1);
-    routines_.beep();
-    s.print(kProgramDiskIsNoUserDisk);
-    plainReturnWait();
+  routines_.printAt(14, 1, kGiveUpLine);
+  // Q or ESC gives up the storing here too; a user disk already put in
+  // makes way for disk 1 first.
+  giveUp_ = kGiveUpLine;
+  struct Reset {
+    std::string& s;
+    ~Reset() { s.clear(); }
+  } reset{giveUp_};
+  try {
+    returnOrGiveUp(DiskErrorKind::kDiskNotReady);
+    // The program disk is no user disk: a file stored there would stand
+    // among the system's own.
+    while (probeDrive(drives_, programPrefix).holds(1)) {
+      s.locate(13, 1);
+      routines_.beep();
+      s.print(kProgramDiskIsNoUserDisk);
+      returnOrGiveUp(DiskErrorKind::kDiskNotReady);
+    }
+  } catch (const DiskError&) {
+    giveUp_.clear();
+    prefix_ = programPrefix;
+    if (!probeDrive(drives_, programPrefix).holds(1)) {
+      routines_.blankRows(12, 15);
+      replaceDisk1();
+    }
+    return "Q";
   }
   routines_.clearLine(13);
+  routines_.clearLine(14);
   s.locate(15, 1);
   s.print("** Writing " + name + " **");
   return name;

@@ -104,7 +104,8 @@ class DiskRequests {
   // gives "Q" (the caller abandons the storing), an empty line asks again.
   // For any other name, asks for a user disk in the drive of `programPrefix`
   // (row 12), again while TOV2 disk 1 is there (row 13), and shows
-  // "** Writing NAME **" on row 15.
+  // "** Writing NAME **" on row 15. Q or ESC there gives "Q" too, with disk 1
+  // asked back first when another disk was put in.
   std::string fileNameForStoring(const std::string& programPrefix);
 
   // The changer's turn in an insert loop: true when the drive of `prefix`

@@ -259,6 +259,30 @@ TEST(FileNames, TheNamesOfTheSystemsOwnFilesAreRefusedInAnyCase) {
   }
 }
 
+// Q or ESC at the user disk prompt gives up the storing; a user disk put in
+// already makes way for disk 1 first.
+TEST(FileNameForStoring, QOrEscAtTheUserDiskPromptGivesUp) {
+  for (bool userDiskIn : {false, true}) {
+    SCOPED_TRACE(userDiskIn);
+    Dialogs d;
+    d.t.keys.line("WEEK1");
+    d.expectRow(14, "Or press Q to give up.");
+    if (userDiskIn) {
+      d.insert('A', "USER");
+      d.t.keys.key("\x1b");
+      d.expectRow(5, kReplaceDisk1Prompt);
+      d.insert('A', "DISK1");
+      d.t.keys.key("\r");
+    } else {
+      d.t.keys.key("q");
+    }
+    EXPECT_EQ(d.disks.fileNameForStoring("A:"), "Q");
+    EXPECT_EQ(d.t.drives.diskIn('A'), "DISK1");
+    EXPECT_EQ(d.t.row(15), "");
+    EXPECT_TRUE(d.t.keys.finished());
+  }
+}
+
 TEST(FileNameForStoring, TheProgramDiskIsRefusedAsTheUserDisk) {
   Dialogs d;
   d.t.keys.line("WEEK1");

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <exception>
+#include <sstream>
 
 #include "formats/format_error.h"
 #include "terminal/keys.h"
 #include "terminal/screen_routines.h"
+#include "terminal/text.h"
 
 namespace tov2 {
 namespace {
@@ -42,6 +44,30 @@ std::string failureNotice(const std::string& program) {
 }
 
 }  // namespace
+
+void startNotice(Machine& m, const std::string& text) {
+  std::string words = upperCase(text.rfind("tov2: ", 0) == 0 ? text.substr(6) : text);
+  std::string lines, line;
+  std::istringstream in(words);
+  for (std::string word; in >> word;) {
+    if (!line.empty() && line.size() + 1 + word.size() > 79) {
+      lines += (lines.empty() ? "" : "\n") + line;
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  lines += (lines.empty() ? "" : "\n") + line;
+  Screen& s = m.console.screen();
+  s.colour(7, 0);
+  s.clear();
+  s.locate(5, 1);
+  std::istringstream rows(lines);
+  for (std::string row; std::getline(rows, row);) s.printLine(row);
+  s.locate(24, 1);
+  s.print(kReturnPrompt);
+  while (m.console.readKey() != key::kEnter) {
+  }
+}
 
 const ProgramFactory* Registry::find(const std::string& name) const {
   auto it = factories_.find(name);

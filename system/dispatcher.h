@@ -41,6 +41,11 @@ bool needsAnalysisBlock(const std::string& program);
 //
 // `onFailure`, when given, hears of every failure that escaped a program
 // before its notice is shown (the fuzzer counts them).
+// A notice of the host's before the first screen (what the start found and
+// did, "tov2: ..." as standard error has it): shown in the system's upper
+// case from row 5, broken between words at 80 columns; RETURN goes on.
+void startNotice(Machine& machine, const std::string& text);
+
 using FailureObserver = std::function<void(const std::string& program, std::exception_ptr failure)>;
 void runSystem(Machine& machine, const Registry& registry, std::string first,
                const FailureObserver& onFailure = {});

@@ -62,6 +62,18 @@ TEST(Dispatcher, MissingProgramShowsANoticeAndReturnsToStartWithTheBlockKept) {
   EXPECT_EQ(f.t.shared.analysis.clientName, "KEPT");
 }
 
+TEST(Dispatcher, AStartNoticeIsShownBetweenWordsUntilRETURN) {
+  TestMachine t;
+  t.keys.key("x").key(key::kEnter);
+  startNotice(t.machine,
+              "tov2: an import or workspace creation stopped half way was finished: its new data "
+              "is in place whole");
+  EXPECT_EQ(t.row(5),
+            "AN IMPORT OR WORKSPACE CREATION STOPPED HALF WAY WAS FINISHED: ITS NEW DATA IS");
+  EXPECT_EQ(t.row(6), "IN PLACE WHOLE");
+  EXPECT_TRUE(t.keys.finished());
+}
+
 TEST(Dispatcher, UncaughtDiskFailureIsShownInTheSystemsStyle) {
   Fixture f;
   f.add("START", [&]() -> std::string { return f.log.size() == 1 ? "DBEDIT" : ""; });
