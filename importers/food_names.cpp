@@ -927,9 +927,19 @@ void nameFoods(std::vector<NamedFood>& foods) {
     // The name's first words (at least `least` of them), then a part or
     // word it lacks; or the name without one word that is not protected.
     auto tryAll = [&](size_t least, const std::vector<std::string>& tails) {
+      // A word goes from the end, but first the word after BABY, which only
+      // says the kind of baby food ("BABY DINNER", "BABY FRUIT").
+      std::vector<size_t> positions;
+      if (have.size() > 2 && have[0] == withPhrases("BABYFOOD")) positions.push_back(1);
+      for (size_t p = have.size(); p-- > 1;) {
+        if (positions.empty() || p != 1 || have[0] != withPhrases("BABYFOOD"))
+          positions.push_back(p);
+      }
       for (const std::string& tail : tails) {
-        for (size_t p = have.size(); p-- > 1;) {
-          if (least > 1 && kept.count(have[p])) continue;
+        for (size_t p : positions) {
+          if (least > 1 && kept.count(have[p]) && !(p == 1 && have[0] == withPhrases("BABYFOOD"))) {
+            continue;
+          }
           std::vector<std::string> tried = have;
           tried.erase(tried.begin() + static_cast<long>(p));
           if (p < tried.size() && joiningWord(tried[p])) {
