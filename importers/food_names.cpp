@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "formats/abbreviations.h"
 #include "formats/categories.h"
 #include "formats/foodbase.h"
 #include "terminal/text.h"
@@ -12,64 +13,7 @@
 namespace tov2 {
 
 const std::vector<std::pair<std::string, std::string>>& nameAbbreviations() {
-  static const std::vector<std::pair<std::string, std::string>> table = {
-      {"AND", "&"},
-      {"BEVERAGE", "BEV"},
-      {"BEVERAGES", "BEV"},
-      {"BOILED", "BLD"},
-      {"BONELESS", "BNLESS"},
-      {"BRAISED", "BRSD"},
-      {"BROILED", "BRLD"},
-      {"CANNED", "CND"},
-      {"CHOCOLATE", "CHOC"},
-      {"COMMERCIAL", "COMM"},
-      {"COMMERCIALLY", "COMM"},
-      {"CONCENTRATE", "CONC"},
-      {"CONDENSED", "COND"},
-      {"COOKED", "CKD"},
-      {"DEHYDRATED", "DEHYD"},
-      {"DRAINED", "DRND"},
-      {"ENRICHED", "ENR"},
-      {"FLAVORED", "FLAV"},
-      {"FORTIFIED", "FORT"},
-      {"FRANKFURTER", "FRANK"},
-      {"FROZEN", "FRZ"},
-      {"GRADES", "GRDS"},
-      {"INCLUDES", "INCL"},
-      {"INSTANT", "INST"},
-      {"LEAN", "LN"},
-      {"LIQUID", "LIQ"},
-      {"LIQUIDS", "LIQ"},
-      {"MEDIUM", "MED"},
-      {"MILLILITER", "ML"},
-      {"MILLILITERS", "ML"},
-      {"POWDER", "PDR"},
-      {"PREPARED", "PREP"},
-      {"PRODUCT", "PROD"},
-      {"PRODUCTS", "PROD"},
-      {"READY-TO-EAT", "RTE"},
-      {"READY-TO-FEED", "RTF"},
-      {"READY-TO-SERVE", "RTS"},
-      {"REDUCED", "RED"},
-      {"REGULAR", "REG"},
-      {"ROASTED", "RSTD"},
-      {"SEPARABLE", "SEP"},
-      {"SOLIDS", "SOL"},
-      {"STEWED", "STWD"},
-      {"SWEETENED", "SWTND"},
-      {"TRIMMED", "TRIM"},
-      {"UNCOOKED", "UNCKD"},
-      {"UNENRICHED", "UNENR"},
-      {"UNPREPARED", "UNPREP"},
-      {"UNSWEETENED", "UNSWTND"},
-      {"VEGETABLE", "VEG"},
-      {"VEGETABLES", "VEG"},
-      {"WATER", "H2O"},
-      {"WHOLE", "WHL"},
-      {"WITH", "W/"},
-      {"WITHOUT", "WO/"},
-  };
-  return table;
+  return wordAbbreviations();
 }
 
 const std::vector<std::pair<std::string, std::string>>& namePhrases() {
@@ -983,9 +927,19 @@ void nameFoods(std::vector<NamedFood>& foods) {
     // The name's first words (at least `least` of them), then a part or
     // word it lacks; or the name without one word that is not protected.
     auto tryAll = [&](size_t least, const std::vector<std::string>& tails) {
+      // A word goes from the end, but first the word after BABY, which only
+      // says the kind of baby food ("BABY DINNER", "BABY FRUIT").
+      std::vector<size_t> positions;
+      if (have.size() > 2 && have[0] == withPhrases("BABYFOOD")) positions.push_back(1);
+      for (size_t p = have.size(); p-- > 1;) {
+        if (positions.empty() || p != 1 || have[0] != withPhrases("BABYFOOD"))
+          positions.push_back(p);
+      }
       for (const std::string& tail : tails) {
-        for (size_t p = have.size(); p-- > 1;) {
-          if (least > 1 && kept.count(have[p])) continue;
+        for (size_t p : positions) {
+          if (least > 1 && kept.count(have[p]) && !(p == 1 && have[0] == withPhrases("BABYFOOD"))) {
+            continue;
+          }
           std::vector<std::string> tried = have;
           tried.erase(tried.begin() + static_cast<long>(p));
           if (p < tried.size() && joiningWord(tried[p])) {
