@@ -98,7 +98,8 @@ float AnalysisContext::servingGrams(float code) {
 }
 
 const FoodIndex& AnalysisContext::foodIndex() {
-  if (!index_) index_ = buildFoodIndex(machine.drives, details(), foodUses(machine.diets));
+  if (!index_)
+    index_ = buildFoodIndex(machine.drives, details(), foodUses(machine.diets, details()));
   return *index_;
 }
 

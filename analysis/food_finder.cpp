@@ -34,8 +34,7 @@ const std::vector<std::string> kFindHelp = {
     "UP and DOWN ARROWS, PG UP and PG DN, HOME and END move the cursor; the food",
     "under it shows its whole description and the weight of its serving.",
     "RETURN takes the food: its servings (or grams: 150 G) and meal code follow.",
-    "ESC goes back to the food list without a food; so does Q with nothing typed",
-    "(type a blank first to find a word beginning with Q).",
+    "ESC goes back to the food list without a food. Every letter, Q too, is typed.",
 };
 
 // The text cut into rows of at most `width` characters, broken at blanks.
@@ -96,7 +95,7 @@ std::optional<int> FoodFinder::run() {
       continue;
     }
     const char c = k[0];
-    if (c == key::kEscape || (query_.empty() && (c == 'q' || c == 'Q'))) return std::nullopt;
+    if (c == key::kEscape) return std::nullopt;
     if (c == key::kReturn) {
       if (!found_.empty())
         return index_.foods()[static_cast<size_t>(found_[static_cast<size_t>(cursor_)])].code;

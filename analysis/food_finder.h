@@ -3,7 +3,7 @@
 // any order as prefixes of the words of a food's name or description; with
 // nothing typed the list holds the foods the workspace uses most. The food
 // under the cursor shows its whole description and serving weight. RETURN
-// takes it; ESC (or Q with nothing typed) goes back without a food.
+// takes it; ESC goes back without a food (Q is a letter like any other).
 #pragma once
 
 #include <optional>

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <deque>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "analysis/diet_record.h"
+#include "analysis/food_synonyms.h"
 #include "disks/disk_error.h"
+#include "formats/abbreviations.h"
 #include "formats/categories.h"
 #include "formats/format_error.h"
 #include "formats/numbers.h"
@@ -21,6 +24,8 @@ namespace {
 bool isWordByte(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
+
+char upperByte(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // A query word of three letters or more that is no prefix may still stand
 // for a word as the source's abbreviations do ("rst" for ROASTED, "ckd" for
@@ -34,6 +39,169 @@ bool abbreviates(const std::string& query, const std::string& word) {
   return false;
 }
 
+// The singular and plural of one word are the same word: TOMATO and
+// TOMATOES, BERRY and BERRIES.
+bool sameWord(const std::string& a, const std::string& b) {
+  auto pluralOf = [](const std::string& one, const std::string& many) {
+    if (many == one + "S" || many == one + "ES") return true;
+    return one.size() > 1 && one.back() == 'Y' && many == one.substr(0, one.size() - 1) + "IES";
+  };
+  return a == b || pluralOf(a, b) || pluralOf(b, a);
+}
+
+// The parts of a description: its comma-separated texts, a comma within
+// brackets no end of a part ("Chickpeas (garbanzo beans, bengal gram)").
+std::vector<std::string> descriptionParts(const std::string& text) {
+  std::vector<std::string> parts(1);
+  int depth = 0;
+  for (char c : text) {
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (c == ',' && depth == 0) {
+      parts.emplace_back();
+    } else {
+      parts.back() += upperByte(c);
+    }
+  }
+  for (std::string& p : parts) p = trimmed(p);
+  return parts;
+}
+
+// First parts that name a group of foods, not the food: after them the next
+// part is the food itself ("Nuts, almonds", "Cereals, oats").
+const std::set<std::string> kGroupParts = {"ALCOHOLIC BEVERAGE",
+                                           "ALCOHOLIC BEVERAGES",
+                                           "BABYFOOD",
+                                           "BEVERAGES",
+                                           "CANDIES",
+                                           "CEREALS",
+                                           "CEREALS READY-TO-EAT",
+                                           "CHEESE",
+                                           "CRUSTACEANS",
+                                           "FAST FOOD",
+                                           "FAST FOODS",
+                                           "BREAD",
+                                           "CAKE",
+                                           "COOKIES",
+                                           "CRACKERS",
+                                           "FISH",
+                                           "GAME MEAT",
+                                           "MOLLUSKS",
+                                           "NUTS",
+                                           "PIE",
+                                           "RESTAURANT",
+                                           "SALAD DRESSING",
+                                           "SAUCE",
+                                           "SEEDS",
+                                           "SNACK",
+                                           "SNACKS",
+                                           "SOUP",
+                                           "SPICES"};
+
+// Categories of foods made or bought ready as dishes, or for infants.
+const std::set<std::string> kPreparedCategories = {"BABY FOODS", "COMBO FOOD", "FROZEN MEALS",
+                                                   "INFANTFORMULA"};
+// Categories of foods eaten cooked: their raw or dry forms come after.
+const std::set<std::string> kCookedCategories = {"BEEF",   "CEREALS",   "FISH/SHELLFISH",
+                                                 "GRAINS", "LAMB/GAME", "LEGUMES/NUTS",
+                                                 "MEAT",   "PORK",      "POULTRY"};
+const std::set<std::string> kUncookedParts = {"RAW", "UNCOOKED", "UNPREPARED", "DRY", "DRY FORM"};
+// Words that make a food other than the plain one when the user did not type
+// them: a changed recipe, a kept or processed form, a way of cooking other
+// than the common dry heat of roasting, baking, broiling and grilling.
+const std::set<std::string> kModifierWords = {
+    "LOW",        "REDUCED",   "FREE",        "LIGHT",       "LITE",    "IMITATION",  "MEATLESS",
+    "SUBSTITUTE", "DIET",      "NO",          "CANNED",      "FROZEN",  "DEHYDRATED", "DRIED",
+    "INSTANT",    "CONDENSED", "CONCENTRATE", "POWDER",      "SMOKED",  "PICKLED",    "STEWED",
+    "BRAISED",    "SIMMERED",  "FRIED",       "BATTER",      "BREADED", "ROTISSERIE", "ENHANCED",
+    "FLAVORED",   "FORTIFIED", "LUNCHEON",    "PREPACKAGED", "DELI"};
+// Categories of foods eaten as bought: their cooked or kept forms come after.
+const std::set<std::string> kRawCategories = {"FRUITS", "VEGETABLES"};
+const std::set<std::string> kCookingWords = {"COOKED",  "BOILED", "BAKED", "ROASTED", "MICROWAVED",
+                                             "STEAMED", "STEWED", "FRIED", "SAUTEED", "GRILLED"};
+// Words of a description that call it the common form of its kind.
+const std::set<std::string> kMarkerWords = {"PLAIN", "REGULAR", "ORIGINAL", "AVERAGE", "ALL"};
+// Joining words a head may hold without making it another food.
+const std::set<std::string> kJoiningWords = {"AND", "OR", "WITH", "IN", "OF", "THE", "A"};
+
+enum class FoodGroup { kOther, kEatenRaw, kEatenCooked };
+
+// How a food is eaten by its group: for a food of the USDA tables, the food
+// group its number begins with (fruits 09 and vegetables 11 as bought;
+// poultry 05, pork 10, beef 13, fish 15, legumes 16, lamb and game 17,
+// grains and pasta 20 and the hot cereals of 08 cooked); else its category.
+FoodGroup foodGroup(const IndexedFood& f) {
+  if (f.source.size() == 5) {
+    const std::string g = f.source.substr(0, 2);
+    if (g == "09" || g == "11") return FoodGroup::kEatenRaw;
+    if (g == "05" || g == "08" || g == "10" || g == "13" || g == "15" || g == "16" || g == "17" ||
+        g == "20" || g == "23") {
+      return FoodGroup::kEatenCooked;
+    }
+    return FoodGroup::kOther;
+  }
+  if (kRawCategories.count(f.category)) return FoodGroup::kEatenRaw;
+  if (kCookedCategories.count(f.category)) return FoodGroup::kEatenCooked;
+  return FoodGroup::kOther;
+}
+
+// A brand stands in capitals in a description of mixed case ("KELLOGG'S");
+// the table's own commodity foods are no brand.
+bool namesABrand(const std::string& description) {
+  bool lower = false;
+  for (char c : description) lower = lower || (c >= 'a' && c <= 'z');
+  if (!lower) return false;
+  size_t letters = 0;
+  bool upperOnly = true;
+  std::string word;
+  for (size_t k = 0; k <= description.size(); ++k) {
+    const char c = k < description.size() ? description[k] : ' ';
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '\'') {
+      word += c;
+      if (c >= 'a' && c <= 'z') upperOnly = false;
+      if (c != '\'') ++letters;
+      continue;
+    }
+    if (upperOnly && letters >= 3 && word != "USDA") return true;
+    word.clear();
+    letters = 0;
+    upperOnly = true;
+  }
+  return false;
+}
+
+// A product name in its own capitals stands first: three words or more of
+// the description's first part begin with a capital ("Campbell's Brown Sugar
+// And Bacon Flavored Baked Beans").
+bool leadsWithAProductName(const std::string& description) {
+  const std::string first = description.substr(0, description.find(','));
+  int capitals = 0;
+  bool atStart = true;
+  for (char c : first) {
+    if (atStart && c >= 'A' && c <= 'Z') ++capitals;
+    atStart = c == ' ';
+  }
+  return capitals >= 3;
+}
+
+// The weights of what sets foods of one rank apart, as points against a
+// food (fewest first): its kind (per step from plain to brand), each word of
+// its head not typed, a head whose last word is not the last typed word,
+// each modifier not typed, each marker of the common form (for), its raw
+// form when eaten cooked, the parts before the typed words, ten characters
+// of description, each household measure (for, up to 12) and a place in
+// the dietary surveys (for). Set on the evaluation table of the tests.
+struct Weights {
+  int kind = 80, headWord = 35, headEnd = 50, modifier = 40, marker = 25, uncooked = 12, place = 2,
+      length = 1, measure = 4, surveyed = 18;
+};
+constexpr Weights kWeights;
+
+// Match strengths of a word of a food to a typed word: none, by the letters
+// in order, as its beginning, the whole word.
+constexpr uint8_t kNoMatch = 0, kLetters = 1, kBeginning = 2, kWhole = 3;
+constexpr uint8_t kMaxPart = 15;
+
 }  // namespace
 
 std::vector<std::string> searchWords(const std::string& text) {
@@ -41,7 +209,7 @@ std::vector<std::string> searchWords(const std::string& text) {
   std::string word;
   for (char c : text) {
     if (isWordByte(c)) {
-      word += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      word += upperByte(c);
     } else if (!word.empty()) {
       out.push_back(std::move(word));
       word.clear();
@@ -68,95 +236,306 @@ FoodIndex::FoodIndex(std::vector<IndexedFood> foods) {
     byCode_[foods[k].code] = static_cast<int>(foods_.size());
     foods_.push_back(std::move(foods[k]));
   }
-  // The words in the order first met, each with its foods; then sorted. A
-  // deque keeps the words where they are, for the views of `idOf`.
-  std::unordered_map<std::string_view, size_t> idOf;
-  std::deque<std::string> met;
-  std::vector<std::vector<uint16_t>> inName, inFood;
-  idOf.reserve(1 << 15);
-  inName.reserve(1 << 15);
-  inFood.reserve(1 << 15);
-  std::string text;
-  for (size_t k = 0; k < foods_.size(); ++k) {
-    const uint16_t at = static_cast<uint16_t>(k);
-    text = foods_[k].name;
-    const size_t nameEnd = text.size();
-    text += " " + foods_[k].description + " ";
-    for (char& c : text)
-      c = isWordByte(c) ? (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) : ' ';
-    for (size_t start = text.find_first_not_of(' '); start != std::string::npos;
-         start = text.find_first_not_of(' ', start)) {
-      const size_t end = text.find(' ', start);
-      std::string_view word(text.data() + start, end - start);
-      auto it = idOf.find(word);
-      if (it == idOf.end()) {
-        met.emplace_back(word);
-        it = idOf.emplace(std::string_view(met.back()), met.size() - 1).first;
-        inName.emplace_back();
-        inFood.emplace_back();
+
+  // Word ids in the order first met, renumbered once the words are sorted.
+  std::unordered_map<std::string, uint32_t> idOf;
+  std::vector<std::string> met;
+  auto wordId = [&](const std::string& word) {
+    auto [it, added] = idOf.emplace(word, static_cast<uint32_t>(met.size()));
+    if (added) met.push_back(word);
+    return it->second;
+  };
+  // The words of a text as tokens: a description by its parts, any other
+  // text by the place of each word, or as the food itself (`asFood`).
+  auto addTokens = [&](const std::string& text, bool byParts, bool asFood) {
+    if (!byParts) {
+      uint8_t place = 0;
+      for (const std::string& w : searchWords(text)) {
+        tokens_.push_back({wordId(w), asFood ? uint8_t{0} : place});
+        if (place < kMaxPart) ++place;
       }
-      std::vector<uint16_t>& food = inFood[it->second];
-      if (food.empty() || food.back() != at) food.push_back(at);
-      std::vector<uint16_t>& name = inName[it->second];
-      if (start < nameEnd && (name.empty() || name.back() != at)) name.push_back(at);
-      start = end;
+      return;
+    }
+    const std::vector<std::string> parts = descriptionParts(text);
+    const bool group = parts.size() > 1 && kGroupParts.count(parts[0]);
+    for (size_t p = 0; p < parts.size(); ++p) {
+      const size_t place = group && p > 0 ? p - 1 : p;
+      // A word in brackets says less of the food than the words of its part
+      // ("thighs" of "Chicken, skin (drumsticks and thighs)").
+      std::string outside, inside;
+      int depth = 0;
+      for (char c : parts[p]) {
+        if (c == '(') ++depth;
+        (depth > 0 ? inside : outside) += c;
+        if (c == ')' && depth > 0) --depth;
+      }
+      for (const std::string& w : searchWords(outside)) {
+        tokens_.push_back({wordId(w), static_cast<uint8_t>(std::min<size_t>(place, kMaxPart))});
+      }
+      for (const std::string& w : searchWords(inside)) {
+        tokens_.push_back({wordId(w), static_cast<uint8_t>(std::min<size_t>(place + 1, kMaxPart))});
+      }
+    }
+  };
+
+  // The words of the abbreviation table first, so that each abbreviation
+  // knows its word; then each food's words. The ids are of the order met;
+  // sorted at the end.
+  std::map<std::string, std::vector<std::string>> wordsOfAbbreviation;
+  for (const auto& [word, abbreviation] : wordAbbreviations()) {
+    std::vector<std::string> short_ = searchWords(abbreviation);
+    if (short_.size() == 1) wordsOfAbbreviation[short_[0]] = searchWords(word);
+  }
+  std::vector<std::vector<uint32_t>> fullOf;  // by word id: the ids its abbreviation stands for
+  for (const auto& [abbreviation, full] : wordsOfAbbreviation) {
+    for (const std::string& w : full) wordId(w);
+  }
+  for (const auto& [abbreviation, full] : wordsOfAbbreviation) {
+    const uint32_t id = wordId(abbreviation);
+    if (fullOf.size() <= id) fullOf.resize(id + 1);
+    for (const std::string& w : full) fullOf[id].push_back(wordId(w));
+  }
+
+  std::vector<std::string> synonymMeans;
+  for (const FoodSynonym& s : foodSynonyms()) {
+    synonymMeans.push_back(" " + s.means + " ");
+  }
+  // A head from the words of `food` (the food itself) and `ends`.
+  auto addHead = [&](const std::vector<std::string>& food, const std::vector<std::string>& ends) {
+    if (food.empty()) return;
+    Head h{static_cast<uint32_t>(headWords_.size()), 0, 0};
+    for (const std::string& w : food) {
+      if (kJoiningWords.count(w) || h.words == UINT8_MAX) continue;
+      headWords_.push_back(wordId(w));
+      ++h.words;
+    }
+    for (const std::string& w : ends) {
+      headWords_.push_back(wordId(w));
+      ++h.ends;
+    }
+    heads_.push_back(h);
+  };
+  tokenStart_.push_back(0);
+  headStart_.push_back(0);
+  modifierStart_.push_back(0);
+  traits_.resize(foods_.size());
+  for (size_t k = 0; k < foods_.size(); ++k) {
+    const IndexedFood& f = foods_[k];
+    const size_t first = tokens_.size();
+    addTokens(f.description, true, false);
+    addTokens(f.name, false, false);
+    std::string entry;
+    for (size_t at = 0; at <= f.commonNames.size(); ++at) {
+      if (at < f.commonNames.size() && f.commonNames[at] != ',') {
+        entry += f.commonNames[at];
+        continue;
+      }
+      addTokens(entry, false, true);
+      const std::vector<std::string> words = searchWords(entry);
+      if (!words.empty()) addHead(words, {words.back()});
+      entry.clear();
+    }
+    std::string spaced = " ";
+    for (const std::string& w : searchWords(f.description)) spaced += w + " ";
+    for (size_t s = 0; s < synonymMeans.size(); ++s) {
+      if (spaced.find(synonymMeans[s]) != std::string::npos) {
+        addTokens(foodSynonyms()[s].said, false, true);
+        const std::vector<std::string> words = searchWords(foodSynonyms()[s].said);
+        addHead(words, {words.back()});
+      }
+    }
+    // Each abbreviation stands for its word too.
+    for (size_t t = first, end = tokens_.size(); t < end; ++t) {
+      const Token token = tokens_[t];
+      if (token.word >= fullOf.size()) continue;
+      for (uint32_t full : fullOf[token.word]) tokens_.push_back({full, token.part});
+    }
+    tokenStart_.push_back(static_cast<uint32_t>(tokens_.size()));
+
+    Traits& t = traits_[k];
+    const std::vector<std::string> parts = descriptionParts(f.description);
+    const bool group = parts.size() > 1 && kGroupParts.count(parts[0]);
+    const std::vector<std::string> itself = searchWords(parts[group ? 1 : 0]);
+    if (!itself.empty()) {
+      std::vector<std::string> ends = {itself.back()};
+      if (group) ends.push_back(searchWords(parts[0]).back());
+      addHead(itself, ends);
+    }
+    headStart_.push_back(static_cast<uint32_t>(heads_.size()));
+    const FoodGroup eaten = foodGroup(f);
+    for (const std::string& w : searchWords(f.description)) {
+      if (kModifierWords.count(w) || (eaten == FoodGroup::kEatenRaw && kCookingWords.count(w))) {
+        modifiers_.push_back(wordId(w));
+      }
+      if (kMarkerWords.count(w) && t.markers < 3) ++t.markers;
+    }
+    // A dry form is a part of its own ("Pasta, dry", "dry form"; not the
+    // "dry heat" of cooking); raw or dry, a food eaten cooked is not the
+    // plain one.
+    for (const std::string& p : parts) {
+      if (p == "DRY" || p == "DRY FORM" || p == "DRY MIX") modifiers_.push_back(wordId("DRY"));
+      if (eaten == FoodGroup::kEatenCooked &&
+          (p == "RAW" || p == "UNCOOKED" || p == "UNPREPARED")) {
+        modifiers_.push_back(wordId(searchWords(p)[0]));
+      }
+    }
+    // Salt added is a changed food; "without salt" the plain one.
+    if (spaced.find(" WITH SALT ") != std::string::npos ||
+        spaced.find(" WITH ADDED SALT ") != std::string::npos ||
+        (spaced.find(" SALT ADDED ") != std::string::npos &&
+         spaced.find(" NO SALT ADDED ") == std::string::npos)) {
+      modifiers_.push_back(wordId("SALT"));
+    }
+    modifierStart_.push_back(static_cast<uint32_t>(modifiers_.size()));
+    if (namesABrand(f.description) || leadsWithAProductName(f.description) ||
+        spaced.find(" RESTAURANT ") != std::string::npos || f.category == "FAST FOODS" ||
+        parts[0] == "FAST FOODS" || parts[0] == "FAST FOOD") {
+      t.kind = 2;
+    } else if (kPreparedCategories.count(f.category) || parts[0] == "BABYFOOD" ||
+               spaced.find(" MIX ") != std::string::npos) {
+      t.kind = 1;
+    }
+    if (eaten == FoodGroup::kEatenCooked) {
+      for (const std::string& p : parts) t.uncooked = t.uncooked || kUncookedParts.count(p);
     }
   }
-  std::vector<size_t> sorted(met.size());
-  for (size_t i = 0; i < sorted.size(); ++i) sorted[i] = i;
-  std::sort(sorted.begin(), sorted.end(), [&](size_t a, size_t b) { return met[a] < met[b]; });
-  for (size_t i : sorted) {
-    words_.push_back(std::move(met[i]));
-    inName_.push_back(std::move(inName[i]));
-    inFood_.push_back(std::move(inFood[i]));
+
+  // The words sorted, tokens renumbered, and each word's foods.
+  std::vector<uint32_t> sorted(met.size());
+  for (uint32_t i = 0; i < sorted.size(); ++i) sorted[i] = i;
+  std::sort(sorted.begin(), sorted.end(), [&](uint32_t a, uint32_t b) { return met[a] < met[b]; });
+  std::vector<uint32_t> newId(met.size());
+  for (uint32_t i = 0; i < sorted.size(); ++i) newId[sorted[i]] = i;
+  words_.resize(met.size());
+  for (uint32_t i = 0; i < met.size(); ++i) words_[newId[i]] = std::move(met[i]);
+  foodsOf_.assign(words_.size(), {});
+  for (size_t k = 0; k < foods_.size(); ++k) {
+    for (uint32_t t = tokenStart_[k]; t < tokenStart_[k + 1]; ++t) {
+      Token& token = tokens_[t];
+      token.word = newId[token.word];
+      std::vector<uint16_t>& of = foodsOf_[token.word];
+      if (of.empty() || of.back() != k) of.push_back(static_cast<uint16_t>(k));
+    }
+  }
+  for (uint32_t& w : headWords_) w = newId[w];
+  for (uint32_t& w : modifiers_) w = newId[w];
+  for (const auto& [abbreviation, full] : wordsOfAbbreviation) {
+    auto at = std::lower_bound(words_.begin(), words_.end(), abbreviation);
+    auto word = std::lower_bound(words_.begin(), words_.end(), full[0]);
+    if (at != words_.end() && *at == abbreviation && word != words_.end() && *word == full[0]) {
+      fullWordOf_[abbreviation] = static_cast<uint32_t>(word - words_.begin());
+    }
   }
 }
 
 std::vector<int> FoodIndex::find(const std::string& query) const {
-  const std::vector<std::string> words = searchWords(query);
+  std::vector<std::string> typed = searchWords(query);
   std::vector<int> found;
-  if (words.empty()) {
+  if (typed.empty()) {
     for (size_t k = 0; k < foods_.size() && foods_[k].uses > 0; ++k)
       found.push_back(static_cast<int>(k));
     return found;
   }
-  // For each food, how many of the query's words its name holds, its name or
-  // description, and its name or description as a prefix; `last*` keeps a
-  // food from counting one word twice.
+  if (typed.size() > 8) typed.resize(8);  // more words than any search needs
   const size_t n = foods_.size();
-  std::vector<uint8_t> inName(n, 0), inFood(n, 0), asPrefix(n, 0);
-  std::vector<uint8_t> lastName(n, 0), lastFood(n, 0), lastPrefix(n, 0);
-  uint8_t step = 0;
-  auto count = [&](const std::vector<uint16_t>& foods, std::vector<uint8_t>& into,
-                   std::vector<uint8_t>& last) {
-    for (uint16_t f : foods) {
-      if (last[f] != step) last[f] = step, ++into[f];
-    }
-  };
-  for (const std::string& w : words) {
-    if (++step == UINT8_MAX) break;  // more words than any food holds
-    // The words of the same first letter form one run of the table, and
-    // those that begin with `w` one run within it.
+  // For each typed word, how each word of the index matches it; and how
+  // many typed words each food holds.
+  std::vector<std::vector<uint8_t>> match(typed.size(), std::vector<uint8_t>(words_.size()));
+  std::vector<uint8_t> held(n, 0), lastHeld(n, 0);
+  for (size_t i = 0; i < typed.size(); ++i) {
+    const std::string& w = typed[i];
+    std::vector<uint8_t>& m = match[i];
     auto first = std::lower_bound(words_.begin(), words_.end(), w.substr(0, 1));
     for (auto at = first; at != words_.end() && (*at)[0] == w[0]; ++at) {
       const size_t id = static_cast<size_t>(at - words_.begin());
       if (at->compare(0, w.size(), w) == 0) {
-        count(inFood_[id], asPrefix, lastPrefix);
-      } else if (!abbreviates(w, *at)) {
-        continue;
+        m[id] = sameWord(*at, w) ? kWhole : kBeginning;
+      } else if (sameWord(*at, w)) {
+        m[id] = kWhole;
+      } else if (abbreviates(w, *at)) {
+        m[id] = kLetters;
       }
-      count(inName_[id], inName, lastName);
-      count(inFood_[id], inFood, lastFood);
+    }
+    if (auto full = fullWordOf_.find(w); full != fullWordOf_.end() && w.size() >= 2) {
+      m[full->second] = kWhole;
+    }
+    const uint8_t step = static_cast<uint8_t>(i + 1);
+    for (size_t id = 0; id < words_.size(); ++id) {
+      if (m[id] == kNoMatch) continue;
+      for (uint16_t f : foodsOf_[id]) {
+        if (lastHeld[f] != step && held[f] == i) lastHeld[f] = step, ++held[f];
+      }
     }
   }
-  // Every word a prefix, in the name; in the description; then abbreviations.
-  std::array<std::vector<int>, 4> tiers;
+  // Each food that holds every word, by its key (the rules of the header,
+  // most significant first).
+  std::vector<std::pair<uint64_t, int>> ranked;
+  std::vector<uint8_t> quality(typed.size()), part(typed.size());
   for (size_t k = 0; k < n; ++k) {
-    if (inFood[k] != step) continue;
-    tiers[(asPrefix[k] == step ? 0 : 2) + (inName[k] == step ? 0 : 1)].push_back(
-        static_cast<int>(k));
+    if (held[k] != typed.size()) continue;
+    std::fill(quality.begin(), quality.end(), kNoMatch);
+    std::fill(part.begin(), part.end(), kMaxPart);
+    for (uint32_t t = tokenStart_[k]; t < tokenStart_[k + 1]; ++t) {
+      const Token& token = tokens_[t];
+      for (size_t i = 0; i < typed.size(); ++i) {
+        const uint8_t q = match[i][token.word];
+        if (q > quality[i] || (q == quality[i] && q != kNoMatch && token.part < part[i])) {
+          quality[i] = q;
+          part[i] = token.part;
+        }
+      }
+    }
+    // The head that best says the food typed: the last typed word one of
+    // its ends, fewest words not typed.
+    auto typedWord = [&](uint32_t id) {
+      for (size_t i = 0; i < typed.size(); ++i) {
+        if (match[i][id] >= kBeginning) return true;
+      }
+      return false;
+    };
+    const Weights& w = kWeights;
+    int64_t bestHead = INT32_MAX;
+    for (uint32_t h = headStart_[k]; h < headStart_[k + 1]; ++h) {
+      const Head& head = heads_[h];
+      int64_t untyped = 0;
+      for (uint32_t i = 0; i < head.words; ++i) untyped += !typedWord(headWords_[head.start + i]);
+      bool endTyped = false;
+      for (uint32_t e = 0; e < head.ends; ++e) {
+        endTyped = endTyped || match.back()[headWords_[head.start + head.words + e]] >= kBeginning;
+      }
+      bestHead = std::min<int64_t>(bestHead, w.headWord * untyped + (endTyped ? 0 : w.headEnd));
+    }
+    if (bestHead == INT32_MAX) bestHead = w.headWord;
+    int64_t modifiers = 0;
+    for (uint32_t m = modifierStart_[k]; m < modifierStart_[k + 1]; ++m) {
+      modifiers += !typedWord(modifiers_[m]);
+    }
+    bool head = false, letters = false;
+    int64_t partial = 0, places = 0;
+    for (size_t i = 0; i < typed.size(); ++i) {
+      head = head || (part[i] == 0 && quality[i] >= kBeginning);
+      letters = letters || quality[i] == kLetters;
+      partial += quality[i] != kWhole;
+      places += part[i];
+    }
+    const IndexedFood& f = foods_[k];
+    const Traits& traits = traits_[k];
+    const int64_t rank = (letters ? 2 : head ? 0 : 1) - (f.uses >= kOftenUsed ? 1 : 0) + 1;
+    const int64_t length = static_cast<int64_t>(f.description.size());
+    const int64_t score =
+        w.kind * traits.kind + bestHead + w.modifier * modifiers - w.marker * traits.markers +
+        (traits.uncooked ? w.uncooked : 0) + w.place * places + w.length * length / 10 -
+        w.measure * std::min(f.measures, 12) - (f.surveyed ? w.surveyed : 0) + (1 << 15);
+    uint64_t key = static_cast<uint64_t>(rank);
+    key = key << 16 | (0xFFFFu - static_cast<uint64_t>(std::min(f.uses, 0xFFFF)));
+    key = key << 4 | static_cast<uint64_t>(std::min<int64_t>(partial, 15));
+    key = key << 20 | static_cast<uint64_t>(std::clamp<int64_t>(score, 0, (1 << 20) - 1));
+    key = key << 8 | static_cast<uint64_t>(std::min<int64_t>(length, 255));
+    ranked.push_back({key, static_cast<int>(k)});
   }
-  for (const std::vector<int>& tier : tiers) found.insert(found.end(), tier.begin(), tier.end());
+  std::sort(ranked.begin(), ranked.end());
+  found.reserve(ranked.size());
+  for (const auto& [key, k] : ranked) found.push_back(k);
   return found;
 }
 
@@ -179,20 +558,21 @@ std::string foundFoodsText(const FoodIndex& index, const std::vector<int>& found
   return out;
 }
 
-std::map<int, int> foodUses(const DietRecords& diets) {
+std::map<int, int> foodUses(const DietRecords& diets, const FoodDetails& details) {
+  // Only the foods are wanted: a record whose client data or other lines do
+  // not pass still counts the food lines that do.
+  DietRecordContext context;
+  context.servingGrams = [&details](float code) {
+    auto at = details.find(static_cast<int>(code));
+    return at == details.end() ? 0.0f : at->second.grams;
+  };
   std::map<int, int> uses;
   for (const std::string& name : diets.names()) {
     if (!isDietRecordName(name)) continue;
     std::optional<std::string> text = diets.read(name);
     if (!text) continue;
-    std::istringstream in(*text);
-    for (std::string line; std::getline(in, line);) {
-      line = trimmed(line.substr(0, line.find('#')));
-      auto eq = line.find('=');
-      if (eq == std::string::npos || upperCase(trimmed(line.substr(0, eq))) != "FOOD") continue;
-      std::istringstream value(line.substr(eq + 1));
-      int code = 0;
-      if (value >> code && code >= 1 && code <= 8000) ++uses[code];
+    for (const FoodLine& food : readDietRecord(*text, context).record.foods) {
+      ++uses[static_cast<int>(food.code)];
     }
   }
   return uses;
@@ -218,10 +598,16 @@ FoodIndex buildFoodIndex(const Drives& drives, const FoodDetails& details,
       continue;
     }
     for (const CategoryFood& c : listed) {
-      IndexedFood f{c.code, c.name, c.servingSize, trimmed(category.displayName), 0.0f, c.name, 0};
+      IndexedFood f{
+          c.code, c.name, c.servingSize, trimmed(category.displayName), 0.0f, c.name, 0, "", 0,
+          false,  ""};
       if (auto d = details.find(c.code); d != details.end()) {
         f.grams = d->second.grams;
         if (!d->second.description.empty()) f.description = d->second.description;
+        f.commonNames = d->second.commonNames;
+        f.measures = d->second.measures;
+        f.surveyed = d->second.surveyed;
+        f.source = d->second.source;
       }
       if (auto u = uses.find(c.code); u != uses.end()) f.uses = u->second;
       foods.push_back(std::move(f));

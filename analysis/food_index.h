@@ -3,13 +3,36 @@
 // disk, the workspace's food details and the foods its diet records use, so
 // that a search reads no file.
 //
-// A search takes words in any order, each a prefix of a word of the food's
-// name or description, case-blind ("chick brea"); a word of three letters or
-// more also stands for a word that holds its letters in order after the same
-// first letter, as abbreviations do ("rst" for ROASTED). Foods whose words
-// are all prefixes come first, those whose name alone holds every word
-// before those that need the description; within that, the foods used most
-// in the workspace, then the shorter names.
+// A search takes words in any order, each the beginning of a word of the
+// food's name, description, other names (the food table's common names and
+// the synonyms of food_synonyms.h), case-blind ("chick brea"). A word and
+// its abbreviation are the same word (WHOLE and WHL); a word of three
+// letters or more also stands for a word that holds its letters in order
+// after the same first letter ("rst" for ROASTED), after all others.
+//
+// The order, best first:
+//   1. foods whose description begins with a typed word (the food itself:
+//      "Milk, whole, ..." for "whole milk"; after a group word such as
+//      "Cereals," or "Nuts," the next part is the food too), or whose name or
+//      other names do, before foods where the words qualify something else
+//      ("Cheese, ricotta, whole milk"), and those before foods that need the
+//      letters-in-order rule; a food named by kOftenUsed food lines of the
+//      diet records or more rises one such rank;
+//   2. within a rank, the foods used most in the workspace's diet records;
+//   3. foods that hold the typed words whole (or in the plural) before those
+//      that hold only their beginnings ("egg": Egg before Eggplant);
+//   4. then by points against each food, fewest first: a prepared dish, mix
+//      or baby food, more for a brand or restaurant item; words of the food
+//      itself not typed ("Chicken breast tenders" for "chicken breast");
+//      words that make it other than the plain food and were not typed (low
+//      fat, canned, frozen, smoked, stewed, salt added; cooked forms of
+//      fruits and vegetables, raw forms of meat, fish, legumes and grains);
+//      the typed words in later parts of the description; a longer
+//      description. Points for: words that call it the common form (plain,
+//      regular, all varieties, year round average), the household measures
+//      its table gives and a place in the dietary surveys (signs of how
+//      commonly it is eaten);
+//   5. then shorter descriptions.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +55,10 @@ struct IndexedFood {
   float grams = 0.0f;       // of one serving; 0: not known
   std::string description;  // the long description; the name when none is known
   int uses = 0;             // food lines of the workspace's diet records naming it
+  std::string commonNames;  // comma-separated; "" for none
+  int measures = 0;         // household measures its table gives
+  bool surveyed = false;    // its table marks it as used in dietary surveys
+  std::string source;       // its number in its table ("01077"); "" for a food of one's own
 };
 
 class FoodIndex {
@@ -47,15 +74,57 @@ class FoodIndex {
   // The food of a code; nullptr when the index has none.
   const IndexedFood* byCode(int code) const;
 
+  // Named by this many food lines of the diet records or more, a food rises
+  // a rank.
+  static constexpr int kOftenUsed = 4;
+
  private:
+  // A word of a food at the part of its description it stands in (0: the
+  // food itself; the name's words count by their place in the name, other
+  // names as the food itself).
+  struct Token {
+    uint32_t word;  // in words_
+    uint8_t part;
+  };
+  // What ranks a food apart from its words: its kind (0 plain, 1 prepared,
+  // mix or baby food, 2 brand or restaurant), whether it is the raw or dry
+  // form of a food eaten cooked.
+  struct Traits {
+    uint8_t kind = 0;
+    bool uncooked = false;
+    uint8_t markers = 0;  // parts that call it the common form: "plain", "regular", "all ..."
+  };
+  // What a food is, as one of its names says it: the words of the food
+  // itself ("Milk"; "cheddar" of "Cheese, cheddar"; a common name or a
+  // synonym) and the words such a name ends in (MILK; CHEESE and CHEDDAR),
+  // at headWords_[start]: `words` words, then `ends`.
+  struct Head {
+    uint32_t start;
+    uint8_t words;
+    uint8_t ends;
+  };
+
   std::vector<IndexedFood> foods_;  // most used first, then shorter names
   std::map<int, int> byCode_;
-  // The words of every name and description, sorted, each with the foods
-  // (positions) whose name, and whose name or description, hold it: the
+  std::vector<Traits> traits_;
+  // The tokens of food k: tokens_[tokenStart_[k]] to tokens_[tokenStart_[k + 1]].
+  std::vector<Token> tokens_;
+  std::vector<uint32_t> tokenStart_;
+  // The heads of food k: heads_[headStart_[k]] to heads_[headStart_[k + 1]].
+  std::vector<Head> heads_;
+  std::vector<uint32_t> headStart_;
+  std::vector<uint32_t> headWords_;
+  // The words of food k that make it other than the plain food ("low",
+  // "canned", "stewed", ...) unless typed: at modifierStart_[k] in modifiers_.
+  std::vector<uint32_t> modifiers_;
+  std::vector<uint32_t> modifierStart_;
+  // Every word, sorted, each with the foods (positions) that hold it: the
   // words a prefix begins form one run of this table.
   std::vector<std::string> words_;
-  std::vector<std::vector<uint16_t>> inName_;
-  std::vector<std::vector<uint16_t>> inFood_;
+  std::vector<std::vector<uint16_t>> foodsOf_;
+  // The abbreviations of the table, each with the position of its word in
+  // words_ (the word a name's WHL stands for).
+  std::map<std::string, uint32_t> fullWordOf_;
 };
 
 // The upper-case words of a text: its runs of letters and digits.
@@ -65,8 +134,9 @@ std::vector<std::string> searchWords(const std::string& text);
 // serving ("-" when not known), category, description.
 std::string foundFoodsText(const FoodIndex& index, const std::vector<int>& found);
 
-// How many food lines of the workspace's diet records name each food code.
-std::map<int, int> foodUses(const DietRecords& diets);
+// How many food lines of the workspace's diet records name each food code,
+// as the diet record reader reads them (`details` for a food given in grams).
+std::map<int, int> foodUses(const DietRecords& diets, const FoodDetails& details);
 
 // The index of the foods of every category file on the program drive (a file
 // that cannot be read adds no food), with `details` and `uses`.

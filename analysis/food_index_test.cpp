@@ -12,7 +12,7 @@ namespace tov2::analysis {
 namespace {
 
 IndexedFood food(int code, const std::string& name, const std::string& description, int uses = 0) {
-  return {code, name, "1 CUP", "POULTRY", 0.0f, description, uses};
+  return {code, name, "1 CUP", "POULTRY", 0.0f, description, uses, "", 0, false, ""};
 }
 
 FoodIndex fixtureIndex() {
@@ -45,30 +45,100 @@ TEST(FoodIndex, WordsMatchInAnyOrderAsPrefixesCaseBlind) {
   } cases[] = {
       {"chick brea rst", {1}},  // "rst" a prefix of the name's RSTD
       {"RST BREA chick", {1}},  // any order
-      {"chick", {2, 1, 3}},     // CHICK and CHICKPEAS, shorter names first
+      {"chick", {1, 2, 3}},     // the word CHICK whole before CHICKPEAS; poultry cooked first
       {"chickp", {3}},
-      {"breast roasted", {1}},  // "roasted" only in the description: after the name's
-      {"garbanzo", {3}},        // a word of the description alone
-      {"milk 2", {4}},          // "2%" is the word 2
-      {"oats", {6, 5}},         // the food used most first, then the shorter name
-      {"oats ckd", {6}},        // "ckd" stands for COOKED: letters in order
-      {"ck", {3}},              // CKD; two letters abbreviate no COOKED
-      {"whole wheat", {7}},     // "whole-wheat" is two words
-      {"chick turnip", {}},     // a word of no food
+      {"breast roasted", {1}},
+      {"garbanzo", {3}},     // a word of the description alone
+      {"milk 2", {4}},       // "2%" is the word 2
+      {"oats", {6, 5}},      // the food used most first
+      {"oats ckd", {6}},     // CKD and COOKED: one word
+      {"ck", {3}},           // CKD; two letters abbreviate no COOKED
+      {"whole wheat", {7}},  // "whole-wheat" is two words
+      {"chick turnip", {}},  // a word of no food
       {"zebra", {}},
-      {"chicken broilers", {2, 1}},  // CHICKEN of the description, after no name-only food
+      {"chicken broilers", {1, 2}},
   };
   for (const Case& c : cases) EXPECT_EQ(codes(index, c.query), c.found) << c.query;
   EXPECT_EQ(index.foods().size(), 7u) << "a food filed twice is listed once";
 }
 
-TEST(FoodIndex, FoodsOfTheNamesCountBeforeThoseOfTheDescriptionAndAbbreviationsLast) {
-  const FoodIndex index(
-      {food(1, "SOUP ROASTED RED PEPPER", "Soup, roasted red pepper"),
-       food(2, "PEPPERS RED", "Peppers, sweet, red, raw, roasted in a restaurant"),
-       food(3, "RESTAURANT PEPPER STEAK", "Restaurant, pepper steak")});
-  EXPECT_EQ(codes(index, "pepper roast"), (std::vector<int>{1, 2}));
-  EXPECT_EQ(codes(index, "pepper rst"), (std::vector<int>{3, 1, 2}));  // RESTAURANT abbreviates too
+IndexedFood usda(int code, const std::string& description, const std::string& category = "",
+                 const std::string& commonNames = "", int measures = 0) {
+  return {code,
+          description.substr(0, 30),
+          "1 CUP",
+          category,
+          0.0f,
+          description,
+          0,
+          commonNames,
+          measures,
+          false,
+          "0" + std::to_string(code % 10000)};
+}
+
+// Each rule of the order, on foods where it alone decides.
+TEST(FoodIndex, ThePlainFoodItselfComesFirst) {
+  const FoodIndex index({
+      usda(1001, "Cheese, ricotta, whole milk", "DAIRY FOODS"),
+      usda(1002, "Milk, whole, 3.25% milkfat, with added vitamin D", "DAIRY FOODS"),
+      usda(1003, "Milk, dry, whole, with added vitamin D", "DAIRY FOODS"),
+      usda(1004, "Eggplant, raw", "VEGETABLES"),
+      usda(1005, "Egg, whole, raw, fresh", "EGGS"),
+      usda(1006, "Fast foods, pancakes", "FAST FOODS"),
+      usda(1007, "Pancakes, plain, prepared from recipe", "BREADS"),
+      usda(1008, "Babyfood, pancakes", "BABY FOODS"),
+      usda(1009, "Sour cream, light", "DAIRY FOODS"),
+      usda(1010, "Cream, sour, cultured", "DAIRY FOODS"),
+      usda(1011, "Cereals, oats, regular and quick, not fortified, dry", "CEREALS",
+           "oatmeal, old-fashioned oats, rolled oats"),
+      usda(1012, "Carbonated beverage, ginger ale", "BEVERAGES"),
+      usda(5013, "Chicken, broilers or fryers, breast, meat only, raw", "POULTRY"),
+      usda(5014, "Chicken, broilers or fryers, breast, meat only, cooked, roasted", "POULTRY"),
+      usda(5015, "Chicken breast tenders, breaded, cooked, microwaved", "POULTRY"),
+      usda(9016, "Apples, raw, with skin", "FRUITS"),
+      usda(9017, "Apples, canned, sweetened, sliced, drained, heated", "FRUITS"),
+      usda(1018, "Cereals ready-to-eat, KELLOGG'S RAISIN BRAN", "CEREALS"),
+      usda(1019, "Raisins, seedless", "FRUITS"),
+      usda(1020, "Candies, milk chocolate", "CANDY/SWEETS"),
+      usda(1021, "Milk, chocolate, fluid, commercial, whole", "DAIRY FOODS"),
+  });
+  struct Case {
+    const char* query;
+    std::vector<int> first;  // the first foods found, in this order
+  } cases[] = {
+      {"whole milk", {1002, 1021, 1003, 1001}},  // the food itself first; a dry form after
+      {"milk whole", {1002, 1021, 1003, 1001}},  // in any order
+      {"whl milk", {1002, 1021, 1003, 1001}},    // WHL is WHOLE
+      {"egg", {1005, 1004}},                     // the whole word before its beginning
+      {"pancakes", {1007, 1008, 1006}},          // plain, then baby food, then fast food
+      {"sour cream", {1010, 1009}},              // "light" not typed makes another food
+      {"sour cream light", {1009}},
+      {"rolled oats", {1011}},                 // the table's common name
+      {"soda", {1012}},                        // a synonym
+      {"chicken breast", {5014, 5013, 5015}},  // eaten cooked; "tenders" not typed
+      {"apples", {9016, 9017}},                // eaten raw
+      {"raisin", {1019, 1018}},                // a brand after the plain food
+      {"chocolate milk", {1021, 1020}},        // the last word says what it is
+      {"milk chocolate", {1020, 1021}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> found = codes(index, c.query);
+    found.resize(std::min(found.size(), c.first.size()));
+    EXPECT_EQ(found, c.first) << c.query;
+  }
+}
+
+TEST(FoodIndex, FoodsUsedOftenRiseAboveOthers) {
+  std::vector<IndexedFood> foods = {
+      usda(1001, "Milk, whole, 3.25% milkfat", "DAIRY FOODS"),
+      usda(1002, "Milk, nonfat, fluid", "DAIRY FOODS"),
+      usda(1003, "Cheese, ricotta, part skim milk", "DAIRY FOODS"),
+  };
+  foods[1].uses = 1;  // rises within its rank
+  EXPECT_EQ(codes(FoodIndex(foods), "milk"), (std::vector<int>{1002, 1001, 1003}));
+  foods[2].uses = FoodIndex::kOftenUsed;  // rises a rank: above the foods of the word
+  EXPECT_EQ(codes(FoodIndex(foods), "milk"), (std::vector<int>{1003, 1002, 1001}));
 }
 
 TEST(FoodIndex, NothingTypedListsTheFoodsMostUsedInTheDietRecords) {
@@ -77,9 +147,13 @@ TEST(FoodIndex, NothingTypedListsTheFoodsMostUsedInTheDietRecords) {
   std::ofstream(t.workspace / "diets" / "monday")
       << "client = A\nfood = 20 1 B\nfood = 10 150 g # toast\n";
   std::ofstream(t.workspace / "diets" / "tuesday.diet")
-      << "FOOD = 20 2\n# food = 30 1\nfood = 9999 1\n";
+      << "\xEF\xBB\xBF"
+         "FOOD = 20 2\n# food = 30 1\nfood = 9999 1\n";
   std::ofstream(t.workspace / "diets" / ".hidden") << "food = 30 1\n";
-  std::map<int, int> uses = foodUses(t.diets);
+  // A food in grams counts when its serving weight is known, as the diet
+  // record reader takes it; the byte-order mark is no part of the first key.
+  EXPECT_EQ(foodUses(t.diets, {}), (std::map<int, int>{{20, 2}}));
+  std::map<int, int> uses = foodUses(t.diets, {{10, {30.0f, "Bread"}}});
   EXPECT_EQ(uses, (std::map<int, int>{{10, 1}, {20, 2}}));
 
   appendCategoryFoods(t.drives, "DAIRY",

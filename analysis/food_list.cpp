@@ -16,10 +16,10 @@ namespace {
 const std::vector<std::string> kFoodHelp = {
     "Type the code of a food (1 to 8000) and press RETURN; then its servings (any",
     "number but 0, 1.5 is one and a half, or grams: 150 G) and its meal code:",
-    "B breakfast, L lunch, D dinner, S snack, or RETURN for none. The list holds",
-    "up to 40 foods.",
-    "When the disk in the data drive holds the food, its name and serving size",
-    "are shown beside the code.",
+    "B breakfast, L lunch, D dinner, S snack; RETURN takes the meal code of the",
+    "food before (N: none). The list holds up to 40 foods.",
+    "Each food's name and serving size are shown beside its code, whichever data",
+    "disk holds it.",
     "",
     "N - NAME SEARCH:  find foods by category and part of their name.",
     "F - FIND:  type a few letters of any food's name and pick it from all foods.",
@@ -49,6 +49,7 @@ class FoodList {
   Next run() {
     int count = static_cast<int>(b_.foodCount);
     for (int i = 1; i <= count; ++i) texts_[static_cast<size_t>(i)] = foodText(b_.foodArray(i, 1));
+    if (count > 0) lastMeal_ = b_.mealCodes(count);
     page_ = count > 0 ? (count - 1) / kPageLines : 0;
     c_.startPage("< FOOD LIST >  " + b_.clientName, kFoodHelp);
     // From here Q asks first while the list holds foods.
@@ -154,10 +155,13 @@ class FoodList {
     if (amount.grams > 0.0f) {
       c_.show(kFoodRow, padded("FOOD " + numberText(code) + "  " + text, 56) + amountText(amount));
     }
-    const std::string meal = b_.mealCodes(line);
-    if (keep && !meal.empty()) {
+    // A line being changed keeps its meal code on RETURN; a new line takes
+    // the meal code of the food entered last, as foods come meal by meal.
+    const std::string meal = keep ? b_.mealCodes(line) : lastMeal_;
+    if (!meal.empty()) {
       food.meal = c_.askUntil(kPromptRow,
-                              "MEAL CODE (B, L, D, S, N FOR NONE, RETURN KEEPS " + meal + ") ->",
+                              "MEAL CODE (B, L, D, S, N FOR NONE, RETURN " +
+                                  std::string(keep ? "KEEPS " : "TAKES ") + meal + ") ->",
                               [&](const std::string& t) {
                                 const std::string word = upperCase(trimmed(t));
                                 if (word.empty()) return Checked<std::string>{meal, ""};
@@ -168,6 +172,7 @@ class FoodList {
       food.meal =
           c_.askUntil(kPromptRow, "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->", checkMealCode);
     }
+    lastMeal_ = food.meal;
     c_.setFood(line, food);
   }
 
@@ -228,9 +233,16 @@ class FoodList {
     enterFood(line, true);
   }
 
-  // Name and serving size of a food as the list shows it.
+  // Name and serving size of a food as the list shows it: from the index of
+  // the food categories, whichever disk holds the food (its disk is asked
+  // for only when the output stage reads its values); a food filed in no
+  // category from the disk in the data drive.
   std::string foodText(float code) {
     if (!isValidFoodCode(code)) return "";
+    if (const IndexedFood* f = c_.foodIndex().byCode(static_cast<int>(code));
+        f != nullptr && static_cast<float>(f->code) == code) {
+      return padded(trimmed(f->name), kFoodNameWidth) + " " + trimmed(f->servingSize);
+    }
     Drives& drives = c_.machine.drives;
     int needed = diskOfFile(foodPlace(code).file);
     DriveContents in = probeDrive(drives, b_.dataDrivePrefix);
@@ -284,6 +296,7 @@ class FoodList {
   // that drawing the list reads no file.
   std::array<std::string, AnalysisBlock::kMaxFoods + 1> texts_;
   int page_ = 0;
+  std::string lastMeal_;  // the meal code of the food entered last; "" for none
 };
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST(AnalysisFrontEnd, TheScreensAndADietRecordGiveTheSameAnalysisBlock) {
   FrontEnd typed;
   typed.janeDoe();
   typed.t.keys.line("N").line("20 21").line("");
-  for (const auto& [k, servings, meal] : {std::tuple{0, "2", "B"}, {1, ".5", ""}, {2, "1", "d"}}) {
+  for (const auto& [k, servings, meal] : {std::tuple{0, "2", "B"}, {1, ".5", "n"}, {2, "1", "d"}}) {
     typed.t.keys.line(typed.code(k)).line(servings).line(meal);
   }
   typed.t.keys.then([&] {
@@ -389,10 +389,9 @@ TEST(AnalysisFrontEnd, AFoodFoundByLettersIsTakenInGramsOrServings) {
   e.t.keys.key("\r").line("490 g").then(
       [&] { EXPECT_NE(e.t.row(20).find("490 G = 2 SERVINGS"), std::string::npos) << e.t.row(20); });
   e.t.keys.line("B");
-  // ESC goes back without a food; Q does too while nothing is typed.
-  e.t.keys.line("F").key("x").key("\x1b").then(
-      [&] { EXPECT_EQ(e.t.row(20), "FOODS IN THE LIST: 1 OF 40"); });
-  e.t.keys.line("F").key("q").then([&] { EXPECT_EQ(e.t.row(20), "FOODS IN THE LIST: 1 OF 40"); });
+  // ESC goes back without a food; Q is a letter like any other.
+  e.t.keys.line("F").key("q").then([&] { EXPECT_EQ(e.t.row(3), "FIND -> q"); });
+  e.t.keys.key("\x1b").then([&] { EXPECT_EQ(e.t.row(20), "FOODS IN THE LIST: 1 OF 40"); });
   e.t.keys.line("F").key("a").key("p").key("\r").line("100 g").then([&] {
     EXPECT_EQ(e.t.row(23), "** THE SERVING WEIGHT OF THIS FOOD IS NOT KNOWN: TYPE SERVINGS **");
   });
@@ -409,12 +408,34 @@ TEST(AnalysisFrontEnd, AFoodFoundByLettersIsTakenInGramsOrServings) {
   EXPECT_EQ(b.foodArray(2, 2), 1.5f);
 }
 
+// The food list names a food from the food categories, whichever data disk
+// holds it; no disk is asked for until the output stage reads the values.
+TEST(AnalysisFrontEnd, AFoodOfEitherDiskShowsItsNameAndServingWithoutItsDisk) {
+  FrontEnd e;
+  e.t.drives.insert('B', tov2::testing::makeDataDisk3(e.t));
+  addFood(e.t.drives, "B:", tov2::testing::foodRecord("PEAR, RAW", "1 PEAR", 0.3f, {}), 24);
+  appendCategoryFoods(e.t.drives, "FRUITS", {{"PEARS RAW", "1 MEDIUM", 4001}});
+  e.t.drives.insert('B', "DISK2");
+  e.janeDoe();
+  e.t.keys.line("N").line("");
+  const std::string shown = "PEARS RAW" + std::string(21, ' ') + " 1 MEDIUM";
+  e.t.keys.line("4001").then([&] { EXPECT_EQ(e.t.row(20), "FOOD 4001  " + shown); });
+  e.t.keys.line("1").line("").then([&] {
+    EXPECT_NE(e.t.row(4).find("4001         1       " + shown), std::string::npos) << e.t.row(4);
+  });
+  e.t.keys.line("");
+  ASSERT_EQ(e.run(), "REPORTS");
+}
+
 TEST(AnalysisFrontEnd, ChangingOrDeletingALineKeepsWhatRETURNLeaves) {
   FrontEnd e;
   e.janeDoe();
   e.t.keys.line("N").line("");
   e.t.keys.line(e.code(0)).line("2").line("B");
-  e.t.keys.line(e.code(1)).line("3").line("D");
+  // A new line offers the meal code of the food before; RETURN takes it.
+  e.t.keys.line(e.code(1)).line("3").then(
+      [&] { EXPECT_EQ(e.t.row(21), "MEAL CODE (B, L, D, S, N FOR NONE, RETURN TAKES B) ->"); });
+  e.t.keys.line("");
   // Line 1: code and servings kept, a new meal code.
   e.t.keys.line("c").line("1").then(
       [&] { EXPECT_EQ(e.t.row(21), "FOOD CODE (RETURN KEEPS " + e.code(0) + ") ->"); });
@@ -422,7 +443,7 @@ TEST(AnalysisFrontEnd, ChangingOrDeletingALineKeepsWhatRETURNLeaves) {
   e.t.keys.line("").line("L");
   // Line 2: another food and servings; RETURN keeps its meal code too.
   e.t.keys.line("C").line("2").line(e.code(2)).line(".5").then(
-      [&] { EXPECT_EQ(e.t.row(21), "MEAL CODE (B, L, D, S, N FOR NONE, RETURN KEEPS D) ->"); });
+      [&] { EXPECT_EQ(e.t.row(21), "MEAL CODE (B, L, D, S, N FOR NONE, RETURN KEEPS B) ->"); });
   e.t.keys.line("");
   // Line 1 again: N takes its meal code away.
   e.t.keys.line("C").line("1").line("").line("").line("n");
@@ -440,7 +461,7 @@ TEST(AnalysisFrontEnd, ChangingOrDeletingALineKeepsWhatRETURNLeaves) {
   EXPECT_EQ(a.mealCodes(1), "");
   EXPECT_EQ(a.foodArray(2, 1), e.codes[2]);
   EXPECT_EQ(a.foodArray(2, 2), 0.5f);
-  EXPECT_EQ(a.mealCodes(2), "D");
+  EXPECT_EQ(a.mealCodes(2), "B");
   EXPECT_EQ(a.foodArray(2, 4), e.codes[2]);  // its record, with the code
 }
 
@@ -535,7 +556,7 @@ TEST(AnalysisFrontEnd, QAsksFirstOnlyWhereTheFoodsOfTheListWouldBeLost) {
   e.janeDoe();
   e.t.keys.line("N").line("");
   e.t.keys.line(e.code(0)).line("2").line("B");
-  e.t.keys.line(e.code(1)).line("1").line("");
+  e.t.keys.line(e.code(1)).line("1").line("N");
   auto asked = [&](int foods) {
     EXPECT_EQ(e.t.row(21), "ABANDON THIS ANALYSIS OF " + std::to_string(foods) + " FOODS? Y/N");
     EXPECT_EQ(e.t.row(22), "S STORES IT AS A DIET RECORD FIRST");

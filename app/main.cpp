@@ -109,8 +109,9 @@ int findFoods(const CommandLine& command, const std::filesystem::path& workspace
   prepareDrives(command, workspace);
   HostDrives drives(workspace);
   HostFolder diets((workspace / "diets").string());
+  const FoodDetails details = readFoodDetails(drives);
   analysis::FoodIndex index =
-      analysis::buildFoodIndex(drives, readFoodDetails(drives), analysis::foodUses(diets));
+      analysis::buildFoodIndex(drives, details, analysis::foodUses(diets, details));
   std::string query;
   for (const std::string& word : command.find) query += word + " ";
   std::vector<int> found = index.find(query);

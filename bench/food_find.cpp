@@ -147,7 +147,8 @@ int main() {
   FoodIndex index;
   for (int r = 0; r < 20; ++r) {
     bench::Stopwatch watch;
-    index = buildFoodIndex(drives, readFoodDetails(drives), foodUses(t.diets));
+    index =
+        buildFoodIndex(drives, readFoodDetails(drives), foodUses(t.diets, readFoodDetails(drives)));
     builds.push_back(watch.elapsed());
     t.keys.key(std::string(1, key::kEscape));
     watch.restart();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "formats/format_error.h"
 #include "formats/numbers.h"
@@ -26,7 +27,12 @@ std::string foodDetailsText(const FoodDetails& details) {
   for (const auto& [code, d] : details) {
     std::string grams = d.grams > 0.0f ? trimmed(plainNumber(d.grams)) : "-";
     if (grams[0] == '.') grams = "0" + grams;
-    out += std::to_string(code) + "|" + grams + "|" + d.description + "\n";
+    out += std::to_string(code) + "|" + grams + "|" + d.description;
+    if (!d.commonNames.empty() || !d.source.empty() || d.measures > 0 || d.surveyed) {
+      out += "|" + d.commonNames + "|" + d.source + "|" + std::to_string(d.measures) + "|" +
+             (d.surveyed ? "Y" : "");
+    }
+    out += "\n";
   }
   return out;
 }
@@ -51,7 +57,26 @@ bool parseLine(std::string_view line, int& code, FoodDetail& d) {
       (!numberOnly(grams, d.grams) || d.grams <= 0.0f || d.grams > kMaxServingGrams)) {
     return false;
   }
-  d.description = std::string(line.substr(bar2 + 1));
+  // The longer form ends in its count of measures and its survey mark;
+  // any other text after the second bar is the description, bars and all.
+  std::vector<std::string> rest;
+  for (size_t at = bar2 + 1;;) {
+    const size_t bar = line.find('|', at);
+    rest.emplace_back(line.substr(at, bar == std::string_view::npos ? bar : bar - at));
+    if (bar == std::string_view::npos) break;
+    at = bar + 1;
+  }
+  float measures = 0;
+  if (rest.size() == 5 && numberOnly(rest[3], measures) && measures >= 0.0f && measures < 1000.0f &&
+      measures == std::floor(measures) && (rest[4].empty() || rest[4] == "Y")) {
+    d.description = rest[0];
+    d.commonNames = rest[1];
+    d.source = rest[2];
+    d.measures = static_cast<int>(measures);
+    d.surveyed = rest[4] == "Y";
+  } else {
+    d.description = std::string(line.substr(bar2 + 1));
+  }
   code = static_cast<int>(number);
   return true;
 }

@@ -1,9 +1,16 @@
 // The food details file of the workspace, "food-details" beside disks/: what
 // a food record has no room for, by food code: the weight of the food's
-// serving in grams and the food's long description. One line a food,
-//   CODE|GRAMS|DESCRIPTION
+// serving in grams, the food's long description and, for a food of a public
+// table, what the search knows it by besides. One line a food,
+//   CODE|GRAMS|DESCRIPTION[|COMMON NAMES|SOURCE|MEASURES|SURVEY]
 // GRAMS "-" when the weight is not known, DESCRIPTION empty when there is
-// none; "#" starts a comment line. A food the file does not name has neither.
+// none; the last four only for a food of a public table: the other names
+// the table gives it (comma-separated), its number in the table ("01077"),
+// how many household measures the table gives and "Y" when the table marks
+// it as used in dietary surveys (signs of how commonly it is eaten). A line
+// of three fields, as files written before them hold, reads with none of
+// them. "#" starts a comment line. A food the file does
+// not name has none of it.
 #pragma once
 
 #include <map>
@@ -17,8 +24,22 @@
 namespace tov2 {
 
 struct FoodDetail {
+  FoodDetail() = default;
+  FoodDetail(float g, std::string d, std::string common = "", std::string from = "", int m = 0,
+             bool survey = false)
+      : grams(g),
+        description(std::move(d)),
+        commonNames(std::move(common)),
+        source(std::move(from)),
+        measures(m),
+        surveyed(survey) {}
+
   float grams = 0.0f;  // of one serving; 0: not known
   std::string description;
+  std::string commonNames;  // "" for none
+  std::string source;       // the food's number in its public table; "" for none
+  int measures = 0;
+  bool surveyed = false;
 };
 
 using FoodDetails = std::map<int, FoodDetail>;

@@ -11,13 +11,24 @@ namespace fs = std::filesystem;
 namespace tov2 {
 namespace {
 
+// What a food of a public table carries besides its weight and description.
+void expectTableFields(const FoodDetail& d, const std::string& common, const std::string& source,
+                       int measures, bool surveyed) {
+  EXPECT_EQ(d.commonNames, common);
+  EXPECT_EQ(d.source, source);
+  EXPECT_EQ(d.measures, measures);
+  EXPECT_EQ(d.surveyed, surveyed);
+}
+
 TEST(FoodDetails, ReadBackAsWrittenAndPassOverDamagedLines) {
   FoodDetails details;
   details[1] = {28.35f, "Cheese, brick"};
   details[7001] = {0.0f, ""};
-  details[4000] = {0.5f, "Salt, table"};
-  EXPECT_EQ(parseFoodDetails(foodDetailsText(details)).size(), 3u);
+  details[4000] = {0.5f, "Salt, table", "table salt, sodium chloride", "02047", 4, true};
   FoodDetails back = parseFoodDetails(foodDetailsText(details));
+  EXPECT_EQ(back.size(), 3u);
+  expectTableFields(back[4000], "table salt, sodium chloride", "02047", 4, true);
+  expectTableFields(back[1], "", "", 0, false);
   EXPECT_FLOAT_EQ(back[1].grams, 28.35f);
   EXPECT_EQ(back[1].description, "Cheese, brick");
   EXPECT_EQ(back[7001].grams, 0.0f);
@@ -26,9 +37,13 @@ TEST(FoodDetails, ReadBackAsWrittenAndPassOverDamagedLines) {
   FoodDetails damaged = parseFoodDetails(
       "# comment\n12|100|Kept, with | inside\r\n0|5|code 0\n8001|5|too high\n1.5|5|half\nx|5|word\n"
       "13|-3|negative\n14|abc|no number\n15 no bars\n16|-|no weight\n17|1e30|huge\n"
-      "18|10001|past the largest serving\n19|10000|the largest\n");
-  ASSERT_EQ(damaged.size(), 3u);
+      "18|10001|past the largest serving\n19|10000|the largest\n"
+      "20|5|Oats|rolled oats|08120|3|\n21|5|a|b|c|many|Y\n");
+  ASSERT_EQ(damaged.size(), 5u);
   EXPECT_EQ(damaged[19].grams, 10000.0f);
+  EXPECT_EQ(damaged[20].description, "Oats");
+  expectTableFields(damaged[20], "rolled oats", "08120", 3, false);
+  EXPECT_EQ(damaged[21].description, "a|b|c|many|Y") << "no count of measures: all description";
   EXPECT_EQ(damaged[12].description, "Kept, with | inside");
   EXPECT_EQ(damaged[16].grams, 0.0f);
   EXPECT_EQ(damaged[16].description, "no weight");

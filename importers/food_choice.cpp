@@ -352,6 +352,9 @@ FoodSet chooseUsdaFoods(const std::vector<SourceFood>& foods, int maxFoods) {
     c.description = f.description;
     c.food.per100g = f.per100g;
     c.food.description = foodDescription(f.description);
+    c.food.commonNames = usdaCommonNames(f.commonName);
+    c.food.measures = static_cast<int>(f.measures.size());
+    c.food.surveyed = f.surveyed;
     c.alcoholic = isAlcoholicBeverage(f.description);
     chooseServing(c.food, servingKind(f.description, c.alcoholic, usdaCategoryFile(f)), f.measures);
     std::string twin = allGradesTwin(f.shortName);

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "formats/abbreviations.h"
 #include "formats/categories.h"
 #include "formats/foodbase.h"
 #include "terminal/text.h"
@@ -12,64 +13,7 @@
 namespace tov2 {
 
 const std::vector<std::pair<std::string, std::string>>& nameAbbreviations() {
-  static const std::vector<std::pair<std::string, std::string>> table = {
-      {"AND", "&"},
-      {"BEVERAGE", "BEV"},
-      {"BEVERAGES", "BEV"},
-      {"BOILED", "BLD"},
-      {"BONELESS", "BNLESS"},
-      {"BRAISED", "BRSD"},
-      {"BROILED", "BRLD"},
-      {"CANNED", "CND"},
-      {"CHOCOLATE", "CHOC"},
-      {"COMMERCIAL", "COMM"},
-      {"COMMERCIALLY", "COMM"},
-      {"CONCENTRATE", "CONC"},
-      {"CONDENSED", "COND"},
-      {"COOKED", "CKD"},
-      {"DEHYDRATED", "DEHYD"},
-      {"DRAINED", "DRND"},
-      {"ENRICHED", "ENR"},
-      {"FLAVORED", "FLAV"},
-      {"FORTIFIED", "FORT"},
-      {"FRANKFURTER", "FRANK"},
-      {"FROZEN", "FRZ"},
-      {"GRADES", "GRDS"},
-      {"INCLUDES", "INCL"},
-      {"INSTANT", "INST"},
-      {"LEAN", "LN"},
-      {"LIQUID", "LIQ"},
-      {"LIQUIDS", "LIQ"},
-      {"MEDIUM", "MED"},
-      {"MILLILITER", "ML"},
-      {"MILLILITERS", "ML"},
-      {"POWDER", "PDR"},
-      {"PREPARED", "PREP"},
-      {"PRODUCT", "PROD"},
-      {"PRODUCTS", "PROD"},
-      {"READY-TO-EAT", "RTE"},
-      {"READY-TO-FEED", "RTF"},
-      {"READY-TO-SERVE", "RTS"},
-      {"REDUCED", "RED"},
-      {"REGULAR", "REG"},
-      {"ROASTED", "RSTD"},
-      {"SEPARABLE", "SEP"},
-      {"SOLIDS", "SOL"},
-      {"STEWED", "STWD"},
-      {"SWEETENED", "SWTND"},
-      {"TRIMMED", "TRIM"},
-      {"UNCOOKED", "UNCKD"},
-      {"UNENRICHED", "UNENR"},
-      {"UNPREPARED", "UNPREP"},
-      {"UNSWEETENED", "UNSWTND"},
-      {"VEGETABLE", "VEG"},
-      {"VEGETABLES", "VEG"},
-      {"WATER", "H2O"},
-      {"WHOLE", "WHL"},
-      {"WITH", "W/"},
-      {"WITHOUT", "WO/"},
-  };
-  return table;
+  return wordAbbreviations();
 }
 
 const std::vector<std::pair<std::string, std::string>>& namePhrases() {

@@ -41,7 +41,8 @@ std::string foodSetText(const FoodSet& set, const std::string& sourceNote) {
     out += "food " + std::to_string(f.category) + "|" + f.name + "|" + f.servingSize + "|" +
            tableWord(f.grams) + "|";
     for (int k = 0; k < kSeedNutrients; ++k) out += (k ? " " : "") + tableWord(f.per100g[k]);
-    out += "|" + f.description + "\n";
+    out += "|" + f.description + "|" + f.source + "|" + f.commonNames + "|" +
+           std::to_string(f.measures) + "|" + (f.surveyed ? "Y" : "") + "\n";
   }
   return out;
 }
@@ -59,7 +60,9 @@ FoodSet parseFoodSet(const std::string& text, const std::string& file) {
       set.spareNames.push_back(line.substr(6));
     } else if (line.rfind("food ", 0) == 0) {
       std::vector<std::string> f = split(line.substr(5), '|');
-      if (f.size() != 5 && f.size() != 6) throw FormatError(where, "NOT FIVE OR SIX FIELDS");
+      if (f.size() != 5 && f.size() != 6 && f.size() != 10) {
+        throw FormatError(where, "NOT FIVE, SIX OR TEN FIELDS");
+      }
       SetFood food;
       food.category = static_cast<int>(tableValue(f[0], where));
       if (food.category < 0 || food.category > 32) throw FormatError(where, "NO SUCH CATEGORY");
@@ -71,7 +74,13 @@ FoodSet parseFoodSet(const std::string& text, const std::string& file) {
         throw FormatError(where, "NOT " + std::to_string(kSeedNutrients) + " VALUES");
       }
       for (int k = 0; k < kSeedNutrients; ++k) food.per100g[k] = tableValue(values[k], where);
-      if (f.size() == 6) food.description = f[5];
+      if (f.size() >= 6) food.description = f[5];
+      if (f.size() == 10) {
+        food.source = f[6];
+        food.commonNames = f[7];
+        food.measures = static_cast<int>(tableValue(f[8], where));
+        food.surveyed = f[9] == "Y";
+      }
       set.foods.push_back(std::move(food));
     } else {
       throw FormatError(where, "UNKNOWN LINE");

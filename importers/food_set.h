@@ -6,13 +6,17 @@
 // The compact food file (data/usda-sr26.foods) is a food set written out:
 //   "#" comment lines
 //   spare NAME                    the spare category names, in order
-//   food CAT|NAME|SERVING|GRAMS|V1 ... V31|DESCRIPTION
+//   food CAT|NAME|SERVING|GRAMS|V1 ... V31|DESCRIPTION|SOURCE|COMMON|MEASURES|SURVEY
 //                                 one line a food in adding order: the
 //                                 category number, name, serving size, the
 //                                 serving's weight in grams, the values
-//                                 per 100 g ("-" for no value) and the
-//                                 source's long description (a line of an
-//                                 older file may end before it)
+//                                 per 100 g ("-" for no value), the
+//                                 source's long description, its food
+//                                 number, the other names it gives the
+//                                 food, how many household measures and
+//                                 "Y" for a food of the dietary surveys
+//                                 (a line of an older file may end after
+//                                 the values or the description)
 #pragma once
 
 #include <array>
@@ -32,6 +36,9 @@ struct SetFood {
   std::array<float, kSeedNutrients> per100g;
   std::string source;       // the source's food number, for the summary
   std::string description;  // the source's long description; "" for none
+  std::string commonNames;  // other names the source gives, comma-separated; "" for none
+  int measures = 0;         // household measures the source gives: a sign of common use
+  bool surveyed = false;    // the source marks it as used in dietary surveys
 
   // The food record: the values scaled to the serving, cost unknown.
   FoodRecord record() const;

@@ -9,7 +9,12 @@ FoodDetails foodSetDetails(const FoodSet& set) {
   for (size_t k = 0; k < set.foods.size(); ++k) {
     const SetFood& f = set.foods[k];
     if (f.grams <= 0.0f && f.description.empty()) continue;
-    details[static_cast<int>(k) + 1] = {f.grams > 0.0f ? f.grams : 0.0f, f.description};
+    details[static_cast<int>(k) + 1] = {f.grams > 0.0f ? f.grams : 0.0f,
+                                        f.description,
+                                        f.commonNames,
+                                        f.source,
+                                        f.measures,
+                                        f.surveyed};
   }
   return details;
 }

@@ -82,6 +82,25 @@ float folateEquivalents(float dfe, float foodFolate, float folicAcid) {
   return -1.0f;
 }
 
+std::string usdaCommonNames(const std::string& column) {
+  std::string out;
+  size_t start = 0;
+  while (start <= column.size()) {
+    size_t end = std::min(column.find(',', start), column.size());
+    std::string entry = column.substr(start, end - start);
+    start = end + 1;
+    entry.erase(0, entry.find_first_not_of(' '));
+    entry.erase(entry.find_last_not_of(' ') + 1);
+    const std::string upper = upperCase(entry);
+    if (entry.empty() || entry.find_first_of("#|") != std::string::npos ||
+        upper.find("USDA") != std::string::npos || upper.find("INCLUDE") != std::string::npos) {
+      continue;
+    }
+    out += (out.empty() ? "" : ", ") + entry;
+  }
+  return out;
+}
+
 std::vector<SourceFood> readUsdaTables(const fs::path& folder) {
   std::map<std::string, SourceFood> foods;
   eachLine(folder / "ABBREV.txt", kAbbrevColumns, [&](const std::vector<std::string>& f) {
@@ -103,6 +122,8 @@ std::vector<SourceFood> readUsdaTables(const fs::path& folder) {
     if (at == foods.end()) return;
     at->second.group = f[1];
     at->second.description = f[2];
+    at->second.commonName = f[4];
+    at->second.surveyed = f.size() > 6 && f[6] == "Y";
     at->second.branded = !f[5].empty();
   });
   // Measures in the order of their sequence numbers.

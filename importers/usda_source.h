@@ -27,6 +27,8 @@ struct SourceFood {
   std::string id;           // the source's food number ("01001")
   std::string group;        // food group code ("0100")
   std::string description;  // the long description
+  std::string commonName;   // the common-name column: other names, comma-separated; "" for none
+  bool surveyed = false;    // used to code what people eat in the national dietary surveys
   std::string shortName;    // the source's abbreviated description, upper case
   bool branded = false;     // a manufacturer is named
   // Per 100 g, in the units of the seed nutrients; -1 for no value.
@@ -63,6 +65,12 @@ float retinolEquivalents(float rae, float retinol, float alphaCarotene, float be
 // Folate in ug dietary folate equivalents: the table's own DFE, else food
 // folate + 1.7 x folic acid, else -1.
 float folateEquivalents(float dfe, float foodFolate, float folicAcid);
+
+// The names of the common-name column a user may type for the food: its
+// comma-separated entries without the cut codes and notes the column also
+// holds ("URMIS #1947", "Includes USDA commodity food A214"), joined by ", ",
+// with no "|" (the separator of the files that carry them).
+std::string usdaCommonNames(const std::string& column);
 
 // Reads the tables of `folder`, foods in food-number order. Throws
 // std::runtime_error naming the file and line for a missing table or a line

@@ -38,14 +38,15 @@ type_food() {
   tm send-keys -t tov2 "$1" Enter
   wait_for "the servings of $1" pane_has "SERVINGS (OR GRAMS: 150 G) ->"
   tm send-keys -t tov2 "$2" Enter
-  wait_for "the meal of $1" pane_has "MEAL CODE (B, L, D, S OR RETURN FOR NONE) ->"
+  wait_for "the meal of $1" pane_has "MEAL CODE (B, L, D, S"
   tm send-keys -t tov2 "$3" Enter
   wait_for "food $4 in the list" pane_has "FOODS IN THE LIST: $4 OF 40"
 }
 # shipped_food DESCRIPTION: "CODE|NAME" of the shipped food of that USDA
-# description (a food's code is its line in the shipped food file).
+# description, the sixth field of its line (a food's code is its line in the
+# shipped food file).
 shipped_food() {
-  awk -F'|' -v d="$1" '/^food /{n++; if ($NF == d) {print n "|" $2; exit}}' \
+  awk -F'|' -v d="$1" '/^food /{n++; if ($6 == d) {print n "|" $2; exit}}' \
     "$(dirname "$0")/../../data/usda-sr26.foods"
 }
 # Cereal for breakfast, chicken for dinner: their names show from disk 2.

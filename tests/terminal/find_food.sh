@@ -29,17 +29,7 @@ out=$("$TOV2" --workspace "$WS" --eject A: --find chee 2>&1) && fail "--find ran
 "$TOV2" --workspace "$WS" --insert A:=DISK1 --find chee >/dev/null || fail "--insert A:=DISK1 with --find"
 sed -i 's/^disk-changer.*/disk-changer = auto/' "$WS/settings"
 
-mkdir -p "$WS/diets"
-cat >"$WS/diets/roe.diet" <<'RECORD'
-client = JOHN ROE
-data-for = meal
-age = 52
-sex = male
-height = 180 cm
-weight = 82 kg
-activity = 3
-standard = 5
-RECORD
+write_roe_record
 
 # --diet finds the record by its name in the diets folder, without ".diet".
 start_tov2 --diet roe

@@ -144,6 +144,22 @@ RUN
   PANE_TTY=$(tm display -p -t tov2 '#{pane_tty}')
 }
 
+# A diet record of a client with no foods, diets/roe.diet of the workspace:
+# "--diet roe" starts at its empty food list.
+write_roe_record() {
+  mkdir -p "$WS/diets"
+  cat >"$WS/diets/roe.diet" <<'RECORD'
+client = JOHN ROE
+data-for = meal
+age = 52
+sex = male
+height = 180 cm
+weight = 82 kg
+activity = 3
+standard = 5
+RECORD
+}
+
 master_menu_shown() { row_text_is 14 31 " 4 - EXIT TOV2     "; }
 
 # Checks the banner box of the master menu, rows 3-6 from column 25.
