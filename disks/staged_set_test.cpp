@@ -145,6 +145,7 @@ TEST_F(StagedSetTest, AStopAnywhereLeavesOneSetWholeAndTheNoticeTrue) {
   ASSERT_GT(swapSteps, 10);
 
   std::map<StagedSetOutcome, int> outcomes;
+  std::map<StagedSetOutcome, int> firstStarts[4];  // by journal, the start not stopped
   int runs = 0, oldWhole = 0, newWhole = 0, startsKilled = 0;
   for (Journal how : {Journal::kWhole, Journal::kRemoved, Journal::kEmptied, Journal::kDamaged}) {
     for (int at = 0; at < swapSteps; ++at) {
@@ -169,11 +170,16 @@ TEST_F(StagedSetTest, AStopAnywhereLeavesOneSetWholeAndTheNoticeTrue) {
         oldWhole += isOld;
         newWhole += isNew;
         EXPECT_TRUE(isOld || isNew) << "stop at " << at << ", start stop " << startStop;
+        // The notice is true whenever there is one; a start that follows
+        // a killed start may find the work done already (no notice).
+        const bool saysNew =
+            outcome == StagedSetOutcome::kFinished || outcome == StagedSetOutcome::kClearedUp;
+        if (outcome != StagedSetOutcome::kNone) {
+          EXPECT_EQ(saysNew, isNew) << "the notice at a stop at " << at << ", start stop "
+                                    << startStop << ": " << stagedSetNotice(outcome);
+        }
         if (startStop < 0) {
-          const bool saysNew =
-              outcome == StagedSetOutcome::kFinished || outcome == StagedSetOutcome::kClearedUp;
-          EXPECT_EQ(saysNew, isNew)
-              << "the notice at a stop at " << at << ": " << stagedSetNotice(outcome);
+          ++firstStarts[static_cast<int>(how)][outcome];
           EXPECT_NE(outcome, StagedSetOutcome::kNone) << at;
           if (how == Journal::kWhole) {
             EXPECT_TRUE(isNew) << "a whole journal is finished";
@@ -189,6 +195,13 @@ TEST_F(StagedSetTest, AStopAnywhereLeavesOneSetWholeAndTheNoticeTrue) {
             << outcomes[StagedSetOutcome::kFinished] << ", undone "
             << outcomes[StagedSetOutcome::kUndone] << ", cleared up "
             << outcomes[StagedSetOutcome::kClearedUp] << "\n";
+  const char* journals[] = {"whole", "removed", "emptied", "damaged"};
+  for (int j = 0; j < 4; ++j) {
+    std::cout << "  journal " << journals[j] << ": finished "
+              << firstStarts[j][StagedSetOutcome::kFinished] << ", undone "
+              << firstStarts[j][StagedSetOutcome::kUndone] << ", cleared up "
+              << firstStarts[j][StagedSetOutcome::kClearedUp] << "\n";
+  }
   EXPECT_EQ(oldWhole + newWhole, runs);
   EXPECT_GT(outcomes[StagedSetOutcome::kUndone], 0);
   EXPECT_GT(outcomes[StagedSetOutcome::kClearedUp], 0);
