@@ -402,6 +402,16 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
     // A part in capitals that ends the description after the food names
     // the product ("Candies, TWIZZLERS NIBS CHERRY BITS").
     bool last = k + 1 == parts.size() && k > next && !runs.empty() && runs[0].size() == p.size();
+    // A company's name leading the description ("Vitasoy USA, ...").
+    std::vector<std::string> partWords = wordsOf(p);
+    bool company = k == next && k + 1 < parts.size() && partWords.size() == 2 &&
+                   (partWords[1] == "USA" || partWords[1] == "Inc." || partWords[1] == "Co.");
+    if (company && makerName.empty()) {
+      makerName = upperCase(p);
+      brandLed = true;
+      maker.push_back(unitOf(p, kMaker));
+      continue;
+    }
     if (led && makerName.empty() && !last) {
       // The maker, and the product a run of capitals names after it
       // ("KELLOGG'S FROSTED MINI-WHEATS", "POST GREAT GRAINS"); a run of two
