@@ -940,6 +940,22 @@ void nameFoods(std::vector<NamedFood>& foods) {
     for (size_t p = 0; p < have.size(); ++p) {
       if (kept.count(have[p])) protectedWords = p + 1;
     }
+    // Two words of a part the name lacks, where they read as one ("NONFAT
+    // MILK", "SOUR CREAM"), before single words.
+    std::vector<std::string> spans;
+    for (size_t u = units[k].size(); u-- > 0;) {
+      const std::vector<Word>& ws = units[k][u].words;
+      if (units[k][u].rank == kFood || units[k][u].rank == kGeneric) continue;
+      if ((units[k][u].rank == kMaker || units[k][u].rank == kLine) && ws.size() > 1) continue;
+      for (size_t w = 0; w + 1 < ws.size(); ++w) {
+        if (joiningWord(ws[w].shortForm) || joiningWord(ws[w + 1].shortForm)) continue;
+        if (ws[w].full == "ADDED" || ws[w].full == "MADE") continue;
+        if (std::find(have.begin(), have.end(), ws[w].shortForm) != have.end()) continue;
+        std::string span = ws[w].shortForm + " " + ws[w + 1].shortForm;
+        if (base.find(span) == std::string::npos) spans.push_back(span);
+        break;
+      }
+    }
     std::vector<std::string> anyWord;  // every word the name lacks, brackets too
     for (size_t u = units[k].size(); u-- > 0;) {
       const std::vector<Word>& ws = units[k][u].words;
@@ -1011,8 +1027,8 @@ void nameFoods(std::vector<NamedFood>& foods) {
     }
     if (names.count(f.name)) {
       tryAll(protectedWords, lacking) || tryAll(protectedWords, pairs) ||
-          tryAll(protectedWords, anyWord) || tryAll(1, lacking) || tryAll(1, anyWord) ||
-          tryAll(1, brand);
+          tryAll(protectedWords, spans) || tryAll(protectedWords, anyWord) || tryAll(1, lacking) ||
+          tryAll(1, spans) || tryAll(1, anyWord) || tryAll(1, brand);
     }
     // No name ends in a joining word left by a shortened part.
     std::vector<std::string> last = wordsOf(f.name);
