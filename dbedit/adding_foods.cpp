@@ -69,8 +69,12 @@ bool AddingFoods::storeNewFood() {
   AddedFood added;
   overlapNote_.clear();
   try {
+    // The serving weight goes into the food details before the food's
+    // record, so that a stop between them never loses it.
     added = addFood(c_.machine.drives, c_.prefixes.dataDrive, food_, c_.nutrientCount(),
-                    diskInUseWait(c_.machine.console, dataDiskName(), 24));
+                    diskInUseWait(c_.machine.console, dataDiskName(), 24), [this](float code) {
+                      noteServingWeight(c_.machine.drives, code, food_.servingSize, "");
+                    });
   } catch (const DiskError& e) {
     c_.titleBar();
     c_.message(5, diskErrorMessage(e.kind(), "FOOD NOT STORED"));
@@ -113,7 +117,6 @@ bool AddingFoods::storeNewFood() {
                              plainNumber(code_) + "**";
   }
   appendPending(names, code_, food_);
-  noteServingWeight(c_.machine.drives, code_, food_.servingSize, "");
   return true;
 }
 

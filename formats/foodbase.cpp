@@ -233,7 +233,8 @@ void recordAsStored(Drives& drives, const std::string& dataPrefix, const DiskIde
 }  // namespace
 
 AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecord& food,
-                  int nutrientCount, const InUseHandler& whileInUse) {
+                  int nutrientCount, const InUseHandler& whileInUse,
+                  const std::function<void(float code)>& beforeStore) {
   DiskLock hold = drives.lockDisk(dataPrefix, whileInUse);
   AddedFood added;
   if (!hold.held()) {
@@ -268,6 +269,7 @@ AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecor
       continue;
     }
     FoodPlace p = foodPlace(code);
+    if (beforeStore) beforeStore(code);
     countRecord({static_cast<float>(p.file), id.fileOffset}, controlFile(dataPrefix));
     writeFood(drives, dataPrefix, code, food, nutrientCount);
     // Another seat that took the same code while the record went down has

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,8 +163,15 @@ struct AddedFood {
   std::vector<RecoveredFood> recovered;
   std::vector<float> overlapped;  // codes another seat wrote during the store
 };
+//
+// `beforeStore`, when given, is called with the code taken just before the
+// record is written (again for each code a retry takes): what the caller
+// keeps about the food elsewhere goes down first, so that a stop never
+// leaves a stored food without it (a line for a code whose store stopped
+// is written over by the next food that takes the code).
 AddedFood addFood(Drives& drives, const std::string& dataPrefix, const FoodRecord& food,
-                  int nutrientCount, const InUseHandler& whileInUse = {});
+                  int nutrientCount, const InUseHandler& whileInUse = {},
+                  const std::function<void(float code)>& beforeStore = {});
 
 // True when record bytes hold a stored food: neither blank (never written)
 // nor the placeholder that a new data base file holds in record 1.

@@ -212,6 +212,26 @@ TEST(AddingFoods, NextFreeCodeRecordAndCounts) {
   }
 }
 
+// What the caller keeps beside the food goes down before the food's record
+// and control file, with the code the food then takes: a stop between them
+// leaves no stored food without it.
+TEST(AddingFoods, TheCallerStoresItsPartBeforeTheRecord) {
+  testing::TestMachine t;
+  DiskIdentity id{12, 0};
+  writeDiskIdentity(t.drives, "B:", id);
+  writeFoodsInFile(t.drives, "B:", id, 57);
+  FoodRecord food;
+  food.name = "NEW FOOD";
+  std::vector<float> calls;
+  AddedFood added = addFood(t.drives, "B:", food, 24, {}, [&](float code) {
+    calls.push_back(code);
+    EXPECT_LT(t.fileBytes("DISK2", "FILE12.DAT").size(), 58u * 175u);  // no record 58 yet
+    EXPECT_EQ(readFoodsInFile(t.drives, "B:", id), 57.0f);
+  });
+  ASSERT_EQ(added.outcome, AddedFood::kAdded);
+  EXPECT_EQ(calls, std::vector<float>{added.code});
+}
+
 TEST(AddingFoods, RefusedWithoutWriting) {
   testing::TestMachine t;
   DiskIdentity full{40, 0};

@@ -205,9 +205,10 @@ struct Word {
 struct Unit {
   std::vector<Word> words;
   int rank = kPlain;
-  bool kept = false;     // tells the food from a namesake: left out last
-  bool product = false;  // a part of its own naming a product ("POP-TARTS")
-  size_t named = 0;      // words of a product name it begins with ("SNICKERS")
+  bool kept = false;         // tells the food from a namesake: left out last
+  bool product = false;      // a part of its own naming a product ("POP-TARTS")
+  size_t named = 0;          // words of a product name it begins with ("SNICKERS")
+  bool shortenable = false;  // a kind kept as the food that may lose its end
   std::string text() const {
     std::string out;
     for (const Word& w : words) out += (out.empty() ? "" : " ") + w.full;
@@ -401,6 +402,16 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
     // A part in capitals that ends the description after the food names
     // the product ("Candies, TWIZZLERS NIBS CHERRY BITS").
     bool last = k + 1 == parts.size() && k > next && !runs.empty() && runs[0].size() == p.size();
+    // A company's name leading the description ("Vitasoy USA, ...").
+    std::vector<std::string> partWords = wordsOf(p);
+    bool company = k == next && k + 1 < parts.size() && partWords.size() == 2 &&
+                   (partWords[1] == "USA" || partWords[1] == "Inc." || partWords[1] == "Co.");
+    if (company && makerName.empty()) {
+      makerName = upperCase(p);
+      brandLed = true;
+      maker.push_back(unitOf(p, kMaker));
+      continue;
+    }
     if (led && makerName.empty() && !last) {
       // The maker, and the product a run of capitals names after it
       // ("KELLOGG'S FROSTED MINI-WHEATS", "POST GREAT GRAINS"); a run of two
@@ -669,7 +680,9 @@ std::string fitted(const std::vector<Unit>& units) {
       // ("OATS REG & QUICK CKD W/ H2O").
       for (size_t n = 0; n < units.size(); ++n) {
         std::vector<Word>& ws = shortened[n].words;
-        if (units[n].rank != kNamed || !form.shown[n] || ws.size() < 3) continue;
+        if ((units[n].rank != kNamed && !units[n].shortenable) || !form.shown[n] || ws.size() < 3) {
+          continue;
+        }
         if (!shortenable(units[n].words)) continue;
         size_t keep = (ws.size() + 1) / 2;
         while (keep > 1 && joiningWord(ws[keep - 1].shortForm)) --keep;
@@ -809,8 +822,10 @@ void nameFoods(std::vector<NamedFood>& foods) {
     // name whole where `withKind`).
     auto tryKeeping = [&](std::vector<size_t> keep, bool withKind) {
       std::vector<Unit> tried = units[k];
+      // The kind stays, shortened where how the food is made would go
+      // ("OATS REG CKD W/ H2O NO SALT").
       for (Unit& u : tried) {
-        if (u.rank == kNamed && withKind) u.rank = kFood;
+        if (u.rank == kNamed && withKind) u.rank = kFood, u.shortenable = true;
       }
       for (size_t u : keep) tried[u].rank = kFood;
       std::string name = fitted(tried);

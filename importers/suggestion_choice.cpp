@@ -114,8 +114,9 @@ SuggestionFit suggestionFit(const SetFood& food, int code) {
     return SuggestionFit::kLeftOut;
   }
   if (has(d, "fortified") || has(d, "supplement") || has(d, "with added") ||
-      has(d, "meal replacement") || has(d, "energy drink") || has(d, "nutrition") ||
-      has(d, "protein shake") || (food.category == kCereals && has(d, "ready-to-eat")) ||
+      has(d, "meal replacement") || has(d, "energy drink") || has(d, "enhanced") ||
+      has(d, "nutrition") || has(d, "protein shake") ||
+      (food.category == kCereals && has(d, "ready-to-eat")) ||
       namesABrand(food.description.empty() ? "" : food.description)) {
     return SuggestionFit::kSpecialty;
   }

@@ -4,7 +4,7 @@
 // frozen meals and mixed dishes, condiments, spices and garlic, alcoholic drinks, a
 // food eaten only after cooking or mixing (raw meat, dry mixes, powders,
 // concentrates), and a food with no household serving (100 G). Brand foods,
-// ready-to-eat cereals and anything fortified or sold as a supplement are
+// ready-to-eat cereals and anything fortified, enhanced or sold as a supplement are
 // specialty foods, suggested only for a nutrient no everyday food supplies.
 // For each nutrient the foods richest in it for a serving are kept, so the
 // file stays small enough to be read for every client page.

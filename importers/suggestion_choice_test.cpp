@@ -49,6 +49,8 @@ TEST(SuggestionChoice, EverydayFoodsSpecialtyFoodsAndFoodsLeftOut) {
        SuggestionFit::kSpecialty},
       {food(2, "BREAD WHEAT", "1 SLICE", 28, "Bread, wheat, PEPPERIDGE FARM"),
        SuggestionFit::kSpecialty},
+      {food(1, "SOYMILK ENHANCED", "1 CUP", 243, "Soymilk, all flavors, enhanced"),
+       SuggestionFit::kSpecialty},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.food.description);

@@ -438,6 +438,16 @@ TEST(UsdaImport, FoodsOfACategoryAreToldApartByTheirWords) {
       {23, "Chicken, broilers or fryers, breast, meat only, raw", ""},
       {1, "Coffee, brewed from grounds, prepared with tap water", ""},
       {1, "Coffee, brewed from grounds, prepared with tap water, decaffeinated", ""},
+      // Dry and cooked oats, and cooked with and without salt, told apart.
+      {5, "Cereals, oats, regular and quick, not fortified, dry", ""},
+      {5,
+       "Cereals, oats, regular and quick, unenriched, cooked with water (includes boiling and "
+       "microwaving), without salt",
+       ""},
+      {5,
+       "Cereals, oats, regular and quick, unenriched, cooked with water (includes boiling and "
+       "microwaving), with salt",
+       ""},
       {10, "Cheese, cheddar", ""},
       {10, "Cheese, cheddar", ""},  // the same text twice: only here a number
       {16, "Cheese, cheddar", ""},  // another category: no clash
@@ -445,11 +455,12 @@ TEST(UsdaImport, FoodsOfACategoryAreToldApartByTheirWords) {
   nameFoods(foods);
   std::vector<std::string> names;
   for (const NamedFood& f : foods) names.push_back(f.name);
-  EXPECT_EQ(names,
-            (std::vector<std::string>{
-                "CHICKEN BREAST MEAT ONLY RSTD", "CHICKEN BREAST MEAT ONLY FRIED",
-                "CHICKEN BREAST MEAT ONLY RAW", "COFFEE BREWED FROM GROUNDS",
-                "COFFEE DECAFFEINATED", "CHEESE CHEDDAR", "CHEESE CHEDDAR 2", "CHEESE CHEDDAR"}));
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "CHICKEN BREAST MEAT ONLY RSTD", "CHICKEN BREAST MEAT ONLY FRIED",
+                       "CHICKEN BREAST MEAT ONLY RAW", "COFFEE BREWED FROM GROUNDS",
+                       "COFFEE DECAFFEINATED", "OATS REG & QUICK NOT FORT DRY",
+                       "OATS REG COOKED W/ H2O NO SALT", "OATS REG COOKED W/ H2O W/ SALT",
+                       "CHEESE CHEDDAR", "CHEESE CHEDDAR 2", "CHEESE CHEDDAR"}));
 }
 
 TEST(UsdaImport, TheServingIsTheOneRecorded) {
