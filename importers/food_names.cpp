@@ -535,14 +535,34 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
   }
   // A food part that ends in a word an earlier one says drops it ("SALAD
   // DRESSING, ITALIAN DRESSING" reads SALAD DRESSING ITALIAN).
+  // So does a maker's line ("KASHI TLC Bar", "CAMPBELL'S CHUNKY Soups"),
+  // a word and its plural being the same word.
   std::set<std::string> said;
+  auto saidBefore = [&](const std::string& w) {
+    return said.count(w) || said.count(w + "S") ||
+           (w.size() > 1 && w.back() == 'S' && said.count(w.substr(0, w.size() - 1)));
+  };
   for (Unit& u : rest) {
     if (u.rank != kFood && u.rank != kNamed) continue;
-    if (u.words.size() > 1 && said.count(u.words.back().full) &&
-        !joiningWord(u.words[u.words.size() - 2].full)) {
-      u.words.pop_back();
+    // The last word outside brackets ("SEED GUMS (INCLUDES ...)").
+    size_t last = u.words.size();
+    while (last > 0 && u.words[last - 1].bracketed) --last;
+    if (last > 1 && saidBefore(u.words[last - 1].full) && !joiningWord(u.words[last - 2].full)) {
+      u.words.erase(u.words.begin() + static_cast<long>(last - 1));
     }
     for (const Word& w : u.words) said.insert(w.full);
+  }
+  for (Unit& u : maker) {
+    if (u.rank != kLine) continue;
+    std::vector<Word> words;
+    for (const Word& w : u.words) {
+      if (!saidBefore(w.full)) words.push_back(w);
+    }
+    if (!words.empty() && !joiningWord(words.back().full) && !joiningWord(words.front().full)) {
+      u.words = words;
+    } else if (words.empty()) {
+      u.rank = kGeneric;  // says nothing the food does not
+    }
   }
   // The food first; after a maker, in the description's order, so that a
   // product name comes before what it is ("FROSTED MINI-WHEATS BIG BITE").
