@@ -80,22 +80,14 @@ const std::set<std::string> kGroupParts = {"ALCOHOLIC BEVERAGE",
                                            "CRUSTACEANS",
                                            "FAST FOOD",
                                            "FAST FOODS",
-                                           "BREAD",
-                                           "CAKE",
-                                           "COOKIES",
-                                           "CRACKERS",
                                            "FISH",
                                            "GAME MEAT",
                                            "MOLLUSKS",
                                            "NUTS",
-                                           "PIE",
                                            "RESTAURANT",
-                                           "SALAD DRESSING",
-                                           "SAUCE",
                                            "SEEDS",
                                            "SNACK",
                                            "SNACKS",
-                                           "SOUP",
                                            "SPICES"};
 
 // Categories of foods made or bought ready as dishes, or for infants.
@@ -321,9 +313,29 @@ FoodIndex::FoodIndex(std::vector<IndexedFood> foods) {
   traits_.resize(foods_.size());
   for (size_t k = 0; k < foods_.size(); ++k) {
     const IndexedFood& f = foods_[k];
+    Traits& trait = traits_[k];
+    const std::vector<std::string> parts = descriptionParts(f.description);
+    std::string spaced = " ";
+    for (const std::string& w : searchWords(f.description)) spaced += w + " ";
+    if (namesABrand(f.description) || leadsWithAProductName(f.description) ||
+        spaced.find(" RESTAURANT ") != std::string::npos || f.category == "FAST FOODS" ||
+        parts[0] == "FAST FOODS" || parts[0] == "FAST FOOD") {
+      trait.kind = 2;
+    } else if (kPreparedCategories.count(f.category) || parts[0] == "BABYFOOD" ||
+               parts[0] == "USDA COMMODITY" || spaced.find(" MIX ") != std::string::npos) {
+      trait.kind = 1;
+    }
     const size_t first = tokens_.size();
     addTokens(f.description, true, false);
+    // The name puts the food itself first; of a product, a dish or a
+    // commodity only the description says what the food itself is.
+    const size_t nameStart = tokens_.size();
     addTokens(f.name, false, false);
+    if (trait.kind > 0) {
+      for (size_t n = nameStart; n < tokens_.size(); ++n) {
+        tokens_[n].part = std::max<uint8_t>(tokens_[n].part, 1);
+      }
+    }
     std::string entry;
     for (size_t at = 0; at <= f.commonNames.size(); ++at) {
       if (at < f.commonNames.size() && f.commonNames[at] != ',') {
@@ -335,8 +347,6 @@ FoodIndex::FoodIndex(std::vector<IndexedFood> foods) {
       if (!words.empty()) addHead(words, {words.back()});
       entry.clear();
     }
-    std::string spaced = " ";
-    for (const std::string& w : searchWords(f.description)) spaced += w + " ";
     for (size_t s = 0; s < synonymMeans.size(); ++s) {
       if (spaced.find(synonymMeans[s]) != std::string::npos) {
         addTokens(foodSynonyms()[s].said, false, true);
@@ -352,8 +362,6 @@ FoodIndex::FoodIndex(std::vector<IndexedFood> foods) {
     }
     tokenStart_.push_back(static_cast<uint32_t>(tokens_.size()));
 
-    Traits& t = traits_[k];
-    const std::vector<std::string> parts = descriptionParts(f.description);
     const bool group = parts.size() > 1 && kGroupParts.count(parts[0]);
     const std::vector<std::string> itself = searchWords(parts[group ? 1 : 0]);
     if (!itself.empty()) {
@@ -367,7 +375,18 @@ FoodIndex::FoodIndex(std::vector<IndexedFood> foods) {
       if (kModifierWords.count(w) || (eaten == FoodGroup::kEatenRaw && kCookingWords.count(w))) {
         modifiers_.push_back(wordId(w));
       }
-      if (kMarkerWords.count(w) && t.markers < 3) ++t.markers;
+    }
+    // The common form is the description's to say, not a note in brackets
+    // ("Soymilk (all flavors)").
+    std::string unbracketed;
+    int depth = 0;
+    for (char c : f.description) {
+      if (c == '(') ++depth;
+      if (depth == 0) unbracketed += c;
+      if (c == ')' && depth > 0) --depth;
+    }
+    for (const std::string& w : searchWords(unbracketed)) {
+      if (kMarkerWords.count(w) && trait.markers < 3) ++trait.markers;
     }
     // A dry form is a part of its own ("Pasta, dry", "dry form"; not the
     // "dry heat" of cooking); raw or dry, a food eaten cooked is not the
@@ -387,16 +406,8 @@ FoodIndex::FoodIndex(std::vector<IndexedFood> foods) {
       modifiers_.push_back(wordId("SALT"));
     }
     modifierStart_.push_back(static_cast<uint32_t>(modifiers_.size()));
-    if (namesABrand(f.description) || leadsWithAProductName(f.description) ||
-        spaced.find(" RESTAURANT ") != std::string::npos || f.category == "FAST FOODS" ||
-        parts[0] == "FAST FOODS" || parts[0] == "FAST FOOD") {
-      t.kind = 2;
-    } else if (kPreparedCategories.count(f.category) || parts[0] == "BABYFOOD" ||
-               spaced.find(" MIX ") != std::string::npos) {
-      t.kind = 1;
-    }
     if (eaten == FoodGroup::kEatenCooked) {
-      for (const std::string& p : parts) t.uncooked = t.uncooked || kUncookedParts.count(p);
+      for (const std::string& p : parts) trait.uncooked = trait.uncooked || kUncookedParts.count(p);
     }
   }
 

@@ -13,8 +13,9 @@
 // The order, best first:
 //   1. foods whose description begins with a typed word (the food itself:
 //      "Milk, whole, ..." for "whole milk"; after a group word such as
-//      "Cereals," or "Nuts," the next part is the food too), or whose name or
-//      other names do, before foods where the words qualify something else
+//      "Cereals," or "Nuts," the next part is the food too), or whose other
+//      names or (for a plain food) name do, before foods where the words
+//      qualify something else
 //      ("Cheese, ricotta, whole milk"), and those before foods that need the
 //      letters-in-order rule; a food named by kOftenUsed food lines of the
 //      diet records or more rises one such rank;

@@ -79,7 +79,11 @@ IndexedFood usda(int code, const std::string& description, const std::string& ca
 
 // Each rule of the order, on foods where it alone decides.
 TEST(FoodIndex, ThePlainFoodItselfComesFirst) {
+  IndexedFood biscuits = usda(1022, "PILLSBURY, Buttermilk Biscuits, refrigerated dough", "BREADS");
+  biscuits.name = "BUTTERMILK BISCUITS PILLSBURY";
   const FoodIndex index({
+      biscuits,
+      usda(1023, "Milk, buttermilk, fluid, cultured, lowfat", "DAIRY FOODS"),
       usda(1001, "Cheese, ricotta, whole milk", "DAIRY FOODS"),
       usda(1002, "Milk, whole, 3.25% milkfat, with added vitamin D", "DAIRY FOODS"),
       usda(1003, "Milk, dry, whole, with added vitamin D", "DAIRY FOODS"),
@@ -121,6 +125,7 @@ TEST(FoodIndex, ThePlainFoodItselfComesFirst) {
       {"raisin", {1019, 1018}},                // a brand after the plain food
       {"chocolate milk", {1021, 1020}},        // the last word says what it is
       {"milk chocolate", {1020, 1021}},
+      {"buttermilk", {1023, 1022}},  // a product's name is not its description
   };
   for (const Case& c : cases) {
     std::vector<int> found = codes(index, c.query);

@@ -216,7 +216,9 @@ float dayLimit(const AnalysisBlock& a, int n) {
   const float calories = a.recommendedCalories;
   const bool fatLimits = a.age >= kFatLimitsFromAge && calories > 0.0f;
   switch (n) {
-    case kSodium: return standard > 0.0f ? standard : kSodiumMost;
+    // A standard's sodium is an adequate intake (the DRI's 1500 mg) or a
+    // minimum, never the most for a day: the limit is the bound of its own.
+    case kSodium: return kSodiumMost;
     case kCholesterol: return standard > 0.0f ? standard : kCholesterolMost;
     case kFat:
       if (!fatLimits) return 0.0f;

@@ -72,7 +72,9 @@ TEST(ClientFindings, NoFindingForANutrientNotUsedOrWithoutAStandard) {
   AnalysisBlock a = clientDay();
   a.analysisNutrientFlags(9) = 1;  // fiber left out
   a.standardValues(12) = -1.0f;    // iron without a standard
-  a.standardValues(14) = 3000.0f;  // the standard's own sodium limit
+  // A standard's sodium is an adequate intake, no limit: 2000 mg passes none.
+  a.standardValues(14) = 1500.0f;
+  a.nutrientTotals(14) = 2000.0f;
   const std::vector<Finding> f = clientFindings(a, {});
   ASSERT_EQ(f.size(), 1u);
   EXPECT_EQ(f[0].nutrient, 10);

@@ -402,6 +402,16 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
     // A part in capitals that ends the description after the food names
     // the product ("Candies, TWIZZLERS NIBS CHERRY BITS").
     bool last = k + 1 == parts.size() && k > next && !runs.empty() && runs[0].size() == p.size();
+    // A company's name leading the description ("Vitasoy USA, ...").
+    std::vector<std::string> partWords = wordsOf(p);
+    bool company = k == next && k + 1 < parts.size() && partWords.size() == 2 &&
+                   (partWords[1] == "USA" || partWords[1] == "Inc." || partWords[1] == "Co.");
+    if (company && makerName.empty()) {
+      makerName = upperCase(p);
+      brandLed = true;
+      maker.push_back(unitOf(p, kMaker));
+      continue;
+    }
     if (led && makerName.empty() && !last) {
       // The maker, and the product a run of capitals names after it
       // ("KELLOGG'S FROSTED MINI-WHEATS", "POST GREAT GRAINS"); a run of two
@@ -525,14 +535,34 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
   }
   // A food part that ends in a word an earlier one says drops it ("SALAD
   // DRESSING, ITALIAN DRESSING" reads SALAD DRESSING ITALIAN).
+  // So does a maker's line ("KASHI TLC Bar", "CAMPBELL'S CHUNKY Soups"),
+  // a word and its plural being the same word.
   std::set<std::string> said;
+  auto saidBefore = [&](const std::string& w) {
+    return said.count(w) || said.count(w + "S") ||
+           (w.size() > 1 && w.back() == 'S' && said.count(w.substr(0, w.size() - 1)));
+  };
   for (Unit& u : rest) {
     if (u.rank != kFood && u.rank != kNamed) continue;
-    if (u.words.size() > 1 && said.count(u.words.back().full) &&
-        !joiningWord(u.words[u.words.size() - 2].full)) {
-      u.words.pop_back();
+    // The last word outside brackets ("SEED GUMS (INCLUDES ...)").
+    size_t last = u.words.size();
+    while (last > 0 && u.words[last - 1].bracketed) --last;
+    if (last > 1 && saidBefore(u.words[last - 1].full) && !joiningWord(u.words[last - 2].full)) {
+      u.words.erase(u.words.begin() + static_cast<long>(last - 1));
     }
     for (const Word& w : u.words) said.insert(w.full);
+  }
+  for (Unit& u : maker) {
+    if (u.rank != kLine) continue;
+    std::vector<Word> words;
+    for (const Word& w : u.words) {
+      if (!saidBefore(w.full)) words.push_back(w);
+    }
+    if (!words.empty() && !joiningWord(words.back().full) && !joiningWord(words.front().full)) {
+      u.words = words;
+    } else if (words.empty()) {
+      u.rank = kGeneric;  // says nothing the food does not
+    }
   }
   // The food first; after a maker, in the description's order, so that a
   // product name comes before what it is ("FROSTED MINI-WHEATS BIG BITE").
@@ -910,6 +940,22 @@ void nameFoods(std::vector<NamedFood>& foods) {
     for (size_t p = 0; p < have.size(); ++p) {
       if (kept.count(have[p])) protectedWords = p + 1;
     }
+    // Two words of a part the name lacks, where they read as one ("NONFAT
+    // MILK", "SOUR CREAM"), before single words.
+    std::vector<std::string> spans;
+    for (size_t u = units[k].size(); u-- > 0;) {
+      const std::vector<Word>& ws = units[k][u].words;
+      if (units[k][u].rank == kFood || units[k][u].rank == kGeneric) continue;
+      if ((units[k][u].rank == kMaker || units[k][u].rank == kLine) && ws.size() > 1) continue;
+      for (size_t w = 0; w + 1 < ws.size(); ++w) {
+        if (joiningWord(ws[w].shortForm) || joiningWord(ws[w + 1].shortForm)) continue;
+        if (ws[w].full == "ADDED" || ws[w].full == "MADE") continue;
+        if (std::find(have.begin(), have.end(), ws[w].shortForm) != have.end()) continue;
+        std::string span = ws[w].shortForm + " " + ws[w + 1].shortForm;
+        if (base.find(span) == std::string::npos) spans.push_back(span);
+        break;
+      }
+    }
     std::vector<std::string> anyWord;  // every word the name lacks, brackets too
     for (size_t u = units[k].size(); u-- > 0;) {
       const std::vector<Word>& ws = units[k][u].words;
@@ -981,8 +1027,8 @@ void nameFoods(std::vector<NamedFood>& foods) {
     }
     if (names.count(f.name)) {
       tryAll(protectedWords, lacking) || tryAll(protectedWords, pairs) ||
-          tryAll(protectedWords, anyWord) || tryAll(1, lacking) || tryAll(1, anyWord) ||
-          tryAll(1, brand);
+          tryAll(protectedWords, spans) || tryAll(protectedWords, anyWord) || tryAll(1, lacking) ||
+          tryAll(1, spans) || tryAll(1, anyWord) || tryAll(1, brand);
     }
     // No name ends in a joining word left by a shortened part.
     std::vector<std::string> last = wordsOf(f.name);

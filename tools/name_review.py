@@ -24,8 +24,9 @@ def shipped():
             if not line.startswith("food "):
                 continue
             fields = line.rstrip("\n").split("|")
-            if int(fields[0].split()[1]) != 0:
-                foods.append((fields[1], fields[-1]))
+            # food CAT|NAME|SERVING|GRAMS|VALUES|DESCRIPTION|...
+            if int(fields[0].split()[1]) != 0 and len(fields) > 5:
+                foods.append((fields[1], fields[5]))
     return sorted(foods, key=lambda food: food[1])
 
 
