@@ -499,6 +499,18 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
       // before how the food is made.
       u.rank = plainFound == 0 ? kFood : kNamed;
       ++plainFound;
+      // After a maker, a product line that leads the food's part goes with
+      // the maker ("CAMPBELL'S SELECT Soup, HEALTHY REQUEST Mexican Style
+      // Chicken Tortilla" reads MEXICAN STYLE CHICKEN TORTILLA).
+      if (brandLed && u.rank == kFood && u.named > 0 && u.words.size() >= u.named + 2 &&
+          !joiningWord(u.words[u.named].full)) {
+        Unit line = u;
+        line.rank = kLine;
+        line.words.resize(u.named);
+        u.words.erase(u.words.begin(), u.words.begin() + static_cast<long>(u.named));
+        u.named = 0;
+        maker.push_back(line);
+      }
     } else if (plainFound > 0) {
       break;
     }
