@@ -11,6 +11,7 @@ const std::vector<std::pair<std::string, std::string>>& wordAbbreviations() {
       {"BONELESS", "BNLESS"},
       {"BRAISED", "BRSD"},
       {"BROILED", "BRLD"},
+      {"CALORIE", "CAL"},
       {"CANNED", "CND"},
       {"CHOCOLATE", "CHOC"},
       {"COMMERCIAL", "COMM"},

@@ -24,6 +24,8 @@ const std::vector<std::pair<std::string, std::string>>& namePhrases() {
       {"WITHOUT ADDED SALT", "NO SALT ADDED"},
       {"LOW SODIUM NO SALT", "NO SALT"},
       {"WITHOUT SALT ADDED", "NO SALT ADDED"},
+      {"WITH SALT ADDED", "SALTED"},
+      {"WITH ADDED SALT", "SALTED"},
       {"WITHOUT SALT", "NO SALT"},
       {"WITHOUT CAFFEINE", "CAFFEINE FREE"},
       {"PREPARED WITH EQUAL VOLUME WATER", "PREPARED WITH WATER"},
@@ -35,17 +37,26 @@ const std::vector<std::pair<std::string, std::string>>& namePhrases() {
       {"SEPARABLE FAT", "FAT ONLY"},
       {"TRIMMED TO", "TRIMMED"},
       {"SOLIDS AND LIQUIDS", "WITH LIQUID"},
+      {"SOLIDS WITH BONE AND LIQUID", "WITH BONE AND LIQUID"},
       {"DRAINED SOLIDS", "DRAINED"},
+      {"LESS/REDUCED SODIUM", "REDUCED SODIUM"},
+      {"SYRUP PACK", "SYRUP"},
+      {"ALL FLAVORS EXCEPT", "NOT"},
+      {"FLAVORS OTHER THAN", "NOT"},
+      {"OTHER THAN", "NOT"},
+      {"MADE WITH", "WITH"},
+      {"JUICE PACK", "IN JUICE"},
+      {"WATER PACK", "IN WATER"},
   };
   return table;
 }
 
 bool joiningWord(const std::string& word) {
   static const std::set<std::string> words = {
-      "&",  "AND",  "W/",  "WO/",  "WITH",     "WITHOUT", "OR",   "OF",  "IN",
-      "TO", "FROM", "FOR", "THE",  "AN",       "ON",      "AT",   "BY",  "AS",
-      "-",  "--",   "/",   "+",    "&/OR",     "AND/OR",  "'N",   "N'",  "NOT",
-      "NO", "NON",  "PER", "INCL", "INCLUDES", "EXCEPT",  "VERY", "LOW", "LESS"};
+      "&",    "AND",      "W/",     "WO/",    "WITH", "WITHOUT", "OR",  "OF", "IN",  "TO",
+      "FROM", "FOR",      "THE",    "AN",     "ON",   "AT",      "BY",  "AS", "-",   "--",
+      "/",    "+",        "&/OR",   "AND/OR", "'N",   "N'",      "NOT", "NO", "NON", "PER",
+      "INCL", "INCLUDES", "EXCEPT", "VERY",   "LOW",  "LESS",    "THAN"};
   return words.count(word) > 0;
 }
 
@@ -171,10 +182,10 @@ std::vector<std::string> capitalRuns(const std::string& description) {
 namespace {
 
 // How long a part of a name is kept when the name must be shorter: the food
-// itself always; then its kind or product name, how it is made, the other
-// parts, details, a maker's product line and the maker; generic parts go
-// first.
-enum Rank { kFood, kNamed, kState, kPlain, kDetail, kLine, kMaker, kGeneric };
+// itself always; then its kind or product name, a claim ("LOW CALORIE"),
+// how it is made, the other parts, details, a maker's product line and the
+// maker; generic parts go first.
+enum Rank { kFood, kNamed, kClaim, kState, kPlain, kDetail, kLine, kMaker, kGeneric };
 
 // A part that says how the food is kept or made ("RAW", "COOKED WITH
 // WATER", "DRY", "CANNED"): what tells most foods from their neighbours.
@@ -362,6 +373,25 @@ std::string categoryFile(int category) {
   return category >= 1 && category <= kCategories ? table[category - 1].file : "";
 }
 
+// A claim of the part as a whole: a degree or negation first ("LOW
+// CALORIE", "NO SUGAR ADDED") or FREE last ("CAFFEINE FREE"),
+// with what it is of, or its opposite ("WITH ADDED SUGAR"), which tells
+// the food from the one that claims it.
+bool claim(const std::vector<Word>& words) {
+  static const std::set<std::string> degrees = {"LOW", "REDUCED", "LESS",  "NO",
+                                                "NON", "WITHOUT", "LOWER", "LESS/REDUCED"};
+  static const std::set<std::string> nutrients = {
+      "CALORIE",  "CALORIES", "FAT",         "SODIUM",       "SUGAR", "SUGARS",
+      "CAFFEINE", "LACTOSE",  "CHOLESTEROL", "CARBOHYDRATE", "IRON"};
+  if (words.size() < 2 || words.size() > 3) return false;
+  bool degree = degrees.count(words[0].full) || words.back().full == "FREE" ||
+                words[0].full == "CONTAINS" || words[0].full == "HIGH" ||
+                (words[0].full == "WITH" && words[1].full == "ADDED");
+  bool nutrient = std::any_of(words.begin(), words.end(),
+                              [](const Word& w) { return nutrients.count(w.full) > 0; });
+  return degree && nutrient;
+}
+
 // The parts of a food's name in name order.
 std::vector<Unit> unitsOf(const std::string& description, int category) {
   std::vector<std::string> parts = partsOf(description);
@@ -422,14 +452,35 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
       // A run that is a part of its own and no possessive is the maker's
       // name whole ("MARS SNACKFOOD US").
       bool whole = runs[0].size() == p.size();
+      // A cereal's whole part of three words or more is a maker and its line
+      // ("KASHI HEART TO HEART"): the maker's name alone still fits; one with
+      // a joining word is the cereal's own name ("CREAM OF RICE").
+      const bool cereals = categoryFile(category) == "CEREALS";
+      if (cereals && whole && words.size() >= 3 &&
+          std::any_of(words.begin() + 1, words.end(),
+                      [](const std::string& w) { return joiningWord(upperCase(w)); }) &&
+          joiningWord(upperCase(words[1]))) {
+        Unit product = unitOf(p, kNamed);
+        product.product = true;
+        rest.push_back(product);
+        brandLed = true;
+        continue;
+      }
+      const bool lineOfMaker =
+          cereals && whole && words.size() >= 3 && !possessive && k + 1 < parts.size();
       size_t makerWords =
-          (possessive && words.size() > 1) || (!whole && words.size() >= 3) ? 1 : words.size();
+          (possessive && words.size() > 1) || (!whole && words.size() >= 3) || lineOfMaker
+              ? 1
+              : words.size();
       std::string makerText =
           joined(std::vector<std::string>(words.begin(), words.begin() + makerWords));
       makerName = upperCase(makerText);
       brandLed = brandLed || k == next;
       maker.push_back(unitOf(makerText, kMaker));
-      if (makerWords < words.size()) {
+      if (lineOfMaker) {
+        maker.push_back(unitOf(
+            joined(std::vector<std::string>(words.begin() + makerWords, words.end())), kLine));
+      } else if (makerWords < words.size()) {
         rest.push_back(unitOf(
             joined(std::vector<std::string>(words.begin() + makerWords, words.end())), kNamed));
       }
@@ -440,9 +491,15 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
         // A line of four words or more, or with an amount, names the food
         // ("PILLSBURY Golden Layer Buttermilk Biscuits", "LITTLE CAESARS 14"
         // Original Round ... Pizza").
-        bool alone =
-            parts.size() == k + 1 &&
-            std::none_of(rest.begin(), rest.end(), [](const Unit& u) { return u.rank == kPlain; });
+        // So does a line after which the description says only how the food
+        // is kept or made ("WORTHINGTON Chili, canned, unprepared").
+        bool onlyStates = std::all_of(parts.begin() + static_cast<long>(k) + 1, parts.end(),
+                                      [](const std::string& later) {
+                                        std::string u = upperCase(later);
+                                        return statePart(withPhrases(u)) || detail(u) || generic(u);
+                                      });
+        bool alone = onlyStates && std::none_of(rest.begin(), rest.end(),
+                                                [](const Unit& u) { return u.rank == kPlain; });
         bool food = wordsOf(line).size() >= 4 || std::any_of(line.begin(), line.end(), [](char c) {
                       return std::isdigit(static_cast<unsigned char>(c));
                     });
@@ -532,6 +589,12 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
                      rest[k - 1].words[0].full.substr(rest[k - 1].words[0].full.size() - 2) == "ED";
     if (cut || lean || qualified) u.rank = kNamed;
   }
+  // A claim of what the food has less or none of ("LOW CALORIE", "REDUCED
+  // FAT", "NO SUGAR ADDED", "CAFFEINE FREE") is what a dietitian reads the
+  // name for: it stays longer than how the food is made.
+  for (Unit& u : rest) {
+    if (u.rank == kPlain && claim(u.words)) u.rank = kClaim;
+  }
   // No plain part, or a cereal, which is known by its product name: the
   // product names are the food; so is a product named in a part of its own
   // after its maker ("KELLOGG'S, POP-TARTS, ...").
@@ -542,8 +605,23 @@ std::vector<Unit> unitsOf(const std::string& description, int category) {
     }
   }
   if (std::none_of(rest.begin(), rest.end(), [](const Unit& u) { return u.rank == kFood; })) {
-    // Nothing but a maker and details: the first part stands for the food.
-    if (!rest.empty()) rest[0].rank = kFood;
+    // Nothing but a maker and details: the first part that says something
+    // stands for the food, else the maker's line ("KELLOGG'S Pops MiXit
+    // cereal, all flavors").
+    auto said =
+        std::find_if(rest.begin(), rest.end(), [](const Unit& u) { return u.rank != kGeneric; });
+    auto line =
+        std::find_if(maker.begin(), maker.end(), [](const Unit& u) { return u.rank == kLine; });
+    if (said != rest.end()) {
+      said->rank = kFood;
+    } else if (line != maker.end()) {
+      Unit food = *line;
+      food.rank = kFood;
+      maker.erase(line);
+      rest.insert(rest.begin(), food);
+    } else if (!rest.empty()) {
+      rest[0].rank = kFood;
+    }
   }
   // A food part that ends in a word an earlier one says drops it ("SALAD
   // DRESSING, ITALIAN DRESSING" reads SALAD DRESSING ITALIAN).
@@ -654,8 +732,9 @@ bool listOf(const std::vector<Word>& words) {
 }
 
 // A part that may lose its last words: not one that excepts or negates
-// ("ALL FLAVORS EXCEPT CHOCOLATE").
+// ("ALL FLAVORS EXCEPT CHOCOLATE"), nor a claim ("WITH ADDED SUGAR").
 bool shortenable(const std::vector<Word>& words) {
+  if (claim(words)) return false;
   for (const Word& w : words) {
     if (w.full == "EXCEPT" || w.full == "NOT" || w.full == "NO" || w.full == "WITHOUT" ||
         w.full == "OTHER") {
@@ -663,6 +742,23 @@ bool shortenable(const std::vector<Word>& words) {
     }
   }
   return true;
+}
+
+// A word of a part that a negation or degree goes with ("LOW CALORIE",
+// "NO SKIN", "CAFFEINE FREE"): taken out of its part alone it says the
+// opposite or something else.
+bool degreeWord(const std::string& word) {
+  static const std::set<std::string> degrees = {"NO",      "NOT",   "NON",    "LOW",     "LESS",
+                                                "VERY",    "HIGH",  "EXCEPT", "WITHOUT", "WO/",
+                                                "REDUCED", "EXTRA", "LIGHTLY"};
+  return degrees.count(word) > 0;
+}
+
+bool qualifiedWord(const std::vector<Word>& words, size_t w) {
+  const bool last = w + 1 == words.size();
+  const std::string next = last ? "" : words[w + 1].full;
+  return next == "FREE" || next == "THAN" || words[w].full == "FREE" ||
+         (!last && degreeWord(words[w].full)) || (w > 0 && degreeWord(words[w - 1].full));
 }
 
 std::string fitted(const std::vector<Unit>& units) {
@@ -777,6 +873,20 @@ std::string fitted(const std::vector<Unit>& units) {
     }
   }
   std::string name = render(tried, form);
+  // A food named by the list in its brackets ("(GIN, RUM, VODKA, WHISKEY)
+  // 100 PROOF") names fewer of them, two at least, before what follows
+  // the list is cut.
+  for (Unit& u : tried) {
+    if (fits(name) || u.rank != kFood || u.words.empty() || !u.words[0].bracketed) continue;
+    size_t listed = 0;
+    while (listed < u.words.size() && u.words[listed].bracketed) ++listed;
+    while (listed > 2 && !fits(name) && listed < u.words.size()) {
+      u.words.erase(u.words.begin() + static_cast<long>(--listed));
+      std::vector<bool>& brief = form.brief[static_cast<size_t>(&u - tried.data())];
+      brief.erase(brief.begin() + static_cast<long>(listed));
+      name = render(tried, form);
+    }
+  }
   if (fits(name)) return name;
   std::string cut = cutWords(name, kFoodNameWidth);
   return cut.empty() ? name.substr(0, kFoodNameWidth) : cut;
@@ -933,7 +1043,7 @@ void nameFoods(std::vector<NamedFood>& foods) {
                                                  "FAT",     "NOT",   "NO",   "LOW", "HIGH",
                                                  "SEA",     "ADDED", "ALL"};
       if (joiningWord(word) || weak.count(word) || word.size() < 3 || unit.words[0].bracketed ||
-          std::find(have.begin(), have.end(), word) != have.end() ||
+          std::find(have.begin(), have.end(), word) != have.end() || qualifiedWord(unit.words, 0) ||
           std::find(lacking.begin(), lacking.end(), word) != lacking.end()) {
         continue;
       }
@@ -962,6 +1072,12 @@ void nameFoods(std::vector<NamedFood>& foods) {
       for (size_t w = 0; w + 1 < ws.size(); ++w) {
         if (joiningWord(ws[w].shortForm) || joiningWord(ws[w + 1].shortForm)) continue;
         if (ws[w].full == "ADDED" || ws[w].full == "MADE") continue;
+        if (qualifiedWord(ws, w)) continue;
+        // Nor one that parts a word from its letter or number ("VITAMIN C").
+        bool tied =
+            w + 2 < ws.size() && (ws[w + 2].full.size() == 1 ||
+                                  std::isdigit(static_cast<unsigned char>(ws[w + 2].full[0])));
+        if (tied) continue;
         if (std::find(have.begin(), have.end(), ws[w].shortForm) != have.end()) continue;
         std::string span = ws[w].shortForm + " " + ws[w + 1].shortForm;
         if (base.find(span) == std::string::npos) spans.push_back(span);
@@ -974,14 +1090,16 @@ void nameFoods(std::vector<NamedFood>& foods) {
       if ((units[k][u].rank == kMaker || units[k][u].rank == kLine) && ws.size() > 1) continue;
       for (size_t w = ws.size(); w-- > 0;) {
         const std::string& word = ws[w].shortForm;
-        if (!joiningWord(word) && word.size() >= 3 &&
+        if (!joiningWord(word) && word.size() >= 3 && !qualifiedWord(ws, w) &&
             std::find(have.begin(), have.end(), word) == have.end()) {
           anyWord.push_back(word);
         }
       }
     }
     auto take = [&](std::vector<std::string> words, const std::string& tail) {
-      while (words.size() > 1 && joiningWord(words.back())) words.pop_back();
+      while (words.size() > 1 && (joiningWord(words.back()) || degreeWord(words.back()))) {
+        words.pop_back();
+      }
       std::string name = joined(words) + " " + tail;
       if (words.empty() || !fits(name) || names.count(name)) return false;
       f.name = name;
@@ -1000,12 +1118,15 @@ void nameFoods(std::vector<NamedFood>& foods) {
       }
       for (const std::string& tail : tails) {
         for (size_t p : positions) {
+          // Not a word that negates or qualifies the next ("LOW" of "LOW
+          // FAT"), nor the word it qualifies.
+          if (degreeWord(have[p]) || degreeWord(have[p - 1])) continue;
           if (least > 1 && kept.count(have[p]) && !(p == 1 && have[0] == withPhrases("BABYFOOD"))) {
             continue;
           }
           std::vector<std::string> tried = have;
           tried.erase(tried.begin() + static_cast<long>(p));
-          if (p < tried.size() && joiningWord(tried[p])) {
+          if (p < tried.size() && joiningWord(tried[p]) && !degreeWord(tried[p])) {
             tried.erase(tried.begin() + static_cast<long>(p));
           } else if (joiningWord(tried[p - 1])) {
             tried.erase(tried.begin() + static_cast<long>(p - 1));

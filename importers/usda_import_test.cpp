@@ -421,8 +421,26 @@ TEST(UsdaImport, NamesSayTheFoodFirst) {
       {"Butter, with salt", "DAIRY", "BUTTER WITH SALT"},
       {"Chicken, broilers or fryers, breast, meat only, cooked, roasted", "POULTRY",
        "CHICKEN BREAST MEAT ONLY RSTD"},
-      {"Salad dressing, italian dressing, reduced calorie", "FATS", "SALAD DRESSING ITALIAN"},
+      {"Salad dressing, italian dressing, reduced calorie", "FATS",
+       "SALAD DRESSING ITALIAN RED CAL"},
       {"Pie, apple, prepared-from-recipe", "PIES", "PIE APPLE HOMEMADE"},
+      // A claim outlasts how the food is made; an exception reads NOT; a
+      // bracketed list names fewer before its proof goes.
+      {"Puddings, all flavors except chocolate, low calorie, regular, dry mix", "SWEETS",
+       "PUDDINGS NOT CHOC LOW CAL REG"},
+      {"Cherries, sweet, canned, light syrup pack, solids and liquids", "FRUITS",
+       "CHERRIES SWEET CND LIGHT SYRUP"},
+      {"Alcoholic beverage, distilled, all (gin, rum, vodka, whiskey) 100 proof", "BEVERAGE",
+       "GIN RUM VODKA 100 PROOF"},
+      // A cereal's maker stays where its line does not fit; a cereal's own
+      // name in capitals is the food; a maker's food with only how it is
+      // kept after it is the food.
+      {"Cereals ready-to-eat, KASHI HEART TO HEART, Honey Toasted Oat", "CEREALS",
+       "HONEY TOASTED OAT KASHI"},
+      {"Cereals ready-to-eat, KELLOGG'S Pops MiXit cereal, all flavors", "CEREALS",
+       "POPS MIXIT CEREAL KELLOGG'S"},
+      {"Cereals, CREAM OF WHEAT, instant, dry", "CEREALS", "CREAM OF WHEAT INSTANT DRY"},
+      {"WORTHINGTON Chili, canned, unprepared", "LEGUMES", "CHILI CND UNPREP WORTHINGTON"},
       {"\"Lite\" salad,, dressing", "MISC", "LITE SALAD DRESSING"},
   };
   for (const Case& c : cases) {
