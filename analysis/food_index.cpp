@@ -57,7 +57,7 @@ std::vector<std::string> descriptionParts(const std::string& text) {
   for (char c : text) {
     if (c == '(') ++depth;
     if (c == ')' && depth > 0) --depth;
-    if (c == ',' && depth == 0) {
+    if ((c == ',' || c == ';') && depth == 0) {
       parts.emplace_back();
     } else {
       parts.back() += upperByte(c);
@@ -89,6 +89,45 @@ const std::set<std::string> kGroupParts = {"ALCOHOLIC BEVERAGE",
                                            "SNACK",
                                            "SNACKS",
                                            "SPICES"};
+
+// The weights of what sets foods of one rank apart, as points against a
+// food (fewest first): its kind (per step from plain to brand), each word of
+// its head not typed, a head whose last word is not the last typed word,
+// each modifier not typed, each marker of the common form (for), its raw
+// form when eaten cooked, the parts before the typed words, ten characters
+// of description, each household measure (for, up to 12), a place in the
+// dietary surveys (for), each typed word the best head does not hold, and a
+// head that is one of the table's common names (they name the food less
+// surely than its description: "hamburger" of ground beef). Set on the
+// evaluation table of the tests.
+struct Weights {
+  int kind = 80, headWord = 35, headEnd = 50, modifier = 40, marker = 25, uncooked = 12, place = 2,
+      length = 1, measure = 4, surveyed = 18, outside = 35, named = 40;
+};
+constexpr Weights kWeights;
+
+// Parts that lead to the food without being it: a group word first
+// ("Nuts, almonds"; of a dish: "Soup, clam chowder"), the kind of restaurant
+// after "Restaurant", and after the animal of a meat ("Pork, cured, bacon")
+// the parts that only say how it was kept, raised or which meat it is
+// ("cured", "fresh", "broilers or fryers", "dark meat"). The number of
+// leading parts of a description: its next part is the food itself.
+const std::set<std::string> kAnimalParts = {"PORK", "BEEF", "LAMB", "VEAL", "CHICKEN", "TURKEY"};
+const std::set<std::string> kLeadingParts = {"CURED",       "FRESH",     "BROILERS OR FRYERS",
+                                             "FRYERS",      "ROASTING",  "STEWING",
+                                             "ALL CLASSES", "DARK MEAT", "LIGHT MEAT"};
+const std::set<std::string> kDishGroupParts = {"SALAD DRESSING", "SOUP", "SAUCE", "SAUCES"};
+size_t leadingParts(const std::vector<std::string>& parts) {
+  if (parts.size() < 2) return 0;
+  // "Restaurant, Chinese, fried rice": the kind of restaurant leads too.
+  if (parts[0] == "RESTAURANT" && parts.size() > 2) return 2;
+  if (kGroupParts.count(parts[0])) return 1;
+  if (kDishGroupParts.count(parts[0])) return 1;
+  if (!kAnimalParts.count(parts[0])) return 0;
+  size_t n = 1;
+  while (n + 1 < parts.size() && kLeadingParts.count(parts[n])) ++n;
+  return n;
+}
 
 // Categories of foods made or bought ready as dishes, or for infants.
 const std::set<std::string> kPreparedCategories = {"BABY FOODS", "COMBO FOOD", "FROZEN MEALS",
@@ -176,19 +215,6 @@ bool leadsWithAProductName(const std::string& description) {
   return capitals >= 3;
 }
 
-// The weights of what sets foods of one rank apart, as points against a
-// food (fewest first): its kind (per step from plain to brand), each word of
-// its head not typed, a head whose last word is not the last typed word,
-// each modifier not typed, each marker of the common form (for), its raw
-// form when eaten cooked, the parts before the typed words, ten characters
-// of description, each household measure (for, up to 12) and a place in
-// the dietary surveys (for). Set on the evaluation table of the tests.
-struct Weights {
-  int kind = 80, headWord = 35, headEnd = 50, modifier = 40, marker = 25, uncooked = 12, place = 2,
-      length = 1, measure = 4, surveyed = 18;
-};
-constexpr Weights kWeights;
-
 // Match strengths of a word of a food to a typed word: none, by the letters
 // in order, as its beginning, the whole word.
 constexpr uint8_t kNoMatch = 0, kLetters = 1, kBeginning = 2, kWhole = 3;
@@ -249,9 +275,9 @@ FoodIndex::FoodIndex(std::vector<IndexedFood> foods) {
       return;
     }
     const std::vector<std::string> parts = descriptionParts(text);
-    const bool group = parts.size() > 1 && kGroupParts.count(parts[0]);
+    const size_t leading = leadingParts(parts);
     for (size_t p = 0; p < parts.size(); ++p) {
-      const size_t place = group && p > 0 ? p - 1 : p;
+      const size_t place = p <= leading ? 0 : p - leading;
       // A word in brackets says less of the food than the words of its part
       // ("thighs" of "Chicken, skin (drumsticks and thighs)").
       std::string outside, inside;
@@ -293,9 +319,10 @@ FoodIndex::FoodIndex(std::vector<IndexedFood> foods) {
     synonymMeans.push_back(" " + s.means + " ");
   }
   // A head from the words of `food` (the food itself) and `ends`.
-  auto addHead = [&](const std::vector<std::string>& food, const std::vector<std::string>& ends) {
+  auto addHead = [&](const std::vector<std::string>& food, const std::vector<std::string>& ends,
+                     bool named) {
     if (food.empty()) return;
-    Head h{static_cast<uint32_t>(headWords_.size()), 0, 0};
+    Head h{static_cast<uint32_t>(headWords_.size()), 0, 0, named};
     for (const std::string& w : food) {
       if (kJoiningWords.count(w) || h.words == UINT8_MAX) continue;
       headWords_.push_back(wordId(w));
@@ -321,6 +348,7 @@ FoodIndex::FoodIndex(std::vector<IndexedFood> foods) {
         spaced.find(" RESTAURANT ") != std::string::npos || f.category == "FAST FOODS" ||
         parts[0] == "FAST FOODS" || parts[0] == "FAST FOOD") {
       trait.kind = 2;
+      trait.ready = !namesABrand(f.description) && !leadsWithAProductName(f.description);
     } else if (kPreparedCategories.count(f.category) || parts[0] == "BABYFOOD" ||
                parts[0] == "USDA COMMODITY" || spaced.find(" MIX ") != std::string::npos) {
       trait.kind = 1;
@@ -344,14 +372,14 @@ FoodIndex::FoodIndex(std::vector<IndexedFood> foods) {
       }
       addTokens(entry, false, true);
       const std::vector<std::string> words = searchWords(entry);
-      if (!words.empty()) addHead(words, {words.back()});
+      if (!words.empty()) addHead(words, {words.back()}, true);
       entry.clear();
     }
     for (size_t s = 0; s < synonymMeans.size(); ++s) {
       if (spaced.find(synonymMeans[s]) != std::string::npos) {
         addTokens(foodSynonyms()[s].said, false, true);
         const std::vector<std::string> words = searchWords(foodSynonyms()[s].said);
-        addHead(words, {words.back()});
+        addHead(words, {words.back()}, false);
       }
     }
     // Each abbreviation stands for its word too.
@@ -362,28 +390,40 @@ FoodIndex::FoodIndex(std::vector<IndexedFood> foods) {
     }
     tokenStart_.push_back(static_cast<uint32_t>(tokens_.size()));
 
-    const bool group = parts.size() > 1 && kGroupParts.count(parts[0]);
-    const std::vector<std::string> itself = searchWords(parts[group ? 1 : 0]);
+    const size_t leading = leadingParts(parts);
+    std::vector<std::string> itself = searchWords(parts[leading]);
+    // Of a dish the group's word is a word of the food: "Sauce, oyster" is
+    // oyster sauce, no oyster.
+    if (leading == 1 && kDishGroupParts.count(parts[0])) {
+      for (const std::string& w : searchWords(parts[0])) itself.push_back(w);
+    }
     if (!itself.empty()) {
       std::vector<std::string> ends = {itself.back()};
-      if (group) ends.push_back(searchWords(parts[0]).back());
-      addHead(itself, ends);
+      if (leading > 0) ends.push_back(searchWords(parts[0]).back());
+      addHead(itself, ends, false);
     }
     headStart_.push_back(static_cast<uint32_t>(heads_.size()));
-    const FoodGroup eaten = foodGroup(f);
-    for (const std::string& w : searchWords(f.description)) {
-      if (kModifierWords.count(w) || (eaten == FoodGroup::kEatenRaw && kCookingWords.count(w))) {
-        modifiers_.push_back(wordId(w));
-      }
-    }
-    // The common form is the description's to say, not a note in brackets
-    // ("Soymilk (all flavors)").
+    // What makes the food other than the plain one, or the common form, is
+    // the description's to say, not a note in brackets ("Soymilk (all
+    // flavors)", "Milk, nonfat, fluid (fat free or skim)").
     std::string unbracketed;
     int depth = 0;
     for (char c : f.description) {
       if (c == '(') ++depth;
       if (depth == 0) unbracketed += c;
       if (c == ')' && depth > 0) --depth;
+    }
+    const FoodGroup eaten = foodGroup(f);
+    // Seeds, nuts, herbs and spices and beans are sold dried: dried is
+    // their plain form. Salt added makes no other food (butter, margarine
+    // and canned foods are commonly salted).
+    const std::string g = f.source.substr(0, 2);
+    const bool soldDried = (g == "02" || g == "12" || g == "16");
+    for (const std::string& w : searchWords(unbracketed)) {
+      if (soldDried && (w == "DRIED" || w == "DRY")) continue;
+      if (kModifierWords.count(w) || (eaten == FoodGroup::kEatenRaw && kCookingWords.count(w))) {
+        modifiers_.push_back(wordId(w));
+      }
     }
     for (const std::string& w : searchWords(unbracketed)) {
       if (kMarkerWords.count(w) && trait.markers < 3) ++trait.markers;
@@ -397,13 +437,6 @@ FoodIndex::FoodIndex(std::vector<IndexedFood> foods) {
           (p == "RAW" || p == "UNCOOKED" || p == "UNPREPARED")) {
         modifiers_.push_back(wordId(searchWords(p)[0]));
       }
-    }
-    // Salt added is a changed food; "without salt" the plain one.
-    if (spaced.find(" WITH SALT ") != std::string::npos ||
-        spaced.find(" WITH ADDED SALT ") != std::string::npos ||
-        (spaced.find(" SALT ADDED ") != std::string::npos &&
-         spaced.find(" NO SALT ADDED ") == std::string::npos)) {
-      modifiers_.push_back(wordId("SALT"));
     }
     modifierStart_.push_back(static_cast<uint32_t>(modifiers_.size()));
     if (eaten == FoodGroup::kEatenCooked) {
@@ -481,6 +514,7 @@ std::vector<int> FoodIndex::find(const std::string& query) const {
   // Each food that holds every word, by its key (the rules of the header,
   // most significant first).
   std::vector<std::pair<uint64_t, int>> ranked;
+  bool wordsHeld = false;  // some food holds every word without the letters-in-order rule
   std::vector<uint8_t> quality(typed.size()), part(typed.size());
   for (size_t k = 0; k < n; ++k) {
     if (held[k] != typed.size()) continue;
@@ -506,6 +540,7 @@ std::vector<int> FoodIndex::find(const std::string& query) const {
     };
     const Weights& w = kWeights;
     int64_t bestHead = INT32_MAX;
+    bool ownHead = false;
     for (uint32_t h = headStart_[k]; h < headStart_[k + 1]; ++h) {
       const Head& head = heads_[h];
       int64_t untyped = 0;
@@ -514,7 +549,18 @@ std::vector<int> FoodIndex::find(const std::string& query) const {
       for (uint32_t e = 0; e < head.ends; ++e) {
         endTyped = endTyped || match.back()[headWords_[head.start + head.words + e]] >= kBeginning;
       }
-      bestHead = std::min<int64_t>(bestHead, w.headWord * untyped + (endTyped ? 0 : w.headEnd));
+      // Typed words the head does not hold say the food is another.
+      int64_t outside = 0;
+      for (size_t i = 0; i < typed.size(); ++i) {
+        bool in = false;
+        for (uint32_t e = 0; e < uint32_t{head.words} + head.ends; ++e) {
+          in = in || match[i][headWords_[head.start + e]] >= kBeginning;
+        }
+        outside += !in;
+      }
+      const int64_t cost = w.headWord * untyped + (endTyped ? 0 : w.headEnd) + w.outside * outside;
+      bestHead = std::min<int64_t>(bestHead, cost + (head.named ? w.named : 0));
+      ownHead = ownHead || (!head.named && cost == 0);
     }
     if (bestHead == INT32_MAX) bestHead = w.headWord;
     int64_t modifiers = 0;
@@ -531,18 +577,36 @@ std::vector<int> FoodIndex::find(const std::string& query) const {
     }
     const IndexedFood& f = foods_[k];
     const Traits& traits = traits_[k];
+    wordsHeld = wordsHeld || !letters;
     const int64_t rank = (letters ? 2 : head ? 0 : 1) - (f.uses >= kOftenUsed ? 1 : 0) + 1;
+    // A restaurant's dish that the typed words name whole is a dish bought
+    // ready, no brand ("hamburger": the fast-food hamburger).
+    const int64_t kind = traits.ready && ownHead ? 1 : traits.kind;
     const int64_t length = static_cast<int64_t>(f.description.size());
     const int64_t score =
-        w.kind * traits.kind + bestHead + w.modifier * modifiers - w.marker * traits.markers +
+        w.kind * kind + bestHead + w.modifier * modifiers - w.marker * traits.markers +
         (traits.uncooked ? w.uncooked : 0) + w.place * places + w.length * length / 10 -
         w.measure * std::min(f.measures, 12) - (f.surveyed ? w.surveyed : 0) + (1 << 15);
-    uint64_t key = static_cast<uint64_t>(rank);
+    uint64_t key = static_cast<uint64_t>(std::min<int64_t>(partial, 15));
+    key = key << 2 | static_cast<uint64_t>(rank);
     key = key << 16 | (0xFFFFu - static_cast<uint64_t>(std::min(f.uses, 0xFFFF)));
-    key = key << 4 | static_cast<uint64_t>(std::min<int64_t>(partial, 15));
     key = key << 20 | static_cast<uint64_t>(std::clamp<int64_t>(score, 0, (1 << 20) - 1));
     key = key << 8 | static_cast<uint64_t>(std::min<int64_t>(length, 255));
     ranked.push_back({key, static_cast<int>(k)});
+  }
+  // Two words that no food holds as words may be one word typed apart
+  // ("spare ribs" for SPARERIBS, "pop corn").
+  if (!wordsHeld) {
+    for (size_t i = 0; i + 1 < typed.size(); ++i) {
+      const std::string joined = typed[i] + typed[i + 1];
+      auto at = std::lower_bound(words_.begin(), words_.end(), joined);
+      if (at == words_.end() || at->compare(0, joined.size(), joined) != 0) continue;
+      std::string again;
+      for (size_t j = 0; j < typed.size(); ++j) {
+        again += (j == i + 1 ? "" : " ") + typed[j];
+      }
+      return find(again);
+    }
   }
   std::sort(ranked.begin(), ranked.end());
   found.reserve(ranked.size());

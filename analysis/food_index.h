@@ -11,29 +11,33 @@
 // after the same first letter ("rst" for ROASTED), after all others.
 //
 // The order, best first:
+//   0. foods that hold more of the typed words whole (or in the plural), not
+//      only their beginnings ("ham": the cured hams before Hamburger);
 //   1. foods whose description begins with a typed word (the food itself:
 //      "Milk, whole, ..." for "whole milk"; after a group word such as
-//      "Cereals," or "Nuts," the next part is the food too), or whose other
-//      names or (for a plain food) name do, before foods where the words
-//      qualify something else
-//      ("Cheese, ricotta, whole milk"), and those before foods that need the
+//      "Cereals,", "Soup," or "Nuts,", and after a meat's animal and the
+//      parts saying how it was kept or raised, "Pork, cured,", the next part
+//      is the food too), or whose other names or (for a plain food) name do,
+//      before foods where the words qualify something else ("Cheese,
+//      ricotta, whole milk"), and those before foods that need the
 //      letters-in-order rule; a food named by kOftenUsed food lines of the
 //      diet records or more rises one such rank;
 //   2. within a rank, the foods used most in the workspace's diet records;
-//   3. foods that hold the typed words whole (or in the plural) before those
-//      that hold only their beginnings ("egg": Egg before Eggplant);
-//   4. then by points against each food, fewest first: a prepared dish, mix
-//      or baby food, more for a brand or restaurant item; words of the food
-//      itself not typed ("Chicken breast tenders" for "chicken breast");
-//      words that make it other than the plain food and were not typed (low
-//      fat, canned, frozen, smoked, stewed, salt added; cooked forms of
-//      fruits and vegetables, raw forms of meat, fish, legumes and grains);
-//      the typed words in later parts of the description; a longer
-//      description. Points for: words that call it the common form (plain,
-//      regular, all varieties, year round average), the household measures
-//      its table gives and a place in the dietary surveys (signs of how
-//      commonly it is eaten);
-//   5. then shorter descriptions.
+//   3. then by points against each food, fewest first: a prepared dish, mix
+//      or baby food (a restaurant's dish the typed words name whole counts
+//      as one), more for a brand or restaurant item; words of the food
+//      itself not typed ("Chicken breast tenders" for "chicken breast"), and
+//      typed words it does not hold; words outside brackets that make it
+//      other than the plain food and were not typed (low fat, canned,
+//      frozen, smoked, stewed; dried, but not of seeds, nuts, spices and
+//      beans; cooked forms of fruits and vegetables, raw forms of meat,
+//      fish, legumes and grains); the typed words in later parts of the
+//      description; a longer description. Points for: words that call it
+//      the common form (plain, regular, all varieties, year round average),
+//      the household measures its table gives and a place in the dietary
+//      surveys (signs of how commonly it is eaten);
+//   4. then shorter descriptions.
+// Two typed words that no food holds are tried as one ("spare ribs").
 #pragma once
 
 #include <cstdint>
@@ -93,6 +97,7 @@ class FoodIndex {
   struct Traits {
     uint8_t kind = 0;
     bool uncooked = false;
+    bool ready = false;   // a restaurant's dish of no brand
     uint8_t markers = 0;  // parts that call it the common form: "plain", "regular", "all ..."
   };
   // What a food is, as one of its names says it: the words of the food
@@ -103,6 +108,7 @@ class FoodIndex {
     uint32_t start;
     uint8_t words;
     uint8_t ends;
+    bool named;  // a common name of the food's table
   };
 
   std::vector<IndexedFood> foods_;  // most used first, then shorter names

@@ -134,6 +134,49 @@ TEST(FoodIndex, ThePlainFoodItselfComesFirst) {
   }
 }
 
+// The rules that find the food itself behind the words that lead to it, on
+// foods of USDA numbers (their food group the first two digits).
+TEST(FoodIndex, TheFoodItselfStandsBehindTheWordsLeadingToIt) {
+  auto sr = [](const char* source, const std::string& description, const std::string& common = "") {
+    IndexedFood f = usda(std::stoi(source), description, "", common);
+    f.source = source;
+    return f;
+  };
+  const FoodIndex index({
+      sr("10136", "Pork, cured, ham, boneless, regular (approximately 11% fat), roasted"),
+      sr("10861", "Pork, cured, bacon, cooked, baked"),
+      sr("07998", "Turkey bacon, cooked"),
+      sr("10089", "Pork, fresh, spareribs, separable lean and fat, cooked, braised"),
+      sr("21107", "Fast foods, hamburger; single, regular patty; plain"),
+      sr("23573", "Beef, ground, 80% lean meat / 20% fat, patty, cooked, broiled", "hamburger"),
+      sr("12023", "Seeds, sesame seeds, whole, dried"),
+      sr("12024", "Seeds, sesame seeds, whole, roasted and toasted"),
+      sr("06230", "Soup, clam chowder, new england, canned, ready-to-serve"),
+      sr("06174", "Sauce, oyster, ready-to-serve"),
+      sr("15167", "Mollusks, oyster, eastern, wild, raw"),
+      sr("01085", "Milk, nonfat, fluid, with added vitamin A and vitamin D (fat free or skim)"),
+      sr("01091", "Milk, dry, nonfat, regular, with added vitamin A and vitamin D"),
+  });
+  struct Case {
+    const char* query;
+    std::vector<int> first;  // the first foods found, in this order
+  } cases[] = {
+      {"ham", {10136}},               // the whole word before HAMBURGER's beginning
+      {"bacon", {10861, 7998}},       // after "Pork, cured," the food itself
+      {"spare ribs", {10089}},        // two words typed for one
+      {"hamburger", {21107, 23573}},  // the dish named whole; a common name after
+      {"sesame seeds", {12023}},      // dried is how seeds are sold
+      {"clam chowder", {6230}},       // "Soup," leads to the dish
+      {"oyster", {15167, 6174}},      // the oyster sauce is no oyster
+      {"nonfat milk", {1085, 1091}},  // a note in brackets makes no other food
+  };
+  for (const Case& c : cases) {
+    std::vector<int> found = codes(index, c.query);
+    found.resize(std::min(found.size(), c.first.size()));
+    EXPECT_EQ(found, c.first) << c.query;
+  }
+}
+
 TEST(FoodIndex, FoodsUsedOftenRiseAboveOthers) {
   std::vector<IndexedFood> foods = {
       usda(1001, "Milk, whole, 3.25% milkfat", "DAIRY FOODS"),

@@ -130,15 +130,15 @@ Figures measure(const std::vector<Pair>& pairs) {
 }
 
 // The goals are 85 % first, 97 % in the first three and at most 6 keys a
-// food. The ranking does not reach them yet: the floors hold what it
-// reaches, so that no change lets it fall back unseen.
+// food. The keys goal is reached; the other two not yet: their floors hold
+// what the ranking reaches, so that no change lets it fall back unseen.
 TEST(FoodSearchEvaluation, ThePlainFoodMeantComesFirst) {
   const std::vector<Pair> pairs = readPairs("food_search_evaluation.txt");
   ASSERT_GE(pairs.size(), 150u);
   const Figures f = measure(pairs);
-  EXPECT_GE(f.first, 70.0) << f.misses;
-  EXPECT_GE(f.firstThree, 90.0);
-  EXPECT_LE(f.keys, 6.3);
+  EXPECT_GE(f.first, 73.3) << f.misses;
+  EXPECT_GE(f.firstThree, 93.6);
+  EXPECT_LE(f.keys, 5.55);
 }
 
 // The second table is not tuned on: its figures are reported (in the test's
