@@ -814,7 +814,7 @@ TEST(UsdaFoodFile, TheNameReviewsJudgeTheShippedNames) {
   FoodSet shipped = readFoodFile(fs::path(TOV2_DATA_DIR) / kUsdaFoodFile);
   std::set<std::pair<std::string, std::string>> named;  // description, name
   for (const SetFood& f : shipped.foods) named.insert({f.description, f.name});
-  for (const char* list : {"name_review_1.txt", "name_review_2.txt"}) {
+  for (const char* list : {"name_review_1.txt", "name_review_2.txt", "name_review_3.txt"}) {
     SCOPED_TRACE(list);
     std::ifstream in(fs::path(IMPORT_FIXTURES) / list);
     ASSERT_TRUE(in) << list;
