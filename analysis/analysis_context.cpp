@@ -5,7 +5,7 @@
 
 #include "formats/foodbase.h"
 #include "formats/format_error.h"
-#include "formats/standards.h"
+#include "rda/standards.h"
 #include "system/disk_probe.h"
 #include "system/program_looks.h"
 #include "terminal/text.h"

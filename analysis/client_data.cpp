@@ -5,8 +5,8 @@
 
 #include "formats/foodbase.h"
 #include "formats/numbers.h"
-#include "formats/standards.h"
 #include "handover/codes.h"
+#include "rda/standards.h"
 #include "terminal/text.h"
 
 namespace tov2::analysis {

@@ -8,8 +8,8 @@
 
 #include "analysis/client_data.h"
 #include "disks/drives.h"
-#include "formats/standards.h"
 #include "handover/shared_block.h"
+#include "rda/standards.h"
 
 namespace tov2::analysis {
 
@@ -21,7 +21,7 @@ struct LoadedStandard {
 };
 
 // Reads the standard's file on the program disk with `nutrientCount` values
-// per subgroup. Throws DiskError and FormatError as formats/standards does.
+// per subgroup. Throws DiskError and FormatError as rda/standards does.
 LoadedStandard loadStandard(const Drives& drives, int standard, int nutrientCount);
 
 // The values for the client, nutrients 1 to 32 as elements 0 to 31 (-1 where

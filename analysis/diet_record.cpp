@@ -6,8 +6,8 @@
 #include "formats/food_amount.h"
 #include "formats/key_value.h"
 #include "formats/numbers.h"
-#include "formats/standards.h"
 #include "handover/codes.h"
+#include "rda/standards.h"
 #include "terminal/text.h"
 
 namespace tov2::analysis {

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "formats/standards.h"
+#include "rda/standards.h"
 
 #include "analysis/fixed_items.h"
 #include "analysis/standard_fixture.h"

@@ -2,7 +2,7 @@
 // standards listed by name, and for the U.S.RDA the protein quality.
 #include "analysis/analysis_screens.h"
 #include "analysis/client_standard.h"
-#include "formats/standards.h"
+#include "rda/standards.h"
 #include "terminal/text.h"
 
 namespace tov2::analysis {

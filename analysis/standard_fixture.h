@@ -3,7 +3,7 @@
 #pragma once
 
 #include "disks/drives.h"
-#include "formats/standards.h"
+#include "rda/standards.h"
 
 namespace tov2::analysis::testing {
 

@@ -6,8 +6,8 @@
 #include "formats/foodbase.h"
 #include "formats/format_error.h"
 #include "formats/nutrients.h"
-#include "formats/standards.h"
 #include "importers/food_filing.h"
+#include "rda/standards.h"
 #include "system/disk_probe.h"
 
 namespace tov2 {

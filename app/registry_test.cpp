@@ -4,7 +4,7 @@
 
 #include "analysis/standard_fixture.h"
 #include "formats/foodbase.h"
-#include "formats/standards.h"
+#include "rda/standards.h"
 #include "tests/support/analysis_fixture.h"
 #include "tests/support/test_machine.h"
 

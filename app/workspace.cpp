@@ -18,11 +18,11 @@
 #include "formats/categories.h"
 #include "formats/foodbase.h"
 #include "formats/nutrients.h"
-#include "formats/standard_extras.h"
-#include "formats/standards.h"
 #include "importers/food_filing.h"
 #include "importers/food_set_details.h"
 #include "importers/usda_food_file.h"
+#include "rda/standard_extras.h"
+#include "rda/standards.h"
 #include "seed/standard_tables.h"
 #include "system/settings.h"
 

@@ -22,8 +22,8 @@
 #include "disks/staged_set.h"
 #include "formats/categories.h"
 #include "formats/foodbase.h"
-#include "formats/standards.h"
 #include "importers/food_filing.h"
+#include "rda/standards.h"
 #include "system/settings.h"
 #include "tests/support/test_machine.h"
 

@@ -8,7 +8,7 @@
 
 #include "formats/numbers.h"
 #include "formats/nutrient_slots.h"
-#include "formats/standards.h"
+#include "rda/standards.h"
 #include "terminal/text.h"
 
 namespace tov2 {

@@ -4,11 +4,11 @@
 #include "formats/foodbase.h"
 #include "formats/msgfil.h"
 #include "formats/nutrients.h"
-#include "formats/standards.h"
 #include "handover/analysis_food_file.h"
 #include "handover/averaging_file.h"
 #include "handover/client_printout_file.h"
 #include "handover/tabular_file.h"
+#include "rda/standards.h"
 #include "terminal/text.h"
 
 namespace tov2 {

@@ -17,7 +17,6 @@
 
 #include "formats/categories.h"
 #include "formats/foodbase.h"
-#include "formats/standards.h"
 #include "importers/food_choice.h"
 #include "importers/food_filing.h"
 #include "importers/food_names.h"
@@ -25,6 +24,7 @@
 #include "importers/food_set_details.h"
 #include "importers/usda_food_file.h"
 #include "importers/usda_source.h"
+#include "rda/standards.h"
 #include "seed/standard_tables.h"
 #include "terminal/text.h"
 #include "tests/support/test_machine.h"

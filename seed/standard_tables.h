@@ -20,7 +20,7 @@
 //                       lactating subgroup of mothers up to AGE (kept in the
 //                       extras file); a value "-" is no value (-1).
 // Values a 200-byte record cannot hold go to the standard's extras file
-// (formats/standard_extras.h) through the standards writer.
+// (rda/standard_extras.h) through the standards writer.
 #pragma once
 
 #include <filesystem>
@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "disks/drives.h"
-#include "formats/standards.h"
+#include "rda/standards.h"
 
 namespace tov2 {
 

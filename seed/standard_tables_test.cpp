@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "formats/format_error.h"
-#include "formats/standards.h"
+#include "rda/standards.h"
 #include "seed/standard_tables.h"
 #include "tests/support/test_machine.h"
 

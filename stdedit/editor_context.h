@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "formats/nutrients.h"
-#include "formats/standards.h"
+#include "rda/standards.h"
 #include "system/program.h"
 #include "terminal/screen_routines.h"
 

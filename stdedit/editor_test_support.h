@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "formats/nutrients.h"
-#include "formats/standards.h"
+#include "rda/standards.h"
 #include "stdedit/standards_editor.h"
 #include "tests/support/test_machine.h"
 

@@ -2,8 +2,8 @@
 
 #include "disks/disk_error.h"
 #include "formats/format_error.h"
-#include "formats/standards.h"
 #include "printing/print_job.h"
+#include "rda/standards.h"
 #include "stdedit/printout.h"
 #include "terminal/keys.h"
 

@@ -1,7 +1,7 @@
 #include "stdedit/printout.h"
 
 #include "formats/numbers.h"
-#include "formats/standards.h"
+#include "rda/standards.h"
 
 namespace tov2::stdedit {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "formats/numbers.h"
-#include "formats/standards.h"
 #include "handover/codes.h"
 #include "handover/totals_note.h"
+#include "rda/standards.h"
 
 namespace tov2::reports {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "formats/standards.h"
 #include "handover/codes.h"
+#include "rda/standards.h"
 
 namespace tov2::reports {
 namespace {

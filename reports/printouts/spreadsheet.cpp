@@ -1,8 +1,8 @@
 #include "reports/printouts/spreadsheet.h"
 
 #include "formats/numbers.h"
-#include "formats/standards.h"
 #include "handover/totals_note.h"
+#include "rda/standards.h"
 #include "reports/computations.h"
 #include "terminal/text.h"
 

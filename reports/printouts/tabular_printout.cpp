@@ -1,7 +1,7 @@
 #include "reports/printouts/tabular_printout.h"
 
-#include "formats/standards.h"
 #include "handover/totals_note.h"
+#include "rda/standards.h"
 
 namespace tov2::reports {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/standards.h"
+#include "rda/standards.h"
 
 #include "reports/report_screens.h"
 #include "tests/support/analysis_fixture.h"

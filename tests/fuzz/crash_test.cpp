@@ -19,7 +19,7 @@
 #include "formats/format_error.h"
 #include "formats/msgfil.h"
 #include "formats/nutrients.h"
-#include "formats/standards.h"
+#include "rda/standards.h"
 #include "tests/fuzz/file_readers.h"
 #include "tests/support/test_machine.h"
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "analysis/client_standard.h"
-#include "formats/standard_extras.h"
 #include "handover/codes.h"
+#include "rda/standard_extras.h"
 #include "stdedit/editor_test_support.h"
 
 namespace tov2 {

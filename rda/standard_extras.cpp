@@ -1,8 +1,8 @@
-#include "formats/standard_extras.h"
+#include "rda/standard_extras.h"
 
 #include "formats/format_error.h"
 #include "formats/record_items.h"
-#include "formats/standards.h"
+#include "rda/standards.h"
 
 namespace tov2 {
 

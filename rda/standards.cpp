@@ -1,4 +1,4 @@
-#include "formats/standards.h"
+#include "rda/standards.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -7,7 +7,7 @@
 
 #include "formats/format_error.h"
 #include "formats/record_items.h"
-#include "formats/standard_extras.h"
+#include "rda/standard_extras.h"
 
 namespace tov2 {
 namespace {

@@ -1,4 +1,4 @@
-#include "formats/standards.h"
+#include "rda/standards.h"
 
 #include <gtest/gtest.h>
 

@@ -91,7 +91,7 @@ StandardHeader readStandardHeader(const Drives& drives, int standard);
 // that was never stored reads as a blank record.
 bool subgroupStored(const Drives& drives, int standard, long record);
 // Reads the first item and values 1 to nutrientCount, completed from the
-// standard's extras file (formats/standard_extras.h) when it has one; the
+// standard's extras file (rda/standard_extras.h) when it has one; the
 // other values are -1.
 SubgroupValues readSubgroup(const Drives& drives, int standard, long record,
                             int nutrientCount = kMaxNutrients);

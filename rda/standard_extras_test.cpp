@@ -1,9 +1,9 @@
-#include "formats/standard_extras.h"
+#include "rda/standard_extras.h"
 
 #include <gtest/gtest.h>
 
 #include "formats/format_error.h"
-#include "formats/standards.h"
+#include "rda/standards.h"
 #include "tests/support/test_machine.h"
 
 namespace tov2 {
