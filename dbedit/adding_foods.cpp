@@ -72,7 +72,7 @@ bool AddingFoods::storeNewFood() {
     // The serving weight goes into the food details before the food's
     // record, so that a stop between them never loses it.
     added = addFood(c_.machine.drives, c_.prefixes.dataDrive, food_, c_.nutrientCount(),
-                    diskInUseWait(c_.machine.console, dataDiskName(), 24), [this](float code) {
+                    diskInUseWait(c_.routines, dataDiskName(), 24), [this](float code) {
                       noteServingWeight(c_.machine.drives, code, food_.servingSize, "");
                     });
   } catch (const DiskError& e) {

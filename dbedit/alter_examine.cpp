@@ -35,7 +35,7 @@ std::string AlterExamine::run() {
       // Held like an add, so no seat's store interleaves with the rewrite.
       const std::string disk = "TOV2 DISK " + std::to_string(diskOfFile(foodPlace(*code).file));
       const DiskLock hold =
-          c_.machine.drives.lockDisk(dataDrive, diskInUseWait(c_.machine.console, disk, 24));
+          c_.machine.drives.lockDisk(dataDrive, diskInUseWait(c_.routines, disk, 24));
       if (!hold.held()) {
         c_.titleBar();
         c_.message(5, "** FOOD NOT STORED - " + disk + " IS IN USE ON ANOTHER SEAT **");

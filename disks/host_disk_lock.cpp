@@ -8,7 +8,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,10 +27,6 @@ std::atomic<long> holdsMade{0};
 constexpr auto kQuietWait = std::chrono::seconds(1);
 constexpr auto kQuietStep = std::chrono::milliseconds(10);
 constexpr auto kUnseenStep = std::chrono::milliseconds(100);
-
-bool processRuns(long process) {
-  return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
-}
 
 std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 

@@ -192,7 +192,11 @@ bool isStaleTemporary(const std::string& name) {
   }
   long pid = std::atol(rest.substr(0, dot).c_str());
   if (pid <= 0 || pid > 0x3fffffff) return true;
-  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+  return !processRuns(pid);
+}
+
+bool processRuns(long process) {
+  return ::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH;
 }
 
 void clearStaleTemporaries(const fs::path& folder) {

@@ -83,6 +83,9 @@ std::vector<std::string> hostFolderNames(const std::filesystem::path& folder);
 // Makes the folder and those above it when absent; throws HostFileError.
 void makeHostFolder(const std::filesystem::path& folder);
 
+// Whether a process of this host with that number still runs.
+bool processRuns(long process);
+
 // True for the name of a temporary that no running write will finish: one of
 // a process that has ended, or of the earlier fixed form "NAME~".
 bool isStaleTemporary(const std::string& name);

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "terminal/screen.h"
 #include "terminal/text.h"
 
 namespace tov2 {
@@ -15,22 +14,20 @@ std::string hostOf(const DiskHolder& holder) {
   return holder.host.empty() ? "ANOTHER SEAT" : upperCase(holder.host).substr(0, 24);
 }
 
-void show(Console& console, int row, const std::string& text) {
-  Screen& s = console.screen();
-  s.locate(row, 1);
-  s.print(std::string(80, ' '));
-  s.locate(row, 1);
-  s.print(text.substr(0, 79));
+void show(ScreenRoutines& routines, int row, const std::string& text) {
+  routines.blankRows(row, row);
+  routines.printAt(row, 1, text.substr(0, 79));
 }
 
 }  // namespace
 
-InUseHandler diskInUseWait(Console& console, const std::string& disk, int row) {
+InUseHandler diskInUseWait(ScreenRoutines& routines, const std::string& disk, int row) {
   // The hold whose take-over the user declined is not offered again.
   auto declined = std::make_shared<std::int64_t>(-1);
-  return [&console, disk, row, declined](const DiskHolder& holder) {
+  return [&routines, disk, row, declined](const DiskHolder& holder) {
+    Console& console = routines.console();
     if (holder.mayTakeOver && *declined != holder.since) {
-      show(console, row,
+      show(routines, row,
            disk + " HAS BEEN IN USE ON " + hostOf(holder) + " FOR " +
                std::to_string(holder.ageSeconds / 60) + " MINUTES - TAKE IT OVER? Y/N");
       for (;;) {
@@ -40,10 +37,10 @@ InUseHandler diskInUseWait(Console& console, const std::string& disk, int row) {
       }
       *declined = holder.since;
     }
-    show(console, row, disk + " IS IN USE ON " + hostOf(holder) + " - WAITING, " + kDiskInUseStop);
+    show(routines, row, disk + " IS IN USE ON " + hostOf(holder) + " - WAITING, " + kDiskInUseStop);
     const std::string k = console.keyWithin(kStepsBetweenTries);
     if (k == "Q" || k == "q") {
-      show(console, row, "");
+      show(routines, row, "");
       return WhileInUse::kStop;
     }
     return WhileInUse::kWait;

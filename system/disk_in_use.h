@@ -6,7 +6,7 @@
 #include <string>
 
 #include "disks/disk_lock.h"
-#include "terminal/console.h"
+#include "terminal/screen_routines.h"
 
 namespace tov2 {
 
@@ -15,6 +15,6 @@ inline const std::string kDiskInUseStop = "Q TO STOP";
 // The handler for lockDisk. On `row`: "<disk> IS IN USE ON <HOST> - WAITING,
 // Q TO STOP" (disk as "TOV2 DISK 3"); for a hold that may be stale, once per
 // hold, "<disk> HAS BEEN IN USE ON <HOST> FOR N MINUTES - TAKE IT OVER? Y/N".
-InUseHandler diskInUseWait(Console& console, const std::string& disk, int row);
+InUseHandler diskInUseWait(ScreenRoutines& routines, const std::string& disk, int row);
 
 }  // namespace tov2
